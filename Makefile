@@ -1,0 +1,47 @@
+# Two commands do all the set-up: `make run` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+# Debian packages the build, the program and the tests need.
+PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
+	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
+	xvfb xdotool x11-utils python3 python3-xlib
+
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: all setup build run test bench clean
+
+all: build
+
+setup:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing missing packages:" $$missing; \
+		$(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+		echo "orvik-font: no display found (DISPLAY is not set); start it from a desktop session, or use build/orvik-font-cli."; \
+		exit 1; \
+	fi
+	./$(BUILD_DIR)/orvik-font
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/bench_generate
+	./$(BUILD_DIR)/bench_startup
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Every modal dialog of the windows goes through here. The default implementation makes
+// the plain QMessageBox / QFileDialog / QFontDialog calls; tests install one that answers
+// at once and records what was asked, so nothing blocks.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A notice, refusal or success alike: a warning box with the single button Yes and no
+    // default button.
+    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter) = 0;
+    // ok tells whether the user accepted the dialog.
+    virtual QFont getFont(bool *ok, const QFont &initial, QWidget *parent,
+                          const QString &title) = 0;
+
+    // The dialogs in use; the default ones unless others were installed.
+    static Dialogs &current();
+    // Installs dialogs (not owned); nullptr restores the default ones.
+    static void install(Dialogs *dialogs);
+};
+
+// Shows a notice with the title every notice of the tool carries.
+void showNotice(QWidget *parent, const QString &text);

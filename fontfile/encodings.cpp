@@ -1,0 +1,18 @@
+#include "fontfile/encodings.h"
+
+QStringList encodingNames() {
+    return {QStringLiteral("ASCII"), QStringLiteral("GB2312"), QStringLiteral("GBK"),
+            QStringLiteral("SJIS"), QStringLiteral("UNICODE")};
+}
+
+EncodingChoice encodingForName(const QString &name) {
+    if (name == QLatin1String("ASCII"))
+        return {SingleByteClass, AsciiEncoding};
+    if (name == QLatin1String("GB2312"))
+        return {DoubleByteClass, Gb2312Encoding};
+    if (name == QLatin1String("GBK"))
+        return {DoubleByteClass, GbkEncoding};
+    if (name == QLatin1String("SJIS"))
+        return {DoubleByteClass, ShiftJisEncoding};
+    return {UnicodeClass, UnicodeEncoding};
+}

@@ -1,0 +1,14 @@
+#include "fontfile/filewriter.h"
+
+#include <QSaveFile>
+
+bool writeFileBytes(const QString &fileName, const QByteArray &bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,40 @@
+#include "render/defaultfont.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+
+const QStringList &defaultFamilyNames() {
+    static const QStringList names = {defaultFontFamily(), QStringLiteral("SimSun"),
+                                      QStringLiteral("新宋体"), QStringLiteral("NSimSun")};
+    return names;
+}
+
+// In order of preference: UMing's ideographs fit a 32-pixel cell at 24 points (ascent 29,
+// descent 5); Noto Serif CJK's larger ascent pushes them below it.
+const QStringList &candidateSubstitutes() {
+    static const QStringList names = {QStringLiteral("AR PL UMing CN"),
+                                      QStringLiteral("Noto Serif CJK SC")};
+    return names;
+}
+
+} // namespace
+
+QStringList installDefaultFontSubstitutions() {
+    const QStringList installed = QFontDatabase().families();
+    for (const QString &name : defaultFamilyNames()) {
+        if (installed.contains(name, Qt::CaseInsensitive))
+            return {};
+    }
+    QStringList substitutes;
+    for (const QString &candidate : candidateSubstitutes()) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            substitutes << candidate;
+    }
+    if (substitutes.isEmpty())
+        return {};
+    for (const QString &name : defaultFamilyNames())
+        QFont::insertSubstitutions(name, substitutes);
+    return substitutes;
+}

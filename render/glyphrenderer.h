@@ -1,0 +1,42 @@
+#pragma once
+
+#include "render/rendersettings.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Codes above this one are not rendered: they get no bitmap.
+constexpr int kHighestRenderableCode = 0xFFEF;
+
+struct RenderedGlyph {
+    QImage image; // the cell, its ink moved to column 0
+    int advance = 0;
+};
+
+// A packed 4-bit glyph bitmap and its advance. Empty bytes: the code was not rendered.
+struct GlyphBitmap {
+    QByteArray bytes;
+    int advance = 0;
+    bool isEmpty() const { return bytes.isEmpty(); }
+};
+
+// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (even length).
+int bitmapRowBytes(int glyphWidth);
+int bitmapLength(int glyphWidth, int glyphHeight);
+int paddedBitmapLength(int glyphWidth, int glyphHeight);
+
+// The cell drawn as the first pass of a render draws it (white text on black, at the top
+// left of the cell); shiftLeft moves the text rectangle that many pixels to the left.
+// The preview shows exactly this image.
+QImage drawCell(const RenderSettings &settings, const QString &text, int shiftLeft = 0);
+
+// Draws text, moves its ink to the left edge and measures its advance.
+RenderedGlyph renderGlyph(const RenderSettings &settings, const QString &text);
+
+// The packed bitmap of the UTF-16 code unit `code`; empty above kHighestRenderableCode.
+GlyphBitmap packGlyph(const RenderSettings &settings, int code);
+
+// packGlyph, with a zero filler byte after a bitmap of odd length: the form stored in a
+// font file. The caller advances its running offset by bytes.size().
+GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+// What drawing one glyph depends on, and nothing else: a glyph rendered from the same
+// settings is the same bitmap on any machine and on any thread.
+struct RenderSettings {
+    QFont glyphFont;
+    double fontPointSize = 24.0;
+    int glyphWidth = 32;
+    int glyphHeight = 32;
+    // Resolution of the cell image. Fixed rather than taken from the screen, so that a font
+    // file does not depend on the display it was made on: at 96 dpi, 24 points are 32 pixels.
+    int dotsPerInch = 96;
+};
+
+// The font a glyph is drawn with: glyphFont at fontPointSize. A size that is not positive
+// is ignored, as QFont itself ignores it, so the font keeps the size it had.
+QFont sizedGlyphFont(const RenderSettings &settings);

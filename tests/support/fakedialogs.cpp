@@ -1,0 +1,48 @@
+#include "support/fakedialogs.h"
+
+FakeDialogs::FakeDialogs() { Dialogs::install(this); }
+
+FakeDialogs::~FakeDialogs() { Dialogs::install(nullptr); }
+
+QStringList FakeDialogs::warnings() const {
+    QStringList texts;
+    for (const Call &call : calls) {
+        if (call.kind == QLatin1String("warning"))
+            texts << call.text;
+    }
+    return texts;
+}
+
+int FakeDialogs::count(const QString &kind) const {
+    int n = 0;
+    for (const Call &call : calls)
+        n += call.kind == kind ? 1 : 0;
+    return n;
+}
+
+void FakeDialogs::warning(QWidget *parent, const QString &title, const QString &text) {
+    calls.append({QStringLiteral("warning"), title, text, parent});
+}
+
+QString FakeDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &,
+                                     const QString &filter) {
+    calls.append({QStringLiteral("open"), caption, filter, parent});
+    return nextFileName();
+}
+
+QString FakeDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &,
+                                     const QString &filter) {
+    calls.append({QStringLiteral("save"), caption, filter, parent});
+    return nextFileName();
+}
+
+QFont FakeDialogs::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) {
+    calls.append({QStringLiteral("font"), title, QString(), parent});
+    lastInitialFont = initial;
+    *ok = acceptFont;
+    return acceptFont ? chosenFont : initial;
+}
+
+QString FakeDialogs::nextFileName() {
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
