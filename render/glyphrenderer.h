@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/cellpacking.h"
 #include "render/rendersettings.h"
 
 #include <QByteArray>
@@ -21,11 +22,6 @@ struct GlyphBitmap {
     bool isEmpty() const { return bytes.isEmpty(); }
 };
 
-// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (even length).
-int bitmapRowBytes(int glyphWidth);
-int bitmapLength(int glyphWidth, int glyphHeight);
-int paddedBitmapLength(int glyphWidth, int glyphHeight);
-
 // The cell drawn as the first pass of a render draws it (white text on black, at the top
 // left of the cell); shiftLeft moves the text rectangle that many pixels to the left.
 // The preview shows exactly this image.
@@ -34,7 +30,8 @@ QImage drawCell(const RenderSettings &settings, const QString &text, int shiftLe
 // Draws text, moves its ink to the left edge and measures its advance.
 RenderedGlyph renderGlyph(const RenderSettings &settings, const QString &text);
 
-// The packed bitmap of the UTF-16 code unit `code`; empty above kHighestRenderableCode.
+// The packed bitmap of the UTF-16 code unit `code`; empty above kHighestRenderableCode
+// (and for a negative code, which is no code unit).
 GlyphBitmap packGlyph(const RenderSettings &settings, int code);
 
 // packGlyph, with a zero filler byte after a bitmap of odd length: the form stored in a

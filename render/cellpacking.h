@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (even length).
+int bitmapRowBytes(int glyphWidth);
+int bitmapLength(int glyphWidth, int glyphHeight);
+int paddedBitmapLength(int glyphWidth, int glyphHeight);
+
+// A cell at 4 bits of luminance per pixel: rows top to bottom, bitmapRowBytes per row, the
+// left pixel of each pair in the high nibble; the pixel beyond an odd width reads 0.
+// A cell in another format than Format_RGB16 is converted to it first, as drawing would
+// have stored it.
+QByteArray packCell(const QImage &cell);
+
+// packCell into an array of storedLength bytes (at least the bitmap's length); the bytes
+// behind the bitmap are zero.
+QByteArray packCell(const QImage &cell, int storedLength);

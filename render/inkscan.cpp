@@ -1,0 +1,30 @@
+#include "render/inkscan.h"
+
+#include "render/cellpixels.h"
+
+// Row by row rather than column by column: each row only needs looking at left of the
+// lowest ink column and right of the highest found so far, and rows are contiguous.
+InkSpan findInkColumns(const QImage &cell) {
+    const QImage rgb16 = cell.convertToFormat(QImage::Format_RGB16);
+    const int width = rgb16.width();
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < rgb16.height() && (left > 0 || right < width - 1); ++y) {
+        const quint16 *line = rgb16Line(rgb16.constScanLine(y));
+        for (int x = 0; x < left; ++x) {
+            if (line[x] != kBlankRgb16) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (line[x] != kBlankRgb16) {
+                right = x;
+                break;
+            }
+        }
+    }
+    if (right < 0)
+        return {0, width};
+    return {left, right};
+}
