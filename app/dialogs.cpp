@@ -34,7 +34,9 @@ Dialogs &Dialogs::current() {
     return installedDialogs ? *installedDialogs : defaultDialogs;
 }
 
-void Dialogs::install(Dialogs *dialogs) { installedDialogs = dialogs; }
+void Dialogs::install(Dialogs *dialogs) {
+    installedDialogs = dialogs;
+}
 
 void showNotice(QWidget *parent, const QString &text) {
     Dialogs::current().warning(parent, QStringLiteral("Aviso"), text);

@@ -1,6 +1,38 @@
+#include "app/mainwindow.h"
+#include "render/defaultfont.h"
+
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Without a display the platform plugin aborts with a long message; say it in one line.
+bool hasDisplay(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    }
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
+    if (!hasDisplay(argc, argv)) {
+        std::fprintf(stderr, "orvik-font: no display found (DISPLAY is not set); "
+                             "use orvik-font-cli to make font files without one.\n");
+        return 1;
+    }
     QApplication application(argc, argv);
-    return 0;
+    installDefaultFontSubstitutions();
+    MainWindow window;
+    window.show();
+    return application.exec();
 }

@@ -1,0 +1,60 @@
+#include "app/mainwindow.h"
+
+#include "app/dialogs.h"
+#include "app/ui_mainwindow.h"
+#include "fontfile/encodings.h"
+#include "picker/specialchar.h"
+#include "render/defaultfont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    settings.headerConst17 = 128;
+    settings.headerConst18 = 0;
+    settings.glyphFont.setFamily(defaultFontFamily());
+    settings.glyphFont.setPointSizeF(24.0);
+    // Runs the first preview refresh, and with it the first capture of the settings.
+    ui->previewChar->setText(QStringLiteral("永"));
+    specialCharDialog = new SpecialChar(this);
+    connect(specialCharDialog, &SpecialChar::insertChar, this, &MainWindow::insertChar);
+}
+
+MainWindow::~MainWindow() {
+    delete ui;
+}
+
+void MainWindow::captureSettings() {
+    const EncodingChoice encoding = encodingForName(ui->codeType->currentText());
+    settings.codeClass = encoding.codeClass;
+    settings.encodingId = encoding.encodingId;
+    settings.bitsPerPixel = 4;
+    settings.fontPointSize = ui->fontSize->value();
+    settings.glyphWidth = ui->xWidth->value();
+    settings.glyphHeight = ui->yWidth->value();
+    settings.headerConst22 = 1;
+}
+
+bool MainWindow::checkCustomEncoding() {
+    if (ui->userDefinedBox->checkState() == Qt::Unchecked)
+        return true;
+    if (settings.encodingId != AsciiEncoding)
+        return true;
+    showNotice(this, QStringLiteral("Cod. ASCII invalida!"));
+    return false;
+}
+
+void MainWindow::on_addChar_clicked() {
+    specialCharDialog->show();
+}
+
+void MainWindow::insertChar(int index) {
+    ui->userDefinedText->insertPlainText(QString(QChar(ushort(index & 0xFFFF))));
+}

@@ -1,0 +1,227 @@
+#include "app/ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+void setExpanding(QWidget *widget) {
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
+    widget->setSizePolicy(policy);
+}
+
+QFont defaultFamilyFont(int pointSize) {
+    QFont font;
+    font.setFamily(QStringLiteral("宋体"));
+    font.setPointSize(pointSize);
+    return font;
+}
+
+template <typename Widget> Widget *make(QWidget *parent, const char *name) {
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+template <typename Layout> Layout *makeLayout(QWidget *container, const char *name) {
+    auto *layout = new Layout(container);
+    layout->setSpacing(6);
+    layout->setObjectName(QString::fromLatin1(name));
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QSpinBox *makeCellSizeBox(QWidget *parent, const char *name) {
+    auto *box = make<QSpinBox>(parent, name);
+    setExpanding(box);
+    box->setMinimum(10);
+    box->setMaximum(256);
+    box->setValue(32);
+    return box;
+}
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
+    if (MainWindow->objectName().isEmpty())
+        MainWindow->setObjectName(QStringLiteral("MainWindow"));
+    MainWindow->resize(759, 619);
+    centralWidget = make<QWidget>(MainWindow, "centralWidget");
+    alignType = make<QComboBox>(centralWidget, "alignType");
+    alignType->setGeometry(QRect(30, 700, 69, 22));
+    PointType = make<QComboBox>(centralWidget, "PointType");
+    PointType->setGeometry(QRect(150, 690, 69, 22));
+    setupPreviewGroup();
+    setupSizeGroup();
+    setupEncodingGroup();
+    setupPreviewCharGroup();
+    setupCustomTextGroup();
+    setupFontGroup();
+    creatFont = make<QPushButton>(centralWidget, "creatFont");
+    creatFont->setGeometry(QRect(490, 520, 251, 41));
+
+    MainWindow->setCentralWidget(centralWidget);
+    menuBar = make<QMenuBar>(MainWindow, "menuBar");
+    menuBar->setGeometry(QRect(0, 0, 759, 23));
+    MainWindow->setMenuBar(menuBar);
+    mainToolBar = make<QToolBar>(MainWindow, "mainToolBar");
+    MainWindow->addToolBar(Qt::TopToolBarArea, mainToolBar);
+    statusBar = make<QStatusBar>(MainWindow, "statusBar");
+    MainWindow->setStatusBar(statusBar);
+
+    retranslateUi(MainWindow);
+    QMetaObject::connectSlotsByName(MainWindow);
+}
+
+void Ui_MainWindow::setupPreviewGroup() {
+    groupBox = make<QGroupBox>(centralWidget, "groupBox");
+    groupBox->setGeometry(QRect(10, 10, 461, 300));
+    setExpanding(groupBox);
+    ImageDisplay = make<QLabel>(groupBox, "ImageDisplay");
+    ImageDisplay->setGeometry(QRect(10, 20, 441, 261));
+}
+
+void Ui_MainWindow::setupSizeGroup() {
+    groupBox_2 = make<QGroupBox>(centralWidget, "groupBox_2");
+    groupBox_2->setGeometry(QRect(490, 170, 251, 81));
+    setExpanding(groupBox_2);
+    layoutWidget = make<QWidget>(groupBox_2, "layoutWidget");
+    layoutWidget->setGeometry(QRect(10, 40, 231, 31));
+    horizontalLayout_3 = makeLayout<QHBoxLayout>(layoutWidget, "horizontalLayout_3");
+    const QFont labelFont = defaultFamilyFont(14);
+    label_6 = make<QLabel>(layoutWidget, "label_6");
+    setExpanding(label_6);
+    label_6->setFont(labelFont);
+    horizontalLayout_3->addWidget(label_6);
+    xWidth = makeCellSizeBox(layoutWidget, "xWidth");
+    horizontalLayout_3->addWidget(xWidth);
+    label_7 = make<QLabel>(layoutWidget, "label_7");
+    setExpanding(label_7);
+    label_7->setFont(labelFont);
+    horizontalLayout_3->addWidget(label_7);
+    yWidth = makeCellSizeBox(layoutWidget, "yWidth");
+    horizontalLayout_3->addWidget(yWidth);
+}
+
+void Ui_MainWindow::setupEncodingGroup() {
+    groupBox_3 = make<QGroupBox>(centralWidget, "groupBox_3");
+    groupBox_3->setGeometry(QRect(490, 270, 251, 131));
+    setExpanding(groupBox_3);
+    layoutWidget1 = make<QWidget>(groupBox_3, "layoutWidget1");
+    layoutWidget1->setGeometry(QRect(10, 40, 231, 71));
+    verticalLayout = makeLayout<QVBoxLayout>(layoutWidget1, "verticalLayout");
+    codeType = make<QComboBox>(layoutWidget1, "codeType");
+    setExpanding(codeType);
+    verticalLayout->addWidget(codeType);
+    userDefinedBox = make<QCheckBox>(layoutWidget1, "userDefinedBox");
+    setExpanding(userDefinedBox);
+    verticalLayout->addWidget(userDefinedBox);
+}
+
+void Ui_MainWindow::setupPreviewCharGroup() {
+    groupBox_4 = make<QGroupBox>(centralWidget, "groupBox_4");
+    groupBox_4->setGeometry(QRect(490, 420, 251, 91));
+    setExpanding(groupBox_4);
+    previewChar = make<QLineEdit>(groupBox_4, "previewChar");
+    previewChar->setGeometry(QRect(90, 40, 81, 31));
+    previewChar->setMaxLength(1);
+}
+
+void Ui_MainWindow::setupCustomTextGroup() {
+    groupBox_5 = make<QGroupBox>(centralWidget, "groupBox_5");
+    groupBox_5->setGeometry(QRect(10, 320, 461, 251));
+    setExpanding(groupBox_5);
+    userDefinedText = make<QTextEdit>(groupBox_5, "userDefinedText");
+    userDefinedText->setGeometry(QRect(10, 100, 441, 141));
+    userDefinedText->setFont(defaultFamilyFont(14));
+    horizontalLayoutWidget = make<QWidget>(groupBox_5, "horizontalLayoutWidget");
+    horizontalLayoutWidget->setGeometry(QRect(10, 40, 441, 51));
+    horizontalLayout = makeLayout<QHBoxLayout>(horizontalLayoutWidget, "horizontalLayout");
+    buttonSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(buttonSpacer);
+    for (auto [button, name] : {std::pair{&addChar, "addChar"}, std::pair{&openFile, "openFile"},
+                                std::pair{&saveFile, "saveFile"}}) {
+        *button = make<QPushButton>(horizontalLayoutWidget, name);
+        setExpanding(*button);
+        horizontalLayout->addWidget(*button);
+    }
+}
+
+void Ui_MainWindow::setupFontGroup() {
+    groupBox_6 = make<QGroupBox>(centralWidget, "groupBox_6");
+    groupBox_6->setGeometry(QRect(490, 10, 251, 141));
+    setExpanding(groupBox_6);
+    setFont = make<QPushButton>(groupBox_6, "setFont");
+    setFont->setGeometry(QRect(20, 30, 221, 31));
+    QSizePolicy buttonPolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    buttonPolicy.setHorizontalStretch(0);
+    buttonPolicy.setVerticalStretch(0);
+    buttonPolicy.setHeightForWidth(setFont->sizePolicy().hasHeightForWidth());
+    setFont->setSizePolicy(buttonPolicy);
+    setFont->setMaximumSize(QSize(221, 31));
+    layoutWidget2 = make<QWidget>(groupBox_6, "layoutWidget2");
+    layoutWidget2->setGeometry(QRect(20, 70, 221, 51));
+    horizontalLayout_2 = makeLayout<QHBoxLayout>(layoutWidget2, "horizontalLayout_2");
+    label_8 = make<QLabel>(layoutWidget2, "label_8");
+    setExpanding(label_8);
+    label_8->setFont(defaultFamilyFont(10));
+    horizontalLayout_2->addWidget(label_8);
+    fontSize = make<QDoubleSpinBox>(layoutWidget2, "fontSize");
+    QSizePolicy sizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    sizePolicy.setHorizontalStretch(0);
+    sizePolicy.setVerticalStretch(0);
+    sizePolicy.setHeightForWidth(fontSize->sizePolicy().hasHeightForWidth());
+    fontSize->setSizePolicy(sizePolicy);
+    fontSize->setMaximum(255.99);
+    fontSize->setValue(24.0);
+    horizontalLayout_2->addWidget(fontSize);
+}
+
+void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
+    MainWindow->setWindowTitle(tr("Orvik Font"));
+    alignType->clear();
+    alignType->insertItems(0, {tr("Esq."), tr("Dir.")});
+    PointType->clear();
+    PointType->insertItems(0, {tr("1bit"), tr("2bit"), tr("4bit")});
+    PointType->setCurrentText(tr("1bit"));
+    groupBox->setTitle(tr("Ver"));
+    ImageDisplay->setText(QString());
+    groupBox_2->setTitle(tr("Tamanho"));
+    label_6->setText(tr(" x"));
+    label_7->setText(tr(" y"));
+    groupBox_3->setTitle(tr("Codificacao"));
+    codeType->clear();
+    codeType->insertItems(0, {tr("ASCII"), tr("GB2312"), tr("GBK"), tr("SJIS"), tr("UNICODE")});
+    userDefinedBox->setText(tr("Texto Custom"));
+    groupBox_4->setTitle(tr("Visualizar"));
+    groupBox_5->setTitle(tr("Config. Texto"));
+    addChar->setText(tr("Add"));
+    openFile->setText(tr("Abrir Arq."));
+    saveFile->setText(tr("Salvar Arquivo"));
+    groupBox_6->setTitle(tr("Font"));
+    setFont->setText(tr("Def. Fonte"));
+    label_8->setText(tr("Tam. Fonte:"));
+    creatFont->setText(tr("Gerar Fonte"));
+}

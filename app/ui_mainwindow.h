@@ -1,0 +1,75 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenuBar;
+class QPushButton;
+class QSpacerItem;
+class QSpinBox;
+class QStatusBar;
+class QTextEdit;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+
+// The main window's controls at their fixed places. The pointers do not own: the widgets
+// belong to the window's object tree.
+class Ui_MainWindow {
+public:
+    QWidget *centralWidget;
+    QComboBox *alignType;
+    QComboBox *PointType;
+    QGroupBox *groupBox;
+    QLabel *ImageDisplay;
+    QGroupBox *groupBox_2;
+    QWidget *layoutWidget;
+    QHBoxLayout *horizontalLayout_3;
+    QLabel *label_6;
+    QSpinBox *xWidth;
+    QLabel *label_7;
+    QSpinBox *yWidth;
+    QGroupBox *groupBox_3;
+    QWidget *layoutWidget1;
+    QVBoxLayout *verticalLayout;
+    QComboBox *codeType;
+    QCheckBox *userDefinedBox;
+    QGroupBox *groupBox_4;
+    QLineEdit *previewChar;
+    QGroupBox *groupBox_5;
+    QTextEdit *userDefinedText;
+    QWidget *horizontalLayoutWidget;
+    QHBoxLayout *horizontalLayout;
+    QSpacerItem *buttonSpacer;
+    QPushButton *addChar;
+    QPushButton *openFile;
+    QPushButton *saveFile;
+    QGroupBox *groupBox_6;
+    QPushButton *setFont;
+    QWidget *layoutWidget2;
+    QHBoxLayout *horizontalLayout_2;
+    QLabel *label_8;
+    QDoubleSpinBox *fontSize;
+    QPushButton *creatFont;
+    QMenuBar *menuBar;
+    QToolBar *mainToolBar;
+    QStatusBar *statusBar;
+
+    // Builds every control with its defaults, then connects the window's on_<name>_<signal>
+    // slots by name.
+    void setupUi(QMainWindow *MainWindow);
+    void retranslateUi(QMainWindow *MainWindow);
+
+private:
+    void setupPreviewGroup();
+    void setupSizeGroup();
+    void setupEncodingGroup();
+    void setupPreviewCharGroup();
+    void setupCustomTextGroup();
+    void setupFontGroup();
+};

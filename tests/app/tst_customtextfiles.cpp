@@ -1,0 +1,169 @@
+#include "app/mainwindow.h"
+#include "support/fakedialogs.h"
+#include "support/filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestCustomTextFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensATextFile_data();
+    void opensATextFile();
+    void unreadableFileKeepsTheTextAndWarns_data();
+    void unreadableFileKeepsTheTextAndWarns();
+    void savesThePlainTextWithLineFeeds_data();
+    void savesThePlainTextWithLineFeeds();
+    void cancellingTouchesNothing();
+    void unwritableFolderWarnsAndCreatesNothing();
+    void failedWriteKeepsTheOldFile();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    void click(const char *button);
+    QTextEdit *text() const;
+
+    QTemporaryDir dir;
+    FakeDialogs *dialogs = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestCustomTextFiles::initTestCase() {
+    // Saving uses the host's 8-bit encoding; test as on a UTF-8 host.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
+void TestCustomTextFiles::init() {
+    dialogs = new FakeDialogs;
+    window = new MainWindow;
+}
+
+void TestCustomTextFiles::cleanup() {
+    delete window;
+    delete dialogs;
+}
+
+QString TestCustomTextFiles::writeFile(const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
+}
+
+void TestCustomTextFiles::click(const char *button) {
+    QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(button)),
+                      Qt::LeftButton);
+}
+
+QTextEdit *TestCustomTextFiles::text() const {
+    return window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"));
+}
+
+void TestCustomTextFiles::opensATextFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("utf-8") << QByteArray("\xE4\xB8\xAD\xE6\x96\x87\nab") << "中文\nab";
+    QTest::newRow("gbk") << QByteArray("\xD6\xD0\xCE\xC4") << "中文";
+    QTest::newRow("empty file") << QByteArray() << "";
+    // Markup in a file is text of the custom set, not formatting.
+    QTest::newRow("looks like html") << QByteArray("<b>\xE7\xB2\x97</b>") << "<b>粗</b>";
+}
+
+void TestCustomTextFiles::opensATextFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    text()->setPlainText(QStringLiteral("old"));
+    dialogs->fileNames << writeFile(QStringLiteral("in.txt"), bytes);
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), expected);
+    QCOMPARE(dialogs->calls.size(), 1);
+    QCOMPARE(dialogs->calls.at(0).kind, QStringLiteral("open"));
+    QCOMPARE(dialogs->calls.at(0).text, QStringLiteral("*.txt"));
+}
+
+void TestCustomTextFiles::unreadableFileKeepsTheTextAndWarns_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing") << dir.filePath(QStringLiteral("missing.txt"));
+    QTest::newRow("a folder") << dir.path();
+}
+
+void TestCustomTextFiles::unreadableFileKeepsTheTextAndWarns() {
+    QFETCH(QString, path);
+    text()->setPlainText(QStringLiteral("typed by the user"));
+    dialogs->fileNames << path;
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), QStringLiteral("typed by the user"));
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao ler o arquivo!")});
+}
+
+void TestCustomTextFiles::savesThePlainTextWithLineFeeds_data() {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lines") << "中\n文\nab" << QByteArray("\xE4\xB8\xAD\n\xE6\x96\x87\nab");
+    QTest::newRow("empty box") << "" << QByteArray();
+}
+
+void TestCustomTextFiles::savesThePlainTextWithLineFeeds() {
+    QFETCH(QString, content);
+    QFETCH(QByteArray, bytes);
+    text()->setPlainText(content);
+    // The name is used as given: no suffix is added.
+    const QString path = dir.filePath(QStringLiteral("saved"));
+    dialogs->fileNames << path;
+    click("saveFile");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Salvo com suces")});
+    // What was saved opens again unchanged.
+    text()->clear();
+    dialogs->fileNames << path;
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), content);
+}
+
+void TestCustomTextFiles::cancellingTouchesNothing() {
+    text()->setPlainText(QStringLiteral("keep"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    click("openFile");
+    click("saveFile");
+    QCOMPARE(text()->toPlainText(), QStringLiteral("keep"));
+    QVERIFY(dialogs->warnings().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+void TestCustomTextFiles::unwritableFolderWarnsAndCreatesNothing() {
+    text()->setPlainText(QStringLiteral("abc"));
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/out.txt"));
+    dialogs->fileNames << path;
+    click("saveFile");
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+}
+
+void TestCustomTextFiles::failedWriteKeepsTheOldFile() {
+    const QString path = writeFile(QStringLiteral("old.txt"), "old text");
+    text()->setPlainText(QString(50000, QLatin1Char('n')));
+    dialogs->fileNames << path;
+    {
+        FileSizeLimit limit(64);
+        click("saveFile");
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old text"));
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+}
+
+QTEST_MAIN(TestCustomTextFiles)
+#include "tst_customtextfiles.moc"

@@ -1,0 +1,122 @@
+#include "app/mainwindow.h"
+#include "support/fakedialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestGenerateCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void writesTheAsciiFile();
+    void replacesALongerFileEntirely();
+    void cancelWritesNothingAndSaysNothing();
+    void refusalsComeBeforeTheFileDialog_data();
+    void refusalsComeBeforeTheFileDialog();
+    void unwritableFolderIsAFailure();
+
+private:
+    void generate() {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("creatFont")),
+                          Qt::LeftButton);
+    }
+    QByteArray contentOf(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs *dialogs = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestGenerateCommand::init() {
+    dialogs = new FakeDialogs;
+    window = new MainWindow;
+}
+
+void TestGenerateCommand::cleanup() {
+    delete window;
+    delete dialogs;
+}
+
+void TestGenerateCommand::writesTheAsciiFile() {
+    const QString path = dir.filePath(QStringLiteral("ascii.bin"));
+    dialogs->fileNames << path;
+    generate();
+    QCOMPARE(dialogs->calls.first().kind, QStringLiteral("save"));
+    QCOMPARE(dialogs->calls.first().text, QStringLiteral("*.bin"));
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Gerado!")});
+    const QByteArray file = contentOf(path);
+    QCOMPARE(file.size(), 49664);
+    QCOMPARE(file.left(6), QByteArray("KVRN_2"));
+    QCOMPARE(file.mid(13, 2), QByteArray("\x00\x5E", 2));
+    QCOMPARE(window->generationSettings().glyphCount, 94);
+}
+
+void TestGenerateCommand::replacesALongerFileEntirely() {
+    const QString path = dir.filePath(QStringLiteral("longer.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    dialogs->fileNames << path;
+    generate();
+    QCOMPARE(contentOf(path).size(), 49664);
+}
+
+void TestGenerateCommand::cancelWritesNothingAndSaysNothing() {
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    generate();
+    QCOMPARE(dialogs->count(QStringLiteral("save")), 1);
+    QVERIFY(dialogs->warnings().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+void TestGenerateCommand::refusalsComeBeforeTheFileDialog_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("custom set in ASCII") << "ASCII" << true << 32 << "Cod. ASCII invalida!";
+    QTest::newRow("cell of 256") << "GBK" << false << 256 << "Tamanho maximo da celula: 255!";
+    QTest::newRow("offsets past 28 bits")
+        << "UNICODE" << false << 91 << "Arquivo grande demais para o formato!";
+}
+
+void TestGenerateCommand::refusalsComeBeforeTheFileDialog() {
+    QFETCH(QString, encoding);
+    QFETCH(bool, custom);
+    QFETCH(int, cell);
+    QFETCH(QString, notice);
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText(encoding);
+    window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(custom);
+    window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText("abc");
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(cell);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(cell);
+    dialogs->fileNames << dir.filePath(QStringLiteral("refused.bin"));
+    generate();
+    QCOMPARE(dialogs->count(QStringLiteral("save")), 0);
+    QCOMPARE(dialogs->warnings(), QStringList{notice});
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("refused.bin"))));
+}
+
+void TestGenerateCommand::unwritableFolderIsAFailure() {
+    const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
+    dialogs->fileNames << path;
+    generate();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+}
+
+QTEST_MAIN(TestGenerateCommand)
+#include "tst_generatecommand.moc"
