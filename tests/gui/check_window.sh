@@ -8,6 +8,6 @@ window=$(wait_for_window "Orvik Font")
 size=$(window_size "$window")
 [ "$size" = "759x619" ] || { echo "main window is $size, expected 759x619" >&2; exit 1; }
 close_window "$window"
-status=$(wait_for_exit)
-[ "$status" = 0 ] || { echo "exit status $status, expected 0" >&2; exit 1; }
+wait_for_exit
+[ "$EXIT_STATUS" = 0 ] || { echo "exit status $EXIT_STATUS, expected 0" >&2; exit 1; }
 echo "main window opened at $size and closed with exit status 0"

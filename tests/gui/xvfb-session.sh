@@ -19,6 +19,7 @@ start_xvfb() {
 }
 
 cleanup() {
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
@@ -26,6 +27,8 @@ trap cleanup EXIT
 
 # A real window, not the offscreen platform the unit tests use.
 unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 
 # Waits up to 20 s for a window whose title is exactly $1; prints its id.
 wait_for_window() {
@@ -43,20 +46,20 @@ window_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'
 }
 
-# Waits up to 20 s for APP_PID to end; prints its exit status.
+# Waits up to 20 s for APP_PID to end and sets EXIT_STATUS. Runs in this shell (not in a
+# command substitution), since only the shell that started the program can wait for it.
 wait_for_exit() {
     for _ in $(seq 200); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            local status=0
-            wait "$APP_PID" || status=$?
-            APP_PID=
-            echo "$status"
-            return 0
-        fi
+        kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.1
     done
-    echo "the program did not exit" >&2
-    return 1
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        echo "the program did not exit" >&2
+        return 1
+    fi
+    EXIT_STATUS=0
+    wait "$APP_PID" || EXIT_STATUS=$?
+    APP_PID=
 }
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
