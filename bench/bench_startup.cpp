@@ -1,6 +1,8 @@
 // Start-up cost of the windows: how long constructing each takes, over a few runs.
 // Run it as the program would be run, e.g. QT_QPA_PLATFORM=offscreen ./bench_startup.
+#include "app/mainwindow.h"
 #include "picker/specialchar.h"
+#include "render/defaultfont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +44,10 @@ void measure(const char *what, const std::function<QWidget *()> &construct) {
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    installDefaultFontSubstitutions();
+    // The main window first: its first construction is what starting the program costs,
+    // picker grid included.
+    measure("MainWindow", [] { return new MainWindow; });
     measure("SpecialChar", [] { return new SpecialChar; });
     return 0;
 }
