@@ -39,9 +39,11 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Speed and memory figures; see README.md. The offscreen platform needs no display.
 bench: build
-	./$(BUILD_DIR)/bench_generate
-	./$(BUILD_DIR)/bench_startup
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
 
 clean:
 	rm -rf $(BUILD_DIR)
