@@ -1,0 +1,468 @@
+#include "cli/clirun.h"
+#include "cli/commandline.h"
+#include "fontfile/fontbytes.h"
+#include "render/defaultfont.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void parsesOptions_data();
+    void parsesOptions();
+    void rejectsWhatTheControlsCannotHold_data();
+    void rejectsWhatTheControlsCannotHold();
+    void refusesAsTheWindowRefuses_data();
+    void refusesAsTheWindowRefuses();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void writesACompleteFontFile_data();
+    void writesACompleteFontFile();
+    void optionsReachTheGlyphs_data();
+    void optionsReachTheGlyphs();
+    void missingFamilyIsAWarning();
+    void progressOnlyOnATerminal_data();
+    void progressOnlyOnATerminal();
+    void executableRunsWithoutDisplay_data();
+    void executableRunsWithoutDisplay();
+
+private:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // Generates into a fresh file and returns its bytes; fails the test on a non-zero status.
+    QByteArray generate(const QStringList &options);
+
+    QTemporaryDir dir;
+    int generated = 0;
+};
+
+namespace {
+
+// Every field of the options, so that a row shows all of what a command line sets.
+QString describe(const CliOptions &o) {
+    const auto optional = [](const std::optional<QString> &v) {
+        return v ? QStringLiteral("'%1'").arg(*v) : QStringLiteral("-");
+    };
+    return QStringLiteral("out=%1 enc=%2 cell=%3x%4 size=%5 dpi=%6 font='%7' style='%8' "
+                          "fontFile=%9 text=%10 textFile=%11 quiet=%12")
+        .arg(o.outputPath, o.encodingName)
+        .arg(o.cellWidth)
+        .arg(o.cellHeight)
+        .arg(o.pointSize)
+        .arg(o.dotsPerInch)
+        .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
+             optional(o.textFile))
+        .arg(int(o.quiet));
+}
+
+QString defaultsWith(const QString &from, const QString &to) {
+    const QString defaults = QStringLiteral("out=f.bin enc=ASCII cell=32x32 size=24 dpi=96 "
+                                            "font='' style='' fontFile=- text=- textFile=- "
+                                            "quiet=0");
+    QString description = defaults;
+    return from.isEmpty() ? description : description.replace(from, to);
+}
+
+QStringList generateTo(const QStringList &options) {
+    return QStringList{QStringLiteral("orvik-font-cli"), QStringLiteral("generate"),
+                       QStringLiteral("-o"), QStringLiteral("f.bin")} +
+           options;
+}
+
+} // namespace
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(dir.isValid());
+    installDefaultFontSubstitutions();
+}
+
+QByteArray TestCommandLine::generate(const QStringList &options) {
+    const QString output = path(QStringLiteral("generated-%1.bin").arg(++generated));
+    const CliRun run =
+        runCli(QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
+    [&] { QCOMPARE(run.err, QString()); }();
+    [&] { QCOMPARE(run.status, 0); }();
+    return fileBytes(output);
+}
+
+void TestCommandLine::parsesOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("defaults") << generateTo({}) << defaultsWith({}, {});
+    QTest::newRow("--output, options before the command")
+        << QStringList{QStringLiteral("orvik-font-cli"), QStringLiteral("--cell"),
+                       QStringLiteral("10x11"),          QStringLiteral("--output"),
+                       QStringLiteral("f.bin"),          QStringLiteral("generate")}
+        << defaultsWith(QStringLiteral("cell=32x32"), QStringLiteral("cell=10x11"));
+    for (const QString &name : {QStringLiteral("GB2312"), QStringLiteral("GBK"),
+                                QStringLiteral("SJIS"), QStringLiteral("UNICODE")}) {
+        QTest::addRow("encoding %s", qPrintable(name))
+            << generateTo({QStringLiteral("--encoding"), name})
+            << defaultsWith(QStringLiteral("enc=ASCII"), QStringLiteral("enc=") + name);
+    }
+    QTest::newRow("largest cell") << generateTo(
+                                         {QStringLiteral("--cell"), QStringLiteral("256x256")})
+                                  << defaultsWith(QStringLiteral("cell=32x32"),
+                                                  QStringLiteral("cell=256x256"));
+    QTest::newRow("size kept to two decimals")
+        << generateTo({QStringLiteral("--size"), QStringLiteral("12.346")})
+        << defaultsWith(QStringLiteral("size=24"), QStringLiteral("size=12.35"));
+    QTest::newRow("size 0") << generateTo({QStringLiteral("--size"), QStringLiteral("0")})
+                            << defaultsWith(QStringLiteral("size=24"), QStringLiteral("size=0"));
+    QTest::newRow("size 255.99") << generateTo({QStringLiteral("--size"), QStringLiteral("255.99")})
+                                 << defaultsWith(QStringLiteral("size=24"),
+                                                 QStringLiteral("size=255.99"));
+    QTest::newRow("dpi") << generateTo({QStringLiteral("--dpi"), QStringLiteral("300")})
+                         << defaultsWith(QStringLiteral("dpi=96"), QStringLiteral("dpi=300"));
+    QTest::newRow("font and style")
+        << generateTo({QStringLiteral("--font"), QStringLiteral("DejaVu Sans"),
+                       QStringLiteral("--style"), QStringLiteral("Bold")})
+        << defaultsWith(QStringLiteral("font='' style=''"),
+                        QStringLiteral("font='DejaVu Sans' style='Bold'"));
+    QTest::newRow("font file") << generateTo(
+                                      {QStringLiteral("--font-file"), QStringLiteral("a.ttf")})
+                               << defaultsWith(QStringLiteral("fontFile=-"),
+                                               QStringLiteral("fontFile='a.ttf'"));
+    QTest::newRow("text") << generateTo({QStringLiteral("--text"), QStringLiteral("永 A")})
+                          << defaultsWith(QStringLiteral("text=-"), QStringLiteral("text='永 A'"));
+    QTest::newRow("empty text is a custom set")
+        << generateTo({QStringLiteral("--text"), QString()})
+        << defaultsWith(QStringLiteral("text=-"), QStringLiteral("text=''"));
+    QTest::newRow("text file") << generateTo(
+                                      {QStringLiteral("--text-file"), QStringLiteral("t.txt")})
+                               << defaultsWith(QStringLiteral("textFile=-"),
+                                               QStringLiteral("textFile='t.txt'"));
+    QTest::newRow("quiet") << generateTo({QStringLiteral("--quiet")})
+                           << defaultsWith(QStringLiteral("quiet=0"), QStringLiteral("quiet=1"));
+}
+
+void TestCommandLine::parsesOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    QCOMPARE(parsed.usageError, QString());
+    QCOMPARE(int(parsed.options.action), int(CliOptions::Action::Generate));
+    QCOMPARE(describe(parsed.options), expected);
+}
+
+void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const auto generateWith = [](const QString &option, const QString &value) {
+        return QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                           QStringLiteral("out.bin"), option, value};
+    };
+    const QString cell = QStringLiteral("invalid cell '%1': expected WxH with each side from 10 "
+                                        "to 256");
+    for (const char *value : {"0x0", "300x20", "abc", "32x9", "32x", "32x32x32", "-20x20"}) {
+        QTest::addRow("cell %s", value)
+            << generateWith(QStringLiteral("--cell"), QString::fromLatin1(value))
+            << cell.arg(QString::fromLatin1(value));
+    }
+    const QString encoding = QStringLiteral("unknown encoding '%1' (choose one of ASCII, GB2312, "
+                                            "GBK, SJIS, UNICODE)");
+    for (const char *value : {"ascii", "UTF-8", ""}) {
+        QTest::addRow("encoding '%s'", value)
+            << generateWith(QStringLiteral("--encoding"), QString::fromLatin1(value))
+            << encoding.arg(QString::fromLatin1(value));
+    }
+    const QString size = QStringLiteral("invalid size '%1': expected points from 0 to 255.99");
+    for (const char *value : {"-0.01", "255.991", "256", "twelve", "nan"}) {
+        QTest::addRow("size %s", value)
+            << generateWith(QStringLiteral("--size"), QString::fromLatin1(value))
+            << size.arg(QString::fromLatin1(value));
+    }
+    const QString dpi = QStringLiteral("invalid dpi '%1': expected a whole number from 1 to 2400");
+    for (const char *value : {"0", "2401", "96.5"}) {
+        QTest::addRow("dpi %s", value)
+            << generateWith(QStringLiteral("--dpi"), QString::fromLatin1(value))
+            << dpi.arg(QString::fromLatin1(value));
+    }
+    QTest::newRow("text and text file")
+        << generateWith(QStringLiteral("--text"), QStringLiteral("a")) +
+               QStringList{QStringLiteral("--text-file"), QStringLiteral("a.txt")}
+        << QStringLiteral("--text and --text-file cannot be used together");
+    QTest::newRow("no output") << QStringList{QStringLiteral("generate")}
+                               << QStringLiteral("no output file given (use -o OUT.bin)");
+    QTest::newRow("-o without its value")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o")}
+        << QStringLiteral("missing value after '-o'");
+    QTest::newRow("unknown option") << generateWith(QStringLiteral("--colour"), QStringLiteral("x"))
+                                    << QStringLiteral("unknown option 'colour'");
+    QTest::newRow("unknown command")
+        << QStringList{QStringLiteral("make"), QStringLiteral("-o"), QStringLiteral("out.bin")}
+        << QStringLiteral("unknown command 'make'");
+    QTest::newRow("no command") << QStringList{QStringLiteral("-o"), QStringLiteral("out.bin")}
+                                << QStringLiteral("no command given (try --help)");
+    QTest::newRow("extra argument")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("now"), QStringLiteral("-o"),
+                       QStringLiteral("out.bin")}
+        << QStringLiteral("unexpected argument 'now'");
+}
+
+void TestCommandLine::rejectsWhatTheControlsCannotHold() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QDir::setCurrent(dir.path());
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("orvik-font-cli: %1\n").arg(message));
+    QCOMPARE(run.out, QString());
+    QVERIFY(!QFile::exists(path(QStringLiteral("out.bin"))));
+}
+
+void TestCommandLine::refusesAsTheWindowRefuses_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    const QString existing = path(QStringLiteral("existing.bin"));
+    QTest::newRow("custom set with ASCII")
+        << existing << QStringList{QStringLiteral("--text"), QStringLiteral("abc")}
+        << QStringLiteral("a custom set (--text, --text-file) needs an encoding other than "
+                          "ASCII (Cod. ASCII invalida!)");
+    QTest::newRow("cell of 256")
+        << existing << QStringList{QStringLiteral("--cell"), QStringLiteral("32x256")}
+        << QStringLiteral("a cell side of 256 does not fit the file's header; use at most 255 "
+                          "(Tamanho maximo da celula: 255!)");
+    QTest::newRow("offsets past 2^28")
+        << existing
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
+                       QStringLiteral("--cell"), QStringLiteral("200x200")}
+        << QStringLiteral("the glyphs would need file offsets beyond 28 bits; use a smaller cell "
+                          "or repertoire (Arquivo grande demais para o formato!)");
+    const QString notAFont = path(QStringLiteral("not-a-font.ttf"));
+    writeBytes(notAFont, "plain text");
+    QTest::newRow("font file that cannot be loaded")
+        << existing << QStringList{QStringLiteral("--font-file"), notAFont}
+        << QStringLiteral("cannot load font file '%1'").arg(notAFont);
+    const QString missingText = path(QStringLiteral("missing.txt"));
+    QTest::newRow("text file that cannot be read")
+        << existing
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("GBK"),
+                       QStringLiteral("--text-file"), missingText}
+        << QStringLiteral("cannot read text file '%1'").arg(missingText);
+    const QString unwritable = path(QStringLiteral("no-such-folder/f.bin"));
+    QTest::newRow("output that cannot be written")
+        << unwritable << QStringList{QStringLiteral("--cell"), QStringLiteral("10x10")}
+        << QStringLiteral("cannot write '%1'").arg(unwritable);
+}
+
+void TestCommandLine::refusesAsTheWindowRefuses() {
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    const QByteArray before("an older file that must survive");
+    QVERIFY(writeBytes(path(QStringLiteral("existing.bin")), before));
+    const auto files = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden); };
+    const QStringList filesBefore = files();
+    const CliRun run =
+        runCli(QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("orvik-font-cli: %1\n").arg(message));
+    QCOMPARE(fileBytes(path(QStringLiteral("existing.bin"))), before);
+    QCOMPARE(files(), filesBefore);
+}
+
+void TestCommandLine::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expectedStart");
+    const QString usage = QStringLiteral("Usage: orvik-font-cli generate -o OUT.bin [options]\n");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << usage;
+    QTest::newRow("generate --help, no output needed")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--help")} << usage;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
+                               << QStringLiteral("orvik-font-cli " ORVIK_VERSION "\n");
+}
+
+void TestCommandLine::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expectedStart);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.startsWith(expectedStart), qPrintable(run.out));
+    if (expectedStart.startsWith(QLatin1String("Usage"))) {
+        for (const char *option : {"--encoding", "--cell", "--size", "--dpi", "--font ", "--style",
+                                   "--font-file", "--text ", "--text-file", "--quiet"})
+            QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    }
+}
+
+void TestCommandLine::writesACompleteFontFile_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("glyphs");
+    QTest::addColumn<QByteArray>("classAndEncoding"); // header bytes 15 and 16
+    QTest::addColumn<QByteArray>("cell");             // header bytes 20 and 21
+    QTest::newRow("defaults: ASCII, 32x32")
+        << QStringList{} << 49664 << 94 << QByteArray("\x00\x00", 2) << QByteArray("\x20\x20");
+    // 256 + 65536 * 5 + 4 bitmaps of 10 bytes x 24 rows; in a custom set a space is a member.
+    QTest::newRow("custom UNICODE, 20x24")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
+                       QStringLiteral("--cell"),     QStringLiteral("20x24"),
+                       QStringLiteral("--text"),     QStringLiteral("永A 永b")}
+        << 256 + 327680 + 4 * 240 << 4 << QByteArray("\x01\x04") << QByteArray("\x14\x18");
+}
+
+void TestCommandLine::writesACompleteFontFile() {
+    QFETCH(QStringList, options);
+    QFETCH(int, length);
+    QFETCH(int, glyphs);
+    QFETCH(QByteArray, classAndEncoding);
+    QFETCH(QByteArray, cell);
+    const QByteArray file = generate(options);
+    QCOMPARE(file.size(), length);
+    QCOMPARE(file.left(6), QByteArray("KVRN_2"));
+    const auto byte = [&](int i) { return int(quint8(file.at(i))); };
+    QCOMPARE(byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11), length - 8);
+    QCOMPARE(byte(13) << 8 | byte(14), glyphs);
+    QCOMPARE(file.mid(15, 2), classAndEncoding);
+    QCOMPARE(file.mid(20, 2), cell);
+    QCOMPARE(byte(6) | byte(7) << 8, int(modbusCrc(file, 8)));
+}
+
+void TestCommandLine::optionsReachTheGlyphs_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("sameBytes");
+    const QString dejaVu = dejaVuSansPath();
+    const QStringList unicode{QStringLiteral("--encoding"), QStringLiteral("UNICODE")};
+    QTest::newRow("a font file differs from the default font")
+        << QStringList{} << QStringList{QStringLiteral("--font-file"), dejaVu} << false;
+    QTest::newRow("a font file draws with its first family")
+        << QStringList{QStringLiteral("--font"), QStringLiteral("DejaVu Sans")}
+        << QStringList{QStringLiteral("--font-file"), dejaVu} << true;
+    QTest::newRow("--font names another family than the file's")
+        << QStringList{QStringLiteral("--font"), QStringLiteral("DejaVu Serif")}
+        << QStringList{QStringLiteral("--font-file"), dejaVu, QStringLiteral("--font"),
+                       QStringLiteral("DejaVu Serif")}
+        << true;
+    QTest::newRow("style") << QStringList{QStringLiteral("--font-file"), dejaVu}
+                           << QStringList{QStringLiteral("--font-file"), dejaVu,
+                                          QStringLiteral("--style"), QStringLiteral("Bold")}
+                           << false;
+    QTest::newRow("dpi") << QStringList{}
+                         << QStringList{QStringLiteral("--dpi"), QStringLiteral("72")} << false;
+    QTest::newRow("size") << QStringList{}
+                          << QStringList{QStringLiteral("--size"), QStringLiteral("12")} << false;
+    // The box turns a no-break space into a space and separators into line feeds.
+    QTest::newRow("text as the box holds it")
+        << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("a b\nc永")}
+        << unicode +
+               QStringList{QStringLiteral("--text"), QStringLiteral("a\u00A0b\u2028c\u2029永")}
+        << true;
+    const QString gbkFile = path(QStringLiteral("gbk.txt"));
+    writeBytes(gbkFile, QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("中文 A")));
+    QTest::newRow("text file in GBK")
+        << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("中文 A")}
+        << unicode + QStringList{QStringLiteral("--text-file"), gbkFile} << true;
+    const QString utf8File = path(QStringLiteral("utf8.txt"));
+    writeBytes(utf8File, QStringLiteral("永\u2029x").toUtf8());
+    QTest::newRow("text file in UTF-8, as the box holds it")
+        << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("永\nx")}
+        << unicode + QStringList{QStringLiteral("--text-file"), utf8File} << true;
+}
+
+void TestCommandLine::optionsReachTheGlyphs() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(bool, sameBytes);
+    const QStringList smallCell{QStringLiteral("--cell"), QStringLiteral("16x16")};
+    const QByteArray a = generate(smallCell + first);
+    const QByteArray b = generate(smallCell + second);
+    QVERIFY(!a.isEmpty());
+    QCOMPARE(a == b, sameBytes);
+}
+
+void TestCommandLine::missingFamilyIsAWarning() {
+    const QString output = path(QStringLiteral("missing-family.bin"));
+    const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("-o"), output,
+                               QStringLiteral("--font"), QStringLiteral("No Such Family 7"),
+                               QStringLiteral("--cell"), QStringLiteral("10x10")});
+    QCOMPARE(run.status, 0);
+    const QString warning = QStringLiteral("orvik-font-cli: warning: font family 'No Such Family "
+                                           "7' is not installed; drawing with '%1'\n")
+                                .arg(QFontInfo(QFont(QStringLiteral("No Such Family 7"))).family());
+    QCOMPARE(run.err, warning);
+    QCOMPARE(fileBytes(output).size(), 1536 + 94 * 50);
+}
+
+void TestCommandLine::progressOnlyOnATerminal_data() {
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("terminal") << true << false << true;
+    QTest::newRow("terminal, --quiet") << true << true << false;
+    QTest::newRow("pipe") << false << false << false;
+}
+
+void TestCommandLine::progressOnlyOnATerminal() {
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    QFETCH(bool, progress);
+    QStringList arguments{QStringLiteral("generate"), QStringLiteral("-o"),
+                          path(QStringLiteral("progress.bin")), QStringLiteral("--cell"),
+                          QStringLiteral("10x10")};
+    if (quiet)
+        arguments << QStringLiteral("--quiet");
+    const CliRun run = runCli(arguments, terminal);
+    QCOMPARE(run.status, 0);
+    if (!progress) {
+        QCOMPARE(run.err, QString());
+        return;
+    }
+    // Redrawn in place with carriage returns, ending on the last glyph and a new line.
+    QVERIFY2(run.err.startsWith(QLatin1Char('\r')), qPrintable(run.err));
+    QVERIFY2(QRegularExpression(QStringLiteral("\r94 of 94 glyphs, \\d+ glyphs/s *\n$"))
+                 .match(run.err)
+                 .hasMatch(),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestCommandLine::executableRunsWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("defaults") << QStringList{} << 0 << QString();
+    QTest::newRow("usage error") << QStringList{QStringLiteral("--cell"), QStringLiteral("abc")}
+                                 << 2
+                                 << QStringLiteral("orvik-font-cli: invalid cell 'abc': expected "
+                                                   "WxH with each side from 10 to 256\n");
+}
+
+void TestCommandLine::executableRunsWithoutDisplay() {
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    const QString program = QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli");
+    QVERIFY2(QFile::exists(program), "build the orvik-font-cli target first");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    const QString output = path(QStringLiteral("from-executable.bin"));
+    QFile::remove(output);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program,
+                  QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
+    QCOMPARE(process.exitCode(), exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    // The executable's own start-up draws what the window's start-up draws.
+    QCOMPARE(fileBytes(output), generate({}));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
