@@ -1,6 +1,9 @@
 // How fast whole font files are generated, with the default family at 24 points.
-//   QT_QPA_PLATFORM=offscreen ./bench_generate [--threads N] [--big]
+//   QT_QPA_PLATFORM=offscreen ./bench_generate [--threads N] [--repeat N] [--big]
 // --threads N renders on N threads (1 for the single-threaded figure; default: every core).
+// --repeat N generates each file N times: the first run is what a user waits for (the fonts
+// are loaded and their glyph caches filled as it goes); the best later run shows the work
+// with warm caches.
 // --big generates UNICODE at 90 x 90, the largest cell the format holds, and reports its peak
 // memory (VmHWM).
 #include "fontfile/encodings.h"
@@ -40,7 +43,12 @@ void resetPeakResident() {
         clearRefs.write("5");
 }
 
-void measure(const Run &run) {
+int optionValue(const QStringList &arguments, const QString &name, int fallback) {
+    const int at = arguments.indexOf(name);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+}
+
+void measure(const Run &run, int repeats) {
     GenerationSettings settings;
     settings.glyphFont = QFont(defaultFontFamily());
     settings.fontPointSize = 24;
@@ -50,20 +58,38 @@ void measure(const Run &run) {
     settings.codeClass = choice.codeClass;
     settings.encodingId = choice.encodingId;
 
-    resetPeakResident();
-    QElapsedTimer timer;
-    timer.start();
-    const FontFileResult result = buildFontFile(settings, Repertoire());
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    FontFileResult result;
+    double firstSeconds = 0;
+    qint64 firstPeakKb = 0;
+    double bestLaterSeconds = 0;
+    for (int i = 0; i < qMax(1, repeats); ++i) {
+        result = FontFileResult();
+        resetPeakResident();
+        QElapsedTimer timer;
+        timer.start();
+        result = buildFontFile(settings, Repertoire());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (i == 0) {
+            firstSeconds = seconds;
+            firstPeakKb = peakResidentKb();
+        } else {
+            bestLaterSeconds = i == 1 ? seconds : qMin(bestLaterSeconds, seconds);
+        }
+    }
     QTextStream out(stdout);
     if (!result.ok()) {
         out << run.name << ": refused: " << result.error << "\n";
         return;
     }
-    out << run.name << ": " << settings.glyphCount << " glyphs in "
-        << QString::number(seconds, 'f', 2) << " s, " << qRound(settings.glyphCount / seconds)
-        << " glyphs/s, " << result.bytes.size() << " bytes, peak RSS " << peakResidentKb() / 1024
-        << " MB\n";
+    const auto rate = [&](double seconds) {
+        return QString::number(seconds, 'f', 2) + QStringLiteral(" s, ") +
+               QString::number(qRound(settings.glyphCount / seconds)) + QStringLiteral(" glyphs/s");
+    };
+    out << run.name << ": " << settings.glyphCount << " glyphs, " << result.bytes.size()
+        << " bytes: " << rate(firstSeconds) << ", peak RSS " << firstPeakKb / 1024 << " MB";
+    if (repeats > 1)
+        out << "; warm: " << rate(bestLaterSeconds);
+    out << "\n";
 }
 
 } // namespace
@@ -71,9 +97,8 @@ void measure(const Run &run) {
 int main(int argc, char *argv[]) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const int threadsAt = arguments.indexOf(QStringLiteral("--threads"));
-    if (threadsAt > 0 && threadsAt + 1 < arguments.size())
-        setRenderThreadLimit(arguments.at(threadsAt + 1).toInt());
+    setRenderThreadLimit(optionValue(arguments, QStringLiteral("--threads"), 0));
+    const int repeats = optionValue(arguments, QStringLiteral("--repeat"), 1);
     const QStringList substitutes = installDefaultFontSubstitutions();
 
     QTextStream out(stdout);
@@ -83,13 +108,13 @@ int main(int argc, char *argv[]) {
         << "; " << renderThreadCount() << " render thread(s)\n";
     out.flush();
     if (arguments.contains(QStringLiteral("--big"))) {
-        measure({"UNICODE 90x90", QStringLiteral("UNICODE"), 90});
+        measure({"UNICODE 90x90", QStringLiteral("UNICODE"), 90}, repeats);
         return 0;
     }
     for (const Run &run : {Run{"ASCII 32x32", QStringLiteral("ASCII"), 32},
                            Run{"GBK 32x32", QStringLiteral("GBK"), 32},
                            Run{"UNICODE 32x32", QStringLiteral("UNICODE"), 32}}) {
-        measure(run);
+        measure(run, repeats);
         out.flush();
     }
     return 0;

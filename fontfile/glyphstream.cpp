@@ -48,14 +48,7 @@ GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
     : m_settings(settings), m_units(std::move(units)), m_progress(progress) {
     const int threads = qMin(renderThreadCount(), m_units.size());
     m_helperCount = qMax(0, threads - 1);
-    if (m_helperCount > 0) {
-        m_helpers = std::make_unique<QThreadPool>();
-        m_helpers->setMaxThreadCount(m_helperCount);
-        m_helpers->setExpiryTimeout(-1);
-    }
 }
-
-GlyphStream::~GlyphStream() = default;
 
 GlyphBitmap GlyphStream::next() {
     Q_ASSERT(m_position < m_units.size());
@@ -79,9 +72,11 @@ void GlyphStream::renderWindow() {
         for (int i = nextIndex++; i < count; i = nextIndex++)
             results[i] = makeGlyphData(m_settings, units[i]);
     };
+    // Qt's shared pool keeps its threads, and with them the fonts each has loaded, between
+    // windows and for a while between generations; the application waits for them at exit.
     QSemaphore helpersDone;
     for (int helper = 0; helper < m_helperCount; ++helper) {
-        m_helpers->start([&]() {
+        QThreadPool::globalInstance()->start([&]() {
             work();
             helpersDone.release();
         });

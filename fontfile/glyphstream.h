@@ -5,10 +5,7 @@
 
 #include <QVector>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QThreadPool;
 
 // Called on the building thread with the glyphs rendered so far and the glyphs to render.
 using RenderProgress = std::function<void(int done, int total)>;
@@ -26,7 +23,6 @@ class GlyphStream {
 public:
     GlyphStream(const RenderSettings &settings, QVector<int> units,
                 const RenderProgress &progress = {});
-    ~GlyphStream();
 
     // The glyph of the next unit (makeGlyphData's result). Call at most once per unit.
     GlyphBitmap next();
@@ -37,9 +33,7 @@ private:
     RenderSettings m_settings;
     QVector<int> m_units;
     RenderProgress m_progress;
-    // Helpers that live as long as the stream: a thread keeps the fonts it has loaded.
-    std::unique_ptr<QThreadPool> m_helpers;
-    int m_helperCount = 0;
+    int m_helperCount = 0; // threads that render beside the building thread
     std::vector<GlyphBitmap> m_window;
     int m_windowStart = 0;
     int m_position = 0;
