@@ -4,8 +4,13 @@
 #include <QStringList>
 
 // encodingId values, as stored in byte 16 of the header.
-enum EncodingId { AsciiEncoding = 0, Gb2312Encoding = 1, GbkEncoding = 2, ShiftJisEncoding = 3,
-                  UnicodeEncoding = 4 };
+enum EncodingId {
+    AsciiEncoding = 0,
+    Gb2312Encoding = 1,
+    GbkEncoding = 2,
+    ShiftJisEncoding = 3,
+    UnicodeEncoding = 4
+};
 
 // codeClass values, as stored in byte 15 of the header.
 enum CodeClass { SingleByteClass = 0, UnicodeClass = 1, DoubleByteClass = 2 };

@@ -25,8 +25,8 @@ constexpr int kMagicOffset = 0;
 constexpr int kMagicSize = 6;
 constexpr int kChecksumLowOffset = 6;
 constexpr int kChecksumHighOffset = 7;
-constexpr int kChecksumStart = 8; // the checksum covers the file from here to the end
-constexpr int kDataLengthOffset = 8; // 4 bytes: file length - 8
+constexpr int kChecksumStart = 8;     // the checksum covers the file from here to the end
+constexpr int kDataLengthOffset = 8;  // 4 bytes: file length - 8
 constexpr int kConstant12Offset = 12; // always 1
 constexpr int kGlyphCountOffset = 13; // 2 bytes
 constexpr int kCodeClassOffset = 15;
@@ -41,8 +41,13 @@ constexpr int kConst22Offset = 22;
 } // namespace FontFormat
 
 // entryKind: what an index entry describes.
-enum EntryKind { NoEntry = 0, CarriageReturnEntry = 1, LineFeedEntry = 2, SpaceEntry = 3,
-                 GlyphEntry = 15 };
+enum EntryKind {
+    NoEntry = 0,
+    CarriageReturnEntry = 1,
+    LineFeedEntry = 2,
+    SpaceEntry = 3,
+    GlyphEntry = 15
+};
 
 // One index entry: advance (low 8 bits stored), kind, and a 28-bit glyph offset.
 struct IndexEntry {

@@ -1,8 +1,12 @@
 #include "support/fakedialogs.h"
 
-FakeDialogs::FakeDialogs() { Dialogs::install(this); }
+FakeDialogs::FakeDialogs() {
+    Dialogs::install(this);
+}
 
-FakeDialogs::~FakeDialogs() { Dialogs::install(nullptr); }
+FakeDialogs::~FakeDialogs() {
+    Dialogs::install(nullptr);
+}
 
 QStringList FakeDialogs::warnings() const {
     QStringList texts;

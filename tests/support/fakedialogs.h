@@ -13,7 +13,7 @@ public:
     struct Call {
         QString kind; // "warning", "open", "save", "font"
         QString title;
-        QString text;   // the warning's text, or the file dialog's filter
+        QString text; // the warning's text, or the file dialog's filter
         QWidget *parent = nullptr;
     };
 

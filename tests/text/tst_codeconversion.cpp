@@ -44,8 +44,8 @@ void TestCodeConversion::charToCodePlacesBytesHighFirst_data() {
     QTest::newRow("gb2312 啊") << 0x554A << QByteArray("gb2312") << 0xB0A1;
     QTest::newRow("sjis あ") << 0x3042 << QByteArray("Shift-JIS") << 0x82A0;
     QTest::newRow("gbk A, one byte, high half") << 0x41 << QByteArray("gbk") << 0x4100;
-    QTest::newRow("only the low 16 bits count") << 0x10000 + 0x554A << QByteArray("gb2312")
-                                                << 0xB0A1;
+    QTest::newRow("only the low 16 bits count")
+        << 0x10000 + 0x554A << QByteArray("gb2312") << 0xB0A1;
 }
 
 void TestCodeConversion::charToCodePlacesBytesHighFirst() {
@@ -80,11 +80,10 @@ void TestCodeConversion::decodeText_data() {
     QTest::newRow("utf-8") << QByteArray("\xE4\xB8\xAD\xE6\x96\x87") << QStringLiteral("中文");
     QTest::newRow("gbk, not utf-8") << QByteArray("\xD6\xD0\xCE\xC4") << QStringLiteral("中文");
     QTest::newRow("ascii") << QByteArray("abc 123\n") << QStringLiteral("abc 123\n");
-    QTest::newRow("utf-8 stops at a zero byte")
-        << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
+    QTest::newRow("utf-8 stops at a zero byte") << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
     QTest::newRow("gbk keeps a zero byte")
-        << QByteArray("\xD6\xD0\0\xCE\xC4", 5) << QString(QStringLiteral("中") + QChar(0) +
-                                                          QStringLiteral("文"));
+        << QByteArray("\xD6\xD0\0\xCE\xC4", 5)
+        << QString(QStringLiteral("中") + QChar(0) + QStringLiteral("文"));
 }
 
 void TestCodeConversion::decodeText() {
