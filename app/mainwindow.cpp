@@ -18,8 +18,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     settings.headerConst17 = 128;
     settings.headerConst18 = 0;
-    settings.glyphFont.setFamily(defaultFontFamily());
-    settings.glyphFont.setPointSizeF(24.0);
+    settings.glyphFont = startGlyphFont();
     // Runs the first preview refresh, and with it the first capture of the settings.
     ui->previewChar->setText(QStringLiteral("永"));
     specialCharDialog = new SpecialChar(this);

@@ -1,5 +1,7 @@
 #include "app/ui_mainwindow.h"
 
+#include "fontfile/generationsettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,8 +54,8 @@ template <typename Layout> Layout *makeLayout(QWidget *container, const char *na
 QSpinBox *makeCellSizeBox(QWidget *parent, const char *name) {
     auto *box = make<QSpinBox>(parent, name);
     setExpanding(box);
-    box->setMinimum(10);
-    box->setMaximum(256);
+    box->setMinimum(SettingLimits::kSmallestCellSide);
+    box->setMaximum(SettingLimits::kLargestCellSide);
     box->setValue(32);
     return box;
 }
@@ -194,8 +196,8 @@ void Ui_MainWindow::setupFontGroup() {
     sizePolicy.setVerticalStretch(0);
     sizePolicy.setHeightForWidth(fontSize->sizePolicy().hasHeightForWidth());
     fontSize->setSizePolicy(sizePolicy);
-    fontSize->setMaximum(255.99);
-    fontSize->setValue(24.0);
+    fontSize->setMaximum(SettingLimits::kLargestPointSize);
+    fontSize->setValue(kDefaultPointSize);
     horizontalLayout_2->addWidget(fontSize);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/rendersettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +16,7 @@ struct CliOptions {
     QString encodingName = QStringLiteral("ASCII");
     int cellWidth = 32;
     int cellHeight = 32;
-    double pointSize = 24.0;
+    double pointSize = kDefaultPointSize;
     int dotsPerInch = 96;
 
     QString fontFamily; // empty: the default family, or the first family of fontFile

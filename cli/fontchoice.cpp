@@ -8,9 +8,6 @@
 
 namespace {
 
-// The window's font before its first render: a default QFont with family and 24 points.
-constexpr double kStartPointSize = 24.0;
-
 struct LoadedFamilies {
     QStringList families;
     QString error;
@@ -43,10 +40,9 @@ FontChoice chooseFont(const CliOptions &options) {
         if (options.fontFamily.isEmpty())
             family = loaded.families.first();
     }
-    choice.font.setFamily(family);
+    choice.font = startGlyphFont(family);
     if (!options.styleName.isEmpty())
         choice.font.setStyleName(options.styleName);
-    choice.font.setPointSizeF(kStartPointSize);
     if (!isAvailable(family)) {
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
                              .arg(family, QFontInfo(choice.font).family());

@@ -1,15 +1,16 @@
 #include "cli/optionvalues.h"
 
 #include "fontfile/encodings.h"
+#include "fontfile/generationsettings.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-constexpr int kSmallestCellSide = 10;
-constexpr int kLargestCellSide = 256;
-constexpr double kLargestPointSize = 255.99;
-constexpr int kPointSizeDecimals = 2;
+using SettingLimits::kLargestCellSide;
+using SettingLimits::kLargestPointSize;
+using SettingLimits::kPointSizeDecimals;
+using SettingLimits::kSmallestCellSide;
 constexpr int kLowestDotsPerInch = 1;
 constexpr int kHighestDotsPerInch = 2400;
 

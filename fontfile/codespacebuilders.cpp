@@ -44,18 +44,19 @@ struct DoubleByteSpace {
 };
 
 const DoubleByteSpace &gb2312Space() {
-    static const DoubleByteSpace space{"gb2312", {{0xA1, 0xF7}}, {{0xA1, 0xFE}}};
+    static const DoubleByteSpace space{
+        codecNameFor(Gb2312Encoding), {{0xA1, 0xF7}}, {{0xA1, 0xFE}}};
     return space;
 }
 
 const DoubleByteSpace &gbkSpace() {
-    static const DoubleByteSpace space{"gbk", {{0x81, 0xFE}}, {{0x40, 0xFE}}};
+    static const DoubleByteSpace space{codecNameFor(GbkEncoding), {{0x81, 0xFE}}, {{0x40, 0xFE}}};
     return space;
 }
 
 const DoubleByteSpace &shiftJisSpace() {
     static const DoubleByteSpace space{
-        "Shift-JIS", {{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}}};
+        codecNameFor(ShiftJisEncoding), {{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}}};
     return space;
 }
 

@@ -9,19 +9,6 @@
 
 namespace {
 
-const char *customCodecName(int encodingId) {
-    switch (encodingId) {
-    case Gb2312Encoding:
-        return "gb2312";
-    case GbkEncoding:
-        return "gbk";
-    case ShiftJisEncoding:
-        return "Shift-JIS";
-    default:
-        return nullptr;
-    }
-}
-
 int renderableCount(const QList<int> &units) {
     int count = 0;
     for (int unit : units)
@@ -45,7 +32,7 @@ QList<int> collectCustomChars(const QString &plainText) {
 }
 
 QList<int> makeCustomCodes(int encodingId, const QList<int> &chars) {
-    const char *codecName = customCodecName(encodingId);
+    const char *codecName = codecNameFor(encodingId);
     QList<int> codes;
     codes.reserve(chars.size());
     for (int unit : chars)

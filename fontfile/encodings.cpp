@@ -5,6 +5,19 @@ QStringList encodingNames() {
             QStringLiteral("SJIS"), QStringLiteral("UNICODE")};
 }
 
+const char *codecNameFor(int encodingId) {
+    switch (encodingId) {
+    case Gb2312Encoding:
+        return "gb2312";
+    case GbkEncoding:
+        return "gbk";
+    case ShiftJisEncoding:
+        return "Shift-JIS";
+    default:
+        return nullptr;
+    }
+}
+
 EncodingChoice encodingForName(const QString &name) {
     if (name == QLatin1String("ASCII"))
         return {SingleByteClass, AsciiEncoding};

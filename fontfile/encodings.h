@@ -23,6 +23,10 @@ struct EncodingChoice {
 // The encodings by their names as the encoding box lists them, in its order.
 QStringList encodingNames();
 
+// The text codec of a double-byte encoding ("gb2312", "gbk", "Shift-JIS"); nullptr for
+// ASCII and UNICODE, whose codes are the characters themselves.
+const char *codecNameFor(int encodingId);
+
 // The code class and id of an encoding name ("ASCII", "GB2312", "GBK", "SJIS"); any other
 // name is UNICODE.
 EncodingChoice encodingForName(const QString &name);

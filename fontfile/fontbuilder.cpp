@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLargestCellSide = 255; // one header byte each
-
 bool buildsCodeSpace(const GenerationSettings &settings) {
     return settings.codeClass != 0;
 }
@@ -71,7 +69,8 @@ int storedChecksum(const QByteArray &file) {
 QString checkGeneration(const GenerationSettings &settings, const Repertoire &repertoire) {
     if (repertoire.custom && settings.encodingId == AsciiEncoding)
         return QStringLiteral("Cod. ASCII invalida!");
-    if (settings.glyphWidth > kLargestCellSide || settings.glyphHeight > kLargestCellSide)
+    if (settings.glyphWidth > SettingLimits::kLargestStoredCellSide ||
+        settings.glyphHeight > SettingLimits::kLargestStoredCellSide)
         return QStringLiteral("Tamanho maximo da celula: 255!");
     if (!offsetsFit(settings, repertoire))
         return QStringLiteral("Arquivo grande demais para o formato!");

@@ -1,5 +1,7 @@
 #include "render/defaultfont.h"
 
+#include "render/rendersettings.h"
+
 #include <QFont>
 #include <QFontDatabase>
 
@@ -20,6 +22,13 @@ const QStringList &candidateSubstitutes() {
 }
 
 } // namespace
+
+QFont startGlyphFont(const QString &family) {
+    QFont font;
+    font.setFamily(family);
+    font.setPointSizeF(kDefaultPointSize);
+    return font;
+}
 
 QStringList installDefaultFontSubstitutions() {
     const QStringList installed = QFontDatabase().families();

@@ -2,11 +2,14 @@
 
 #include <QFont>
 
+// The point size the tool starts with.
+constexpr double kDefaultPointSize = 24.0;
+
 // What drawing one glyph depends on, and nothing else: a glyph rendered from the same
 // settings is the same bitmap on any machine and on any thread.
 struct RenderSettings {
     QFont glyphFont;
-    double fontPointSize = 24.0;
+    double fontPointSize = kDefaultPointSize;
     int glyphWidth = 32;
     int glyphHeight = 32;
     // Resolution of the cell image. Fixed rather than taken from the screen, so that a font
