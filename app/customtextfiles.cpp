@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
-#include "app/dialogs.h"
 #include "app/ui_mainwindow.h"
+#include "dialogs/dialogs.h"
 #include "fontfile/filewriter.h"
 #include "text/textfile.h"
 

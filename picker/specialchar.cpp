@@ -1,6 +1,6 @@
 #include "picker/specialchar.h"
 
-#include "app/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "picker/blockcatalogue.h"
 #include "picker/ui_specialchar.h"
 #include "render/defaultfont.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QFont>
 #include <QList>
