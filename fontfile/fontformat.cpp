@@ -16,12 +16,14 @@ char lowByte(int value) {
 } // namespace
 
 void encodeIndexEntry(const IndexEntry &entry, char *out) {
-    // Byte 1 ORs the kind with offset bits 24-31; offsets stay below 2^28, so only 24-27 land.
+    Q_ASSERT(entry.kind >= 0 && entry.kind <= kHighestEntryKind);
+    Q_ASSERT(entry.offset < quint64(kOffsetLimit));
+    const quint32 offset = entry.offset & quint32(kOffsetLimit - 1);
     out[0] = lowByte(entry.advance);
-    out[1] = char((entry.kind << 4 | entry.offset >> 24) & 0xFF);
-    out[2] = char(entry.offset >> 16 & 0xFF);
-    out[3] = char(entry.offset >> 8 & 0xFF);
-    out[4] = char(entry.offset & 0xFF);
+    out[1] = char((entry.kind & kHighestEntryKind) << 4 | offset >> 24);
+    out[2] = char(offset >> 16 & 0xFF);
+    out[3] = char(offset >> 8 & 0xFF);
+    out[4] = char(offset & 0xFF);
 }
 
 QByteArray encodeIndexEntry(const IndexEntry &entry) {
@@ -46,13 +48,22 @@ QByteArray encodeHeader(const FontHeader &header) {
     return bytes;
 }
 
+void putLengthAndCount(char *header, qint64 fileLength, int glyphCount) {
+    Q_ASSERT(fileLength >= kHeaderSize && fileLength - kDataLengthOffset <= kHighestDataLength);
+    Q_ASSERT(glyphCount >= 0 && glyphCount <= kHighestGlyphCount);
+    uchar *data = reinterpret_cast<uchar *>(header);
+    qToBigEndian<quint32>(quint32(fileLength - kDataLengthOffset), data + kDataLengthOffset);
+    qToBigEndian<quint16>(quint16(glyphCount), data + kGlyphCountOffset);
+}
+
+void putChecksum(char *header, quint16 checksum) {
+    header[kChecksumLowOffset] = lowByte(checksum);
+    header[kChecksumHighOffset] = lowByte(checksum >> 8);
+}
+
 void finishFontFile(QByteArray &file, int glyphCount) {
     Q_ASSERT(file.size() >= kHeaderSize);
-    uchar *data = reinterpret_cast<uchar *>(file.data());
-    qToBigEndian<quint32>(quint32(file.size() - kDataLengthOffset), data + kDataLengthOffset);
-    qToBigEndian<quint16>(quint16(glyphCount), data + kGlyphCountOffset);
+    putLengthAndCount(file.data(), file.size(), glyphCount);
     // Last: the checksum covers the two fields just written.
-    const quint16 checksum = crc16(file, kChecksumStart);
-    data[kChecksumLowOffset] = uchar(checksum & 0xFF);
-    data[kChecksumHighOffset] = uchar(checksum >> 8);
+    putChecksum(file.data(), crc16(file, kChecksumStart));
 }

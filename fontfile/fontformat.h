@@ -18,6 +18,11 @@ constexpr int kSingleByteDataStart = kIndexStart + kIndexEntrySize * kSingleByte
 constexpr int kDoubleByteDataStart = kIndexStart + kIndexEntrySize * kDoubleByteCodes; // 0x50100
 // Glyph offsets are 28-bit: an offset must stay below this.
 constexpr qint64 kOffsetLimit = qint64(1) << 28;
+// The kind takes the high nibble of an entry's second byte.
+constexpr int kHighestEntryKind = 15;
+// The glyph count is a 16-bit field, the length field 32 bits.
+constexpr int kHighestGlyphCount = 0xFFFF;
+constexpr qint64 kHighestDataLength = 0xFFFFFFFFLL;
 
 // Header fields, by byte offset.
 constexpr char kMagic[] = "KVRN_2"; // six bytes, no terminator in the file
@@ -56,8 +61,9 @@ struct IndexEntry {
     quint32 offset = 0;
 };
 
-// The five bytes of an entry: advance, kind << 4 | offset bits 24-27, offset bits 16-23,
-// 8-15, 0-7.
+// The five bytes of an entry: advance (its low 8 bits), kind << 4 | offset bits 24-27,
+// offset bits 16-23, 8-15, 0-7. The kind is kept to its nibble and the offset to its 28 bits,
+// so that no value spills into a neighbouring field (a debug build asserts they fit).
 void encodeIndexEntry(const IndexEntry &entry, char *out);
 QByteArray encodeIndexEntry(const IndexEntry &entry);
 
@@ -76,6 +82,12 @@ struct FontHeader {
 // The 256-byte header with magic, constants and the fields above (low 8 bits each); length,
 // glyph count and checksum are zero until the file is finished.
 QByteArray encodeHeader(const FontHeader &header);
+
+// Writes the length field (fileLength - 8) and the glyph count into a header's bytes.
+void putLengthAndCount(char *header, qint64 fileLength, int glyphCount);
+
+// Writes the checksum into a header's bytes, low byte first.
+void putChecksum(char *header, quint16 checksum);
 
 // Fills in length (file length - 8), glyph count and, last, the checksum over byte 8 to
 // the end of a complete file.

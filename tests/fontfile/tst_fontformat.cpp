@@ -44,6 +44,7 @@ private slots:
     void crcOfRange_data();
     void crcOfRange();
     void crcMatchesBitwiseDefinition();
+    void crcInPiecesEqualsTheWhole();
     void indexEntry_data();
     void indexEntry();
     void indexEntryWritesFiveBytesInPlace();
@@ -81,6 +82,23 @@ void TestFontFormat::crcMatchesBitwiseDefinition() {
         bytes.append(char(random.bounded(256)));
     for (int start : {0, 1, 255, 256, 4000})
         QCOMPARE(crc16(bytes, start), referenceCrc(bytes, start));
+}
+
+// A streamed file's checksum: the table before the data is only known once the data is
+// written, so the two CRCs are combined.
+void TestFontFormat::crcInPiecesEqualsTheWhole() {
+    QRandomGenerator random(7);
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append(char(random.bounded(256)));
+    for (int split : {8, 9, 256, 1000, 65537, 69999, 70000}) {
+        Crc16 first;
+        first.add(bytes.constData() + 8, split - 8);
+        Crc16 second(0);
+        second.add(bytes.constData() + split, bytes.size() - split);
+        QCOMPARE(crc16Combine(first.value(), second.value(), bytes.size() - split),
+                 referenceCrc(bytes, 8));
+    }
 }
 
 void TestFontFormat::indexEntry_data() {
