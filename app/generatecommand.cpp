@@ -1,7 +1,8 @@
 #include "app/mainwindow.h"
 
-#include "app/dialogs.h"
+#include "app/generationnotices.h"
 #include "app/ui_mainwindow.h"
+#include "dialogs/dialogs.h"
 #include "fontfile/filewriter.h"
 #include "fontfile/fontbuilder.h"
 
@@ -29,9 +30,9 @@ void MainWindow::on_creatFont_clicked() {
     const Repertoire repertoire{ui->userDefinedBox->checkState() != Qt::Unchecked,
                                 ui->userDefinedText->toPlainText()};
     // Refusals come before the file dialog, so the user is not asked for a name in vain.
-    const QString refusal = checkGeneration(settings, repertoire);
-    if (!refusal.isEmpty()) {
-        showNotice(this, refusal);
+    const GenerationRefusal refusal = checkGeneration(requestFrom(settings, repertoire));
+    if (refusal != GenerationRefusal::None) {
+        showNotice(this, noticeFor(refusal));
         return;
     }
     const QString fileName =
@@ -45,10 +46,13 @@ void MainWindow::on_creatFont_clicked() {
 QString MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
     BusyCursor busy;
     settings.glyphFont = sizedGlyphFont(settings);
-    const FontFileResult file = buildFontFile(settings, repertoire);
-    if (!file.ok())
-        return file.error;
-    if (!writeFileBytes(fileName, file.bytes))
+    const GenerationResult result = generateFontBytes(requestFrom(settings, repertoire));
+    if (result.status == GenerationStatus::Refused)
+        return noticeFor(result.refusal);
+    if (!result.ok() || !writeFileBytes(fileName, result.bytes))
         return QStringLiteral("Erro ao gravar o arquivo!");
+    settings.glyphCount = result.glyphCount;
+    settings.dataLength = result.dataLength;
+    settings.checksum = result.checksum;
     return QStringLiteral("Gerado!");
 }

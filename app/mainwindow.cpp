@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
-#include "app/dialogs.h"
 #include "app/ui_mainwindow.h"
+#include "dialogs/dialogs.h"
 #include "fontfile/encodings.h"
 #include "picker/specialchar.h"
 #include "render/defaultfont.h"
@@ -30,7 +30,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::captureSettings() {
-    const EncodingChoice encoding = encodingForName(ui->codeType->currentText());
+    const EncodingChoice encoding = encodingChoiceFor(ui->codeType->currentData().toInt());
     settings.codeClass = encoding.codeClass;
     settings.encodingId = encoding.encodingId;
     settings.bitsPerPixel = 4;

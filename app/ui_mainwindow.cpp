@@ -1,5 +1,6 @@
 #include "app/ui_mainwindow.h"
 
+#include "fontfile/encodings.h"
 #include "fontfile/generationsettings.h"
 
 #include <QCheckBox>
@@ -215,7 +216,12 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     label_7->setText(tr(" y"));
     groupBox_3->setTitle(tr("Codificacao"));
     codeType->clear();
-    codeType->insertItems(0, {tr("ASCII"), tr("GB2312"), tr("GBK"), tr("SJIS"), tr("UNICODE")});
+    // Each item carries its encoding's id: the settings never read the displayed text back.
+    const QVector<EncodingInfo> &encodings = encodingTable();
+    for (int item = 0; item < encodings.size(); ++item) {
+        const EncodingInfo &encoding = encodings.at(item);
+        codeType->insertItem(item, tr(qPrintable(encoding.name)), int(encoding.id));
+    }
     userDefinedBox->setText(tr("Texto Custom"));
     groupBox_4->setTitle(tr("Visualizar"));
     groupBox_5->setTitle(tr("Config. Texto"));

@@ -58,12 +58,12 @@ void measure(const Run &run, int repeats) {
     settings.codeClass = choice.codeClass;
     settings.encodingId = choice.encodingId;
 
-    FontFileResult result;
+    GenerationResult result;
     double firstSeconds = 0;
     qint64 firstPeakKb = 0;
     double bestLaterSeconds = 0;
     for (int i = 0; i < qMax(1, repeats); ++i) {
-        result = FontFileResult();
+        result = GenerationResult();
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
@@ -78,7 +78,7 @@ void measure(const Run &run, int repeats) {
     }
     QTextStream out(stdout);
     if (!result.ok()) {
-        out << run.name << ": refused: " << result.error << "\n";
+        out << run.name << ": refused (" << int(result.refusal) << ")\n";
         return;
     }
     const auto rate = [&](double seconds) {

@@ -20,15 +20,16 @@ int fail(QTextStream &err, const QString &message) {
     return kFailure;
 }
 
-FontFileResult buildWithProgress(GenerationSettings &settings, const Repertoire &repertoire,
-                                 QTextStream &err, bool showProgress) {
+GenerationResult generateWithProgress(const GenerationRequest &request, QTextStream &err,
+                                      bool showProgress) {
     if (!showProgress)
-        return buildFontFile(settings, repertoire);
+        return generateFontBytes(request);
     ProgressLine line(err);
-    FontFileResult file = buildFontFile(settings, repertoire,
-                                        [&line](int done, int total) { line.update(done, total); });
+    GenerationControl control;
+    control.progress = [&line](int done, int total) { line.update(done, total); };
+    GenerationResult result = generateFontBytes(request, control);
     line.finish();
-    return file;
+    return result;
 }
 
 } // namespace
@@ -54,18 +55,18 @@ int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) 
     if (!repertoire.error.isEmpty())
         return fail(err, repertoire.error);
     GenerationSettings settings = settingsFromOptions(options, font.font);
-    const QString refusal = checkGeneration(settings, repertoire.repertoire);
-    if (!refusal.isEmpty())
+    // As the window does before it builds: the font at the chosen point size.
+    settings.glyphFont = sizedGlyphFont(settings);
+    const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
+    const GenerationRefusal refusal = checkGeneration(request);
+    if (refusal != GenerationRefusal::None)
         return fail(err, refusalMessage(refusal));
     if (!font.warning.isEmpty())
         err << "orvik-font-cli: warning: " << font.warning << '\n';
-    // As the window does before it builds: the font at the chosen point size.
-    settings.glyphFont = sizedGlyphFont(settings);
-    const FontFileResult file =
-        buildWithProgress(settings, repertoire.repertoire, err, showProgress);
-    if (!file.ok())
-        return fail(err, refusalMessage(file.error));
-    if (!writeFileBytes(options.outputPath, file.bytes))
+    const GenerationResult result = generateWithProgress(request, err, showProgress);
+    if (result.status == GenerationStatus::Refused)
+        return fail(err, refusalMessage(result.refusal));
+    if (!result.ok() || !writeFileBytes(options.outputPath, result.bytes))
         return fail(err, QStringLiteral("cannot write '%1'").arg(options.outputPath));
     return kSuccess;
 }

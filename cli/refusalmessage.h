@@ -1,7 +1,9 @@
 #pragma once
 
+#include "fontfile/generationrefusal.h"
+
 #include <QString>
 
-// An English line for a notice of the core (its refusals are the window's Portuguese
-// notices), with the notice itself in parentheses so it can be matched to the window's.
-QString refusalMessage(const QString &notice);
+// The command line's line for a refused generation: the reason in English, with the
+// window's notice in parentheses so the two can be matched.
+QString refusalMessage(GenerationRefusal refusal);

@@ -1,22 +1,11 @@
 #include "fontfile/customset.h"
 
+#include "fontfile/bodybuilder.h"
 #include "fontfile/encodings.h"
 #include "fontfile/fontformat.h"
-#include "fontfile/indextablewriter.h"
 #include "text/codeconversion.h"
 
 #include <vector>
-
-namespace {
-
-int renderableCount(const QList<int> &units) {
-    int count = 0;
-    for (int unit : units)
-        count += unit <= kHighestRenderableCode ? 1 : 0;
-    return count;
-}
-
-} // namespace
 
 QList<int> collectCustomChars(const QString &plainText) {
     std::vector<bool> seen(FontFormat::kDoubleByteCodes, false);
@@ -40,24 +29,7 @@ QList<int> makeCustomCodes(int encodingId, const QList<int> &chars) {
     return codes;
 }
 
-void appendCustomBody(GenerationSettings &settings, const QString &plainText, QByteArray &out,
-                      const RenderProgress &progress) {
-    settings.customChars = collectCustomChars(plainText);
-    settings.customCodes = makeCustomCodes(settings.encodingId, settings.customChars);
-    settings.nextOffset = FontFormat::kDoubleByteDataStart;
-    settings.glyphCount = 0;
-    reserveBody(out, settings, FontFormat::kDoubleByteCodes, renderableCount(settings.customChars));
-    IndexTableWriter writer(settings, out, FontFormat::kDoubleByteCodes, out);
-    GlyphStream glyphs(settings, settings.customChars.toVector(), progress);
-    for (int i = 0; i < settings.customChars.size(); ++i) {
-        const GlyphBitmap glyph = glyphs.next();
-        if (!glyph.isEmpty())
-            writer.putGlyph(settings.customCodes.at(i), glyph);
-    }
-}
-
 QByteArray buildCustomBody(GenerationSettings &settings, const QString &plainText) {
-    QByteArray body;
-    appendCustomBody(settings, plainText, body);
-    return body;
+    const GenerationRequest request = requestFrom(settings, {true, plainText});
+    return buildBody(settings, planGeneration(request));
 }

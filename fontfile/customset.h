@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fontfile/generationsettings.h"
-#include "fontfile/glyphstream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,7 +19,3 @@ QList<int> makeCustomCodes(int encodingId, const QList<int> &chars);
 // nextOffset and glyphCount. Entries are written in member order, so a later member with the
 // same code replaces an earlier one. A member above U+FFEF gets no bitmap and writes nothing.
 QByteArray buildCustomBody(GenerationSettings &settings, const QString &plainText);
-
-// The same body appended to out, with its capacity reserved first.
-void appendCustomBody(GenerationSettings &settings, const QString &plainText, QByteArray &out,
-                      const RenderProgress &progress = {});

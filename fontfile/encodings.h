@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // encodingId values, as stored in byte 16 of the header.
 enum EncodingId {
@@ -20,13 +21,35 @@ struct EncodingChoice {
     int encodingId = AsciiEncoding;
 };
 
-// The encodings by their names as the encoding box lists them, in its order.
+// One encoding the tool offers: its name as the encoding box and the command line show it,
+// its header values, and the text codec of a double-byte encoding (nullptr for ASCII and
+// UNICODE, whose codes are the characters themselves).
+struct EncodingInfo {
+    QString name;
+    EncodingId id;
+    CodeClass codeClass;
+    const char *codecName;
+};
+
+// The one table of encodings, in the order the encoding box lists them.
+const QVector<EncodingInfo> &encodingTable();
+
+// The encodings' names, in the table's order.
 QStringList encodingNames();
 
+// The table's entry for an id; nullptr for an id the table does not have.
+const EncodingInfo *encodingById(int encodingId);
+
+// The table's entry for a name (exact, case-sensitive); nullptr for any other name.
+const EncodingInfo *encodingByName(const QString &name);
+
 // The text codec of a double-byte encoding ("gb2312", "gbk", "Shift-JIS"); nullptr for
-// ASCII and UNICODE, whose codes are the characters themselves.
+// ASCII, UNICODE and ids the table does not have.
 const char *codecNameFor(int encodingId);
 
-// The code class and id of an encoding name ("ASCII", "GB2312", "GBK", "SJIS"); any other
-// name is UNICODE.
+// The code class and id of an encoding id; an id the table does not have is UNICODE, as the
+// window has always treated anything that is not one of the four others.
+EncodingChoice encodingChoiceFor(int encodingId);
+
+// The code class and id of an encoding name; any name the table does not have is UNICODE.
 EncodingChoice encodingForName(const QString &name);

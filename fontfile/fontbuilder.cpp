@@ -1,93 +1,85 @@
 #include "fontfile/fontbuilder.h"
 
-#include "fontfile/codespacebuilders.h"
-#include "fontfile/customset.h"
-#include "fontfile/encodings.h"
-#include "fontfile/fontformat.h"
-#include "render/glyphrenderer.h"
+#include "fontfile/fontwriter.h"
+
+#include <QBuffer>
+#include <climits>
+#include <optional>
 
 namespace {
 
-bool buildsCodeSpace(const GenerationSettings &settings) {
-    return settings.codeClass != 0;
+GenerationResult refused(GenerationRefusal refusal) {
+    GenerationResult result;
+    result.status = GenerationStatus::Refused;
+    result.refusal = refusal;
+    return result;
 }
 
-// The bitmaps a generation may store: glyph codes or custom members.
-int possibleGlyphs(const GenerationSettings &settings, const Repertoire &repertoire) {
-    if (repertoire.custom)
-        return collectCustomChars(repertoire.customText).size();
-    if (buildsCodeSpace(settings))
-        return codeSpaceGlyphCodeCount(settings.encodingId);
-    return asciiGlyphCodeCount();
-}
-
-int dataStart(const GenerationSettings &settings, const Repertoire &repertoire) {
-    return repertoire.custom || buildsCodeSpace(settings) ? FontFormat::kDoubleByteDataStart
-                                                          : FontFormat::kSingleByteDataStart;
-}
-
-bool offsetsFit(const GenerationSettings &settings, const Repertoire &repertoire) {
-    const int glyphs = possibleGlyphs(settings, repertoire);
-    if (glyphs == 0)
-        return true;
-    const qint64 lastOffset =
-        dataStart(settings, repertoire) +
-        qint64(glyphs - 1) * paddedBitmapLength(settings.glyphWidth, settings.glyphHeight);
-    return lastOffset < FontFormat::kOffsetLimit;
-}
-
-FontHeader headerOf(const GenerationSettings &settings) {
-    FontHeader header;
-    header.codeClass = settings.codeClass;
-    header.encodingId = settings.encodingId;
-    header.headerConst17 = settings.headerConst17;
-    header.headerConst18 = settings.headerConst18;
-    header.bitsPerPixel = settings.bitsPerPixel;
-    header.glyphWidth = settings.glyphWidth;
-    header.glyphHeight = settings.glyphHeight;
-    header.headerConst22 = settings.headerConst22;
-    return header;
-}
-
-void appendFontBody(GenerationSettings &settings, const Repertoire &repertoire, QByteArray &file,
-                    const ProgressCallback &progress) {
-    if (repertoire.custom)
-        appendCustomBody(settings, repertoire.customText, file, progress);
-    else if (buildsCodeSpace(settings))
-        appendCodeSpaceBody(settings, file, progress);
-    else
-        appendAsciiBody(settings, file, progress);
-}
-
-int storedChecksum(const QByteArray &file) {
-    return quint8(file.at(FontFormat::kChecksumLowOffset)) |
-           quint8(file.at(FontFormat::kChecksumHighOffset)) << 8;
+// The advance the builders leave behind: the last entry's for a code space, the last
+// rendered member's for a custom set; none when nothing was made.
+std::optional<int> lastAdvance(const GenerationPlan &plan, const GenerationResult &result) {
+    if (plan.customSet)
+        return result.glyphs.isEmpty() ? std::nullopt : std::optional(result.glyphs.last().advance);
+    if (plan.entries.isEmpty())
+        return std::nullopt;
+    const PlannedEntry &last = plan.entries.last();
+    return last.kind == GlyphEntry ? result.glyphs.at(last.glyph).advance : last.advance;
 }
 
 } // namespace
 
-QString checkGeneration(const GenerationSettings &settings, const Repertoire &repertoire) {
-    if (repertoire.custom && settings.encodingId == AsciiEncoding)
-        return QStringLiteral("Cod. ASCII invalida!");
-    if (settings.glyphWidth > SettingLimits::kLargestStoredCellSide ||
-        settings.glyphHeight > SettingLimits::kLargestStoredCellSide)
-        return QStringLiteral("Tamanho maximo da celula: 255!");
-    if (!offsetsFit(settings, repertoire))
-        return QStringLiteral("Arquivo grande demais para o formato!");
-    return QString();
+GenerationResult writeFontBytes(const GenerationPlan &plan, const RenderSettings &render,
+                                const GenerationControl &control) {
+    QByteArray bytes;
+    bytes.reserve(int(qMin<qint64>(plan.fileLength(), INT_MAX)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    GenerationResult result = writeFont(plan, render, buffer, control);
+    buffer.close();
+    if (result.ok())
+        result.bytes = std::move(bytes);
+    return result;
 }
 
-FontFileResult buildFontFile(GenerationSettings &settings, const Repertoire &repertoire,
-                             const ProgressCallback &progress) {
-    FontFileResult result;
-    result.error = checkGeneration(settings, repertoire);
-    if (!result.ok())
-        return result;
-    QByteArray file = encodeHeader(headerOf(settings));
-    appendFontBody(settings, repertoire, file, progress);
-    finishFontFile(file, settings.glyphCount);
-    settings.dataLength = file.size() - FontFormat::kChecksumStart;
-    settings.checksum = storedChecksum(file);
-    result.bytes = std::move(file);
+GenerationResult generateFont(const GenerationRequest &request, QIODevice &out,
+                              const GenerationControl &control) {
+    const GenerationRefusal refusal = checkGeneration(request);
+    if (refusal != GenerationRefusal::None)
+        return refused(refusal);
+    return writeFont(planGeneration(request), request.render, out, control);
+}
+
+GenerationResult generateFontBytes(const GenerationRequest &request,
+                                   const GenerationControl &control) {
+    const GenerationRefusal refusal = checkGeneration(request);
+    if (refusal != GenerationRefusal::None)
+        return refused(refusal);
+    return writeFontBytes(planGeneration(request), request.render, control);
+}
+
+void applyGeneration(GenerationSettings &settings, const GenerationPlan &plan,
+                     const GenerationResult &result) {
+    settings.glyphCount = result.glyphCount;
+    settings.dataLength = result.dataLength;
+    settings.checksum = result.checksum;
+    settings.nextOffset = int(plan.fileLength());
+    if (const std::optional<int> advance = lastAdvance(plan, result))
+        settings.glyphAdvance = *advance;
+    if (plan.customSet) {
+        settings.customChars = plan.customChars;
+        settings.customCodes = plan.customCodes;
+    }
+}
+
+GenerationResult buildFontFile(GenerationSettings &settings, const Repertoire &repertoire,
+                               const ProgressCallback &progress) {
+    const GenerationRequest request = requestFrom(settings, repertoire);
+    const GenerationRefusal refusal = checkGeneration(request);
+    if (refusal != GenerationRefusal::None)
+        return refused(refusal);
+    const GenerationPlan plan = planGeneration(request);
+    GenerationResult result = writeFontBytes(plan, request.render, {progress, nullptr});
+    if (result.ok())
+        applyGeneration(settings, plan, result);
     return result;
 }

@@ -1,33 +1,33 @@
 #pragma once
 
+#include "fontfile/generationplan.h"
+#include "fontfile/generationrequest.h"
+#include "fontfile/generationresult.h"
 #include "fontfile/generationsettings.h"
 
-#include <QByteArray>
-#include <QString>
-#include <functional>
+#include <QIODevice>
 
-// What goes into a font file: the code space of settings.encodingId, or the distinct
-// characters of a custom text (as the custom text box's plain text holds them).
-struct Repertoire {
-    bool custom = false;
-    QString customText;
-};
+// A whole generation: refuse what the format cannot hold, plan, render, write to out (open
+// for writing and seekable). The window, the command line, the tests and the benchmarks all
+// make files through this.
+GenerationResult generateFont(const GenerationRequest &request, QIODevice &out,
+                              const GenerationControl &control = {});
 
-struct FontFileResult {
-    QByteArray bytes;
-    QString error; // the notice to show; empty on success
-    bool ok() const { return error.isEmpty(); }
-};
+// generateFont into memory: the result's bytes hold the file.
+GenerationResult generateFontBytes(const GenerationRequest &request,
+                                   const GenerationControl &control = {});
 
-// Called now and then during rendering with the glyphs done and the glyphs to render.
-using ProgressCallback = std::function<void(int done, int total)>;
+// A plan's file written into memory: the result's bytes hold it.
+GenerationResult writeFontBytes(const GenerationPlan &plan, const RenderSettings &render,
+                                const GenerationControl &control = {});
 
-// Why a generation must be refused before anything is rendered, or an empty string: a
-// custom set with ASCII, a cell too large for its header byte, offsets beyond 28 bits.
-QString checkGeneration(const GenerationSettings &settings, const Repertoire &repertoire);
+// The window's record after a generation: glyph count, length and checksum, and what the
+// builders leave in it (the running offset at the file's end, the last entry's advance, a
+// custom set's members and codes).
+void applyGeneration(GenerationSettings &settings, const GenerationPlan &plan,
+                     const GenerationResult &result);
 
-// The whole font file: header, body, length, glyph count, checksum. Refuses as
-// checkGeneration does. Updates the running state of settings as a generation does.
-// The window, the command line, the tests and the benchmarks all make files through this.
-FontFileResult buildFontFile(GenerationSettings &settings, const Repertoire &repertoire,
-                             const ProgressCallback &progress = {});
+// generateFontBytes for the request of settings and repertoire, with the outcome copied back
+// into settings by applyGeneration. A refusal changes nothing in settings.
+GenerationResult buildFontFile(GenerationSettings &settings, const Repertoire &repertoire,
+                               const ProgressCallback &progress = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontfile/generationrequest.h"
 #include "render/rendersettings.h"
 
 #include <QList>
@@ -14,9 +15,11 @@ constexpr double kLargestPointSize = 255.99;
 constexpr int kPointSizeDecimals = 2;
 } // namespace SettingLimits
 
-// The parameters of one font generation and its running state. The render settings
-// (font, point size, cell, resolution) are the base; the rest goes into the header or is
-// the builders' bookkeeping, which they do from what each rendered glyph returns.
+// The window's record of a generation: the render settings (font, point size, cell,
+// resolution) and the header values it captures from its controls, and what the last
+// generation left (its length, checksum, glyph count, running offset and last advance, and
+// a custom set's members with their codes). A generation itself only reads a request made
+// from it; the results are copied back afterwards.
 struct GenerationSettings : RenderSettings {
     int checksum = 0;
     int dataLength = 0;
@@ -32,3 +35,6 @@ struct GenerationSettings : RenderSettings {
     QList<int> customChars;
     QList<int> customCodes;
 };
+
+// The request of a generation with these settings and repertoire.
+GenerationRequest requestFrom(const GenerationSettings &settings, const Repertoire &repertoire);

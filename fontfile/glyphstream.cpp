@@ -44,7 +44,7 @@ int renderThreadCount() {
 }
 
 GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
-                         const RenderProgress &progress)
+                         const ProgressCallback &progress)
     : m_settings(settings), m_units(std::move(units)), m_progress(progress) {
     const int threads = qMin(renderThreadCount(), m_units.size());
     m_helperCount = qMax(0, threads - 1);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "fontfile/generationresult.h"
 #include "render/glyphrenderer.h"
 #include "render/rendersettings.h"
 
 #include <QVector>
 #include <functional>
 #include <vector>
-
-// Called on the building thread with the glyphs rendered so far and the glyphs to render.
-using RenderProgress = std::function<void(int done, int total)>;
 
 // Limits the threads a generation renders on; 0 (the default) uses every core.
 void setRenderThreadLimit(int threads);
@@ -22,7 +20,7 @@ int renderThreadCount();
 class GlyphStream {
 public:
     GlyphStream(const RenderSettings &settings, QVector<int> units,
-                const RenderProgress &progress = {});
+                const ProgressCallback &progress = {});
 
     // The glyph of the next unit (makeGlyphData's result). Call at most once per unit.
     GlyphBitmap next();
@@ -32,7 +30,7 @@ private:
 
     RenderSettings m_settings;
     QVector<int> m_units;
-    RenderProgress m_progress;
+    ProgressCallback m_progress;
     int m_helperCount = 0; // threads that render beside the building thread
     std::vector<GlyphBitmap> m_window;
     int m_windowStart = 0;

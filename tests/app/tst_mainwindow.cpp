@@ -159,9 +159,12 @@ void TestMainWindow::captureSettingsMapsEncodings() {
     QFETCH(int, codeClass);
     QFETCH(int, encodingId);
     MainWindow window;
-    child<QComboBox>(window, "codeType")->setCurrentText(encoding);
+    auto *codeType = child<QComboBox>(window, "codeType");
+    codeType->setCurrentText(encoding);
     // The encoding box has no handler of its own: nothing changes until the next capture.
     QCOMPARE(window.generationSettings().encodingId, 0);
+    // The item's id counts, not its text (a translation would show another).
+    codeType->setItemText(codeType->currentIndex(), QStringLiteral("?"));
     window.captureSettings();
     QCOMPARE(window.generationSettings().codeClass, codeClass);
     QCOMPARE(window.generationSettings().encodingId, encodingId);

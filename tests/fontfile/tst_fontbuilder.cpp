@@ -7,11 +7,14 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(GenerationRefusal)
+
 namespace {
 
-const QString kAsciiRefused = QStringLiteral("Cod. ASCII invalida!");
-const QString kCellRefused = QStringLiteral("Tamanho maximo da celula: 255!");
-const QString kTooLarge = QStringLiteral("Arquivo grande demais para o formato!");
+constexpr GenerationRefusal kNone = GenerationRefusal::None;
+constexpr GenerationRefusal kAsciiRefused = GenerationRefusal::CustomSetInAscii;
+constexpr GenerationRefusal kCellRefused = GenerationRefusal::CellTooLarge;
+constexpr GenerationRefusal kTooLarge = GenerationRefusal::OffsetsBeyondFormat;
 
 Repertoire customText(const QString &text) {
     Repertoire repertoire;
@@ -79,32 +82,32 @@ void TestFontBuilder::checkGeneration_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("custom");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<GenerationRefusal>("error");
     const QString none;
-    QTest::newRow("ASCII") << "ASCII" << 32 << 32 << false << none << none;
+    QTest::newRow("ASCII") << "ASCII" << 32 << 32 << false << none << kNone;
     QTest::newRow("custom ASCII") << "ASCII" << 32 << 32 << true << "a" << kAsciiRefused;
     QTest::newRow("custom ASCII, empty text")
         << "ASCII" << 32 << 32 << true << none << kAsciiRefused;
     QTest::newRow("custom ASCII before the cell")
         << "ASCII" << 256 << 256 << true << "a" << kAsciiRefused;
-    QTest::newRow("custom GBK") << "GBK" << 32 << 32 << true << "a" << none;
-    QTest::newRow("ASCII 255 x 255") << "ASCII" << 255 << 255 << false << none << none;
+    QTest::newRow("custom GBK") << "GBK" << 32 << 32 << true << "a" << kNone;
+    QTest::newRow("ASCII 255 x 255") << "ASCII" << 255 << 255 << false << none << kNone;
     QTest::newRow("width 256") << "ASCII" << 256 << 10 << false << none << kCellRefused;
     QTest::newRow("height 256") << "UNICODE" << 10 << 256 << false << none << kCellRefused;
-    QTest::newRow("UNICODE 90 x 90") << "UNICODE" << 90 << 90 << false << none << none;
+    QTest::newRow("UNICODE 90 x 90") << "UNICODE" << 90 << 90 << false << none << kNone;
     QTest::newRow("UNICODE 91 x 91") << "UNICODE" << 91 << 91 << false << none << kTooLarge;
     QTest::newRow("GBK 255 x 255") << "GBK" << 255 << 255 << false << none << kTooLarge;
-    QTest::newRow("SJIS 216 x 216") << "SJIS" << 216 << 216 << false << none << none;
+    QTest::newRow("SJIS 216 x 216") << "SJIS" << 216 << 216 << false << none << kNone;
     QTest::newRow("SJIS 217 x 217") << "SJIS" << 217 << 217 << false << none << kTooLarge;
     // 0x50100 + 8214 * 32,640 stays below 2^28; one member more does not.
     QTest::newRow("custom 8,215 members at 255")
-        << "UNICODE" << 255 << 255 << true << distinctCharacters(8215) << none;
+        << "UNICODE" << 255 << 255 << true << distinctCharacters(8215) << kNone;
     QTest::newRow("custom 8,216 members at 255")
         << "UNICODE" << 255 << 255 << true << distinctCharacters(8216) << kTooLarge;
     QTest::newRow("custom repeats count once")
         << "UNICODE" << 255 << 255 << true << distinctCharacters(8215) + distinctCharacters(100)
-        << none;
-    QTest::newRow("custom empty text at 255") << "UNICODE" << 255 << 255 << true << none << none;
+        << kNone;
+    QTest::newRow("custom empty text at 255") << "UNICODE" << 255 << 255 << true << none << kNone;
 }
 
 void TestFontBuilder::checkGeneration() {
@@ -113,11 +116,11 @@ void TestFontBuilder::checkGeneration() {
     QFETCH(int, height);
     QFETCH(bool, custom);
     QFETCH(QString, text);
-    QFETCH(QString, error);
+    QFETCH(GenerationRefusal, error);
     Repertoire repertoire;
     repertoire.custom = custom;
     repertoire.customText = text;
-    QCOMPARE(::checkGeneration(settings(encoding, width, height), repertoire), error);
+    QCOMPARE(::checkGeneration(requestFrom(settings(encoding, width, height), repertoire)), error);
 }
 
 void TestFontBuilder::refusalRendersAndChangesNothing() {
@@ -125,9 +128,10 @@ void TestFontBuilder::refusalRendersAndChangesNothing() {
     refused.glyphCount = 11;
     refused.nextOffset = 22;
     int progressCalls = 0;
-    const FontFileResult result =
+    const GenerationResult result =
         buildFontFile(refused, Repertoire(), [&](int, int) { ++progressCalls; });
-    QCOMPARE(result.error, kTooLarge);
+    QCOMPARE(result.status, GenerationStatus::Refused);
+    QCOMPARE(result.refusal, kTooLarge);
     QVERIFY(!result.ok());
     QVERIFY(result.bytes.isEmpty());
     QCOMPARE(progressCalls, 0);
@@ -137,7 +141,7 @@ void TestFontBuilder::refusalRendersAndChangesNothing() {
 
 void TestFontBuilder::asciiFileAt32() {
     GenerationSettings ascii = settings(QStringLiteral("ASCII"), 32, 32);
-    const FontFileResult result = buildFontFile(ascii, Repertoire());
+    const GenerationResult result = buildFontFile(ascii, Repertoire());
     QVERIFY(result.ok());
     const QByteArray &file = result.bytes;
     QCOMPARE(file.size(), 49664);
@@ -167,7 +171,7 @@ void TestFontBuilder::asciiFileAt32() {
 // The half height of the UNICODE table is covered with the code-space builders.
 void TestFontBuilder::spaceIsHalfTheWidthInAscii() {
     GenerationSettings ascii = settings(QStringLiteral("ASCII"), 24, 32);
-    const FontFileResult result = buildFontFile(ascii, Repertoire());
+    const GenerationResult result = buildFontFile(ascii, Repertoire());
     QCOMPARE(readEntry(result.bytes, 256, 32).advance, 12);
     QCOMPARE(readEntry(result.bytes, 256, 32).kind, int(SpaceEntry));
 }
@@ -195,7 +199,7 @@ void TestFontBuilder::builderFollowsClassAndRepertoire() {
     chosen.encodingId = encodingId;
     Repertoire repertoire = customText(QStringLiteral("ab"));
     repertoire.custom = custom;
-    const FontFileResult result = buildFontFile(chosen, repertoire);
+    const GenerationResult result = buildFontFile(chosen, repertoire);
     QVERIFY(result.ok());
     QCOMPARE(result.bytes.size(), size);
     QCOMPARE(quint8(result.bytes.at(15)), quint8(codeClass));
@@ -206,7 +210,7 @@ void TestFontBuilder::builderFollowsClassAndRepertoire() {
 
 void TestFontBuilder::customFileCarriesTheEncoding() {
     GenerationSettings gbk = settings(QStringLiteral("GBK"), 24, 32);
-    const FontFileResult result = buildFontFile(gbk, customText(QStringLiteral("ab a")));
+    const GenerationResult result = buildFontFile(gbk, customText(QStringLiteral("ab a")));
     QVERIFY(result.ok());
     const QByteArray &file = result.bytes;
     QCOMPARE(file.size(), 0x50100 + 3 * 384);

@@ -1,0 +1,103 @@
+#include "fontfile/fontwriter.h"
+
+#include "fontfile/crc16.h"
+#include "fontfile/glyphstream.h"
+
+namespace {
+
+QVector<int> unitsOf(const GenerationPlan &plan) {
+    QVector<int> units;
+    units.reserve(plan.glyphCount());
+    for (const PlannedGlyph &glyph : plan.glyphs)
+        units.append(glyph.unit);
+    return units;
+}
+
+class FontFileOutput {
+public:
+    FontFileOutput(QIODevice &out, GenerationResult &result) : m_out(out), m_result(result) {}
+
+    bool write(const QByteArray &bytes) {
+        if (m_out.write(bytes) == bytes.size())
+            return true;
+        return fail();
+    }
+
+    bool writeAt(qint64 position, const QByteArray &bytes) {
+        return (m_out.seek(position) || fail()) && write(bytes);
+    }
+
+private:
+    bool fail() {
+        m_result.status = GenerationStatus::WriteFailed;
+        m_result.errorText = m_out.errorString();
+        return false;
+    }
+
+    QIODevice &m_out;
+    GenerationResult &m_result;
+};
+
+// The bitmaps, as they come from the render threads, and their running checksum from zero.
+bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontFileOutput &output,
+                 const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
+    GlyphStream stream(render, unitsOf(plan), control.progress);
+    result.glyphs.reserve(plan.glyphCount());
+    for (const PlannedGlyph &planned : plan.glyphs) {
+        if (control.cancelled()) {
+            result.status = GenerationStatus::Cancelled;
+            return false;
+        }
+        const GlyphBitmap glyph = stream.next();
+        Q_ASSERT(glyph.bytes.size() == plan.bitmapLength);
+        if (!output.write(glyph.bytes))
+            return false;
+        dataCrc.add(glyph.bytes);
+        result.glyphs.append({planned.code, planned.unit, glyph.advance});
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
+    QByteArray table(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
+    for (int code = 0; code < plan.entries.size(); ++code) {
+        const PlannedEntry &planned = plan.entries.at(code);
+        IndexEntry entry{planned.advance, planned.kind, 0};
+        if (planned.kind == GlyphEntry) {
+            entry.advance = glyphs.at(planned.glyph).advance;
+            entry.offset = quint32(plan.glyphs.at(planned.glyph).offset);
+        }
+        encodeIndexEntry(entry, table.data() + code * FontFormat::kIndexEntrySize);
+    }
+    return table;
+}
+
+GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
+                           const GenerationControl &control) {
+    GenerationResult result;
+    FontFileOutput output(out, result);
+    QByteArray header = encodeHeader(plan.header);
+    putLengthAndCount(header.data(), plan.fileLength(), plan.glyphCount());
+    const QByteArray emptyTable(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
+    Crc16 dataCrc(0);
+    if (!output.write(header) || !output.write(emptyTable) ||
+        !writeGlyphs(plan, render, output, control, result, dataCrc))
+        return result;
+
+    const QByteArray table = encodeIndexTable(plan, result.glyphs);
+    Crc16 headCrc;
+    headCrc.add(header.constData() + FontFormat::kChecksumStart,
+                FontFormat::kHeaderSize - FontFormat::kChecksumStart);
+    headCrc.add(table);
+    const qint64 dataLength = qint64(plan.glyphCount()) * plan.bitmapLength;
+    const quint16 checksum = crc16Combine(headCrc.value(), dataCrc.value(), dataLength);
+    putChecksum(header.data(), checksum);
+    if (!output.writeAt(FontFormat::kIndexStart, table) || !output.writeAt(0, header))
+        return result;
+    result.glyphCount = plan.glyphCount();
+    result.dataLength = int(plan.fileLength() - FontFormat::kChecksumStart);
+    result.checksum = checksum;
+    return result;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "fontfile/generationplan.h"
+#include "fontfile/generationresult.h"
+#include "render/rendersettings.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+// The index table of a plan, with each glyph entry's advance as its glyph was rendered.
+QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs);
+
+// Renders a plan's glyphs and writes its file to out, which must be open for writing and
+// seekable: the header and an empty table first, then each bitmap as it is rendered, then
+// the table and the checksum in place. So the file is never held whole in memory. The
+// result carries the glyph count, length, checksum and a report per bitmap.
+GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
+                           const GenerationControl &control = {});

@@ -1,0 +1,96 @@
+#include "fontfile/generationplan.h"
+
+#include "fontfile/codespaces.h"
+#include "fontfile/customset.h"
+#include "render/cellpacking.h"
+#include "render/glyphrenderer.h"
+
+namespace {
+
+constexpr int kLineFeed = 10;
+constexpr int kCarriageReturn = 13;
+constexpr int kSpace = 32;
+
+GenerationPlan emptyPlan(const GenerationRequest &request, int entries, qint64 dataStart) {
+    GenerationPlan plan;
+    plan.header = headerOf(request);
+    plan.entries.resize(entries);
+    plan.bitmapLength = paddedBitmapLength(request.render.glyphWidth, request.render.glyphHeight);
+    plan.dataStart = dataStart;
+    return plan;
+}
+
+bool isRenderable(int unit) {
+    return unit >= 0 && unit <= kHighestRenderableCode;
+}
+
+// A new bitmap for unit at the end of the data, with the entry of code pointing at it.
+void addGlyph(GenerationPlan &plan, int code, int unit) {
+    const int glyph = plan.glyphCount();
+    plan.glyphs.append({unit, code, plan.dataStart + qint64(glyph) * plan.bitmapLength});
+    plan.entries[code] = {GlyphEntry, 0, glyph};
+}
+
+PlannedEntry entryWithoutGlyph(const CodeSpace &space, const RenderSettings &cell, int code) {
+    switch (code) {
+    case kLineFeed:
+        return {LineFeedEntry, cell.glyphWidth, -1};
+    case kCarriageReturn:
+        return {CarriageReturnEntry, cell.glyphWidth, -1};
+    case kSpace:
+        return {SpaceEntry, space.spaceAdvance, -1};
+    default:
+        return {};
+    }
+}
+
+GenerationPlan planTable(const GenerationRequest &request, const CodeSpace &space,
+                         qint64 dataStart) {
+    GenerationPlan plan = emptyPlan(request, space.entries, dataStart);
+    for (int code = 0; code < space.entries; ++code)
+        plan.entries[code] = entryWithoutGlyph(space, request.render, code);
+    for (const GlyphCode &glyphCode : space.glyphCodes) {
+        if (isRenderable(glyphCode.unit))
+            addGlyph(plan, glyphCode.code, glyphCode.unit);
+        else
+            plan.entries[glyphCode.code] = {};
+    }
+    return plan;
+}
+
+qint64 dataStartBehind(int entries) {
+    return FontFormat::kIndexStart + qint64(FontFormat::kIndexEntrySize) * entries;
+}
+
+// Members in order: a later member with the same code takes the entry over.
+GenerationPlan planCustomSet(const GenerationRequest &request) {
+    GenerationPlan plan =
+        emptyPlan(request, FontFormat::kDoubleByteCodes, FontFormat::kDoubleByteDataStart);
+    plan.customSet = true;
+    plan.customChars = collectCustomChars(request.repertoire.customText);
+    plan.customCodes = makeCustomCodes(request.encodingId, plan.customChars);
+    for (int member = 0; member < plan.customChars.size(); ++member) {
+        if (isRenderable(plan.customChars.at(member)))
+            addGlyph(plan, plan.customCodes.at(member), plan.customChars.at(member));
+    }
+    return plan;
+}
+
+} // namespace
+
+GenerationPlan planGeneration(const GenerationRequest &request) {
+    if (request.repertoire.custom)
+        return planCustomSet(request);
+    if (request.codeClass != SingleByteClass)
+        return planCodeSpace(request, request.encodingId);
+    return planSingleByteTable(request, FontFormat::kSingleByteDataStart);
+}
+
+GenerationPlan planCodeSpace(const GenerationRequest &request, int encodingId) {
+    const CodeSpace space = doubleByteCodeSpace(request.render, encodingId);
+    return planTable(request, space, dataStartBehind(space.entries));
+}
+
+GenerationPlan planSingleByteTable(const GenerationRequest &request, qint64 dataStart) {
+    return planTable(request, singleByteCodeSpace(request.render), dataStart);
+}

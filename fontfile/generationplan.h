@@ -1,0 +1,54 @@
+#pragma once
+
+#include "fontfile/fontformat.h"
+#include "fontfile/generationrequest.h"
+
+#include <QList>
+#include <QVector>
+
+// One index entry as planned. An entry of kind 15 names its bitmap in the plan's glyphs; its
+// advance is measured when that glyph is rendered. Every other entry's advance is fixed here.
+struct PlannedEntry {
+    int kind = NoEntry;
+    int advance = 0;
+    int glyph = -1;
+};
+
+// One bitmap of the file: the UTF-16 unit drawn, the code it was planned for and its offset.
+// In a custom set a later member with the same code takes over the entry, but every member
+// keeps its bitmap.
+struct PlannedGlyph {
+    int unit = 0;
+    int code = 0;
+    qint64 offset = 0;
+};
+
+// A whole file before anything is drawn: every entry, every bitmap's offset and the length.
+// Every bitmap has the same stored length, so the layout follows from the counts alone.
+struct GenerationPlan {
+    FontHeader header;
+    QVector<PlannedEntry> entries; // one per code: 0, 256 or 65,536 of them
+    QVector<PlannedGlyph> glyphs;  // in file order
+    int bitmapLength = 0;          // stored (even) length of one bitmap
+    qint64 dataStart = 0;          // where the offsets of the bitmaps start counting
+    // A custom set's members in order of first appearance and their codes; empty for a code
+    // space.
+    bool customSet = false;
+    QList<int> customChars;
+    QList<int> customCodes;
+
+    int glyphCount() const { return glyphs.size(); }
+    qint64 fileLength() const { return dataStart + qint64(glyphCount()) * bitmapLength; }
+};
+
+// The plan of a request that checkGeneration accepts: a custom set when the repertoire is
+// custom, else the code space of the encoding for a code class other than 0, else ASCII.
+// A glyph code or member whose unit lies above U+FFEF gets no bitmap (and no entry).
+GenerationPlan planGeneration(const GenerationRequest &request);
+
+// The table of the double-byte code space or UNICODE of encodingId (no entries for any other
+// id), with its data behind it.
+GenerationPlan planCodeSpace(const GenerationRequest &request, int encodingId);
+
+// The 256-entry ASCII table with its bitmaps counted from dataStart: part of another layout.
+GenerationPlan planSingleByteTable(const GenerationRequest &request, qint64 dataStart);

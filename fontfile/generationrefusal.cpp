@@ -1,0 +1,55 @@
+#include "fontfile/generationrefusal.h"
+
+#include "fontfile/codespaces.h"
+#include "fontfile/customset.h"
+#include "fontfile/generationrequest.h"
+#include "fontfile/generationsettings.h"
+#include "render/cellpacking.h"
+
+namespace {
+
+bool buildsCodeSpace(const GenerationRequest &request) {
+    return request.codeClass != SingleByteClass;
+}
+
+// The bitmaps a generation may store: glyph codes or custom members, counted before any is
+// decoded, so a few that turn out to have no bitmap are counted too.
+int possibleGlyphs(const GenerationRequest &request) {
+    if (request.repertoire.custom)
+        return collectCustomChars(request.repertoire.customText).size();
+    if (buildsCodeSpace(request))
+        return codeSpaceGlyphCodeCount(request.encodingId);
+    return asciiGlyphCodeCount();
+}
+
+qint64 dataStart(const GenerationRequest &request) {
+    return request.repertoire.custom || buildsCodeSpace(request) ? FontFormat::kDoubleByteDataStart
+                                                                 : FontFormat::kSingleByteDataStart;
+}
+
+bool offsetsFit(const GenerationRequest &request) {
+    const int glyphs = possibleGlyphs(request);
+    if (glyphs == 0)
+        return true;
+    const qint64 lastOffset =
+        dataStart(request) + qint64(glyphs - 1) * paddedBitmapLength(request.render.glyphWidth,
+                                                                     request.render.glyphHeight);
+    return lastOffset < FontFormat::kOffsetLimit;
+}
+
+bool cellFitsHeader(const RenderSettings &render) {
+    return render.glyphWidth <= SettingLimits::kLargestStoredCellSide &&
+           render.glyphHeight <= SettingLimits::kLargestStoredCellSide;
+}
+
+} // namespace
+
+GenerationRefusal checkGeneration(const GenerationRequest &request) {
+    if (request.repertoire.custom && request.encodingId == AsciiEncoding)
+        return GenerationRefusal::CustomSetInAscii;
+    if (!cellFitsHeader(request.render))
+        return GenerationRefusal::CellTooLarge;
+    if (!offsetsFit(request))
+        return GenerationRefusal::OffsetsBeyondFormat;
+    return GenerationRefusal::None;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fontfile/encodings.h"
+#include "fontfile/fontformat.h"
+#include "render/rendersettings.h"
+
+#include <QString>
+
+// What goes into a font file: the code space of the encoding, or the distinct characters of
+// a custom text (as the custom text box's plain text holds them).
+struct Repertoire {
+    bool custom = false;
+    QString customText;
+};
+
+// Everything one generation reads, and nothing it writes: it can be handed to another thread
+// while the window goes on with its own settings.
+struct GenerationRequest {
+    RenderSettings render;
+    int codeClass = SingleByteClass;
+    int encodingId = AsciiEncoding;
+    Repertoire repertoire;
+    // The header's fixed values.
+    int headerConst17 = 128;
+    int headerConst18 = 0;
+    int bitsPerPixel = 4;
+    int headerConst22 = 1;
+};
+
+// The header a request's file starts with; length, glyph count and checksum come last.
+FontHeader headerOf(const GenerationRequest &request);

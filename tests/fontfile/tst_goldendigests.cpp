@@ -1,0 +1,80 @@
+#include "fontbytes.h"
+
+#include "fontfile/encodings.h"
+#include "fontfile/fontbuilder.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+// Whole files checked against digests recorded from an earlier build. Every other comparison
+// runs today's drawing code on both of its sides; these catch a change that moves both.
+namespace {
+
+QString umingPath() {
+    return QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
+}
+
+QString digestOf(const QByteArray &bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+GenerationRequest requestFor(const QString &fontPath, const QString &encoding) {
+    GenerationRequest request;
+    request.render.glyphFont = fontFromFile(fontPath);
+    request.render.fontPointSize = 12;
+    request.render.glyphFont.setPointSizeF(12);
+    request.render.glyphWidth = 16;
+    request.render.glyphHeight = 16;
+    const EncodingChoice choice = encodingForName(encoding);
+    request.codeClass = choice.codeClass;
+    request.encodingId = choice.encodingId;
+    return request;
+}
+
+} // namespace
+
+class TestGoldenDigests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileDigest_data();
+    void fileDigest();
+};
+
+void TestGoldenDigests::fileDigest_data() {
+    QTest::addColumn<QString>("fontPath");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("customText");
+    QTest::addColumn<QString>("digest");
+    // Latin, CJK, a character GB2312 lacks (Thai) and one it writes as its substitute (€),
+    // a line feed, a repeat.
+    const QString custom = QString::fromUtf8("Orvik 永和九年, ü ก\n€ aa");
+    const QString none;
+    QTest::newRow("ASCII 16 x 16, DejaVu Sans")
+        << dejaVuSansPath() << "ASCII" << none
+        << "3e2f6d4182070c1eaf5d469b7be2d31f8c3e0c0937cd08eef64bb0e25859363c";
+    QTest::newRow("GB2312 custom set, DejaVu Sans")
+        << dejaVuSansPath() << "GB2312" << custom
+        << "ac9a98b8cc8810ac27f0896779a52d7192a295f865ccd2717f6c00898c8eeb25";
+    QTest::newRow("ASCII 16 x 16, AR PL UMing")
+        << umingPath() << "ASCII" << none
+        << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
+    QTest::newRow("GB2312 custom set, AR PL UMing")
+        << umingPath() << "GB2312" << custom
+        << "07e74fba08bc1e9d01eb7781f75ab28021553395d2ff6c5f84e7deed816ca485";
+}
+
+void TestGoldenDigests::fileDigest() {
+    QFETCH(QString, fontPath);
+    QFETCH(QString, encoding);
+    QFETCH(QString, customText);
+    QFETCH(QString, digest);
+    GenerationRequest request = requestFor(fontPath, encoding);
+    request.repertoire = {!customText.isNull(), customText};
+    const GenerationResult result = generateFontBytes(request);
+    QVERIFY(result.ok());
+    QCOMPARE(digestOf(result.bytes), digest);
+}
+
+QTEST_MAIN(TestGoldenDigests)
+#include "tst_goldendigests.moc"
