@@ -36,7 +36,7 @@ for binary in "$root"/bin/orvik-font "$root"/bin/orvik-font-cli "$libdir"/*.so; 
             fail "$binary loads $library, outside $libdir"
     done
 done
-env -u LD_LIBRARY_PATH ldd "$root/bin/orvik-font-cli" | grep -q liborvik_fontfile ||
+grep -q liborvik_fontfile <<<"$(env -u LD_LIBRARY_PATH ldd "$root/bin/orvik-font-cli")" ||
     fail "orvik-font-cli does not load liborvik_fontfile"
 
 printed=$(env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/bin/orvik-font-cli" --version)
