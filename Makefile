@@ -2,14 +2,18 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-# Debian packages the build, the program and the tests need.
+# Where `make install` puts the programs; DESTDIR stages the install under another root.
+PREFIX ?= /usr/local
+
+# Debian packages the build, the program, the tests and the package need.
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
-	xvfb xdotool x11-utils python3 python3-xlib
+	xvfb xdotool x11-utils python3 python3-xlib \
+	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test bench install uninstall package clean
 
 all: build
 
@@ -44,6 +48,22 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes what the last install from this build wrote (CMake lists it, without DESTDIR: give
+# the same DESTDIR again), then the programs' private library folder once it is empty.
+uninstall:
+	@manifest=$(BUILD_DIR)/install_manifest.txt; \
+	[ -f "$$manifest" ] || { echo "Nothing to uninstall: no $$manifest (run make install first)."; exit 1; }; \
+	sed 's|^|$(DESTDIR)|' "$$manifest" | xargs -r -d '\n' rm -fv || exit 1; \
+	sed -n 's|^\(.*\)/liborvik_[^/]*$$|$(DESTDIR)\1|p' "$$manifest" | sort -u | \
+		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty 2>/dev/null || true
+
+# A Debian package of the same tree under /usr, written to $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

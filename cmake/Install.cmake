@@ -1,0 +1,61 @@
+# Installs the programs as a desktop program is installed: both executables, the core
+# libraries in a private folder found through a relative RPATH, a menu entry with its icon,
+# manual pages and bash completion. Nothing installed names the prefix, so one build
+# installs anywhere (`cmake --install build --prefix DIR`) and packages under /usr.
+include(GNUInstallDirs)
+
+set(ORVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvik-font)
+file(RELATIVE_PATH libdir_from_bindir /${CMAKE_INSTALL_BINDIR} /${ORVIK_PRIVATE_LIBDIR})
+
+# The core stays three shared libraries, so --no-undefined still checks the stage order.
+# They are ours alone: no headers, no development link, a folder of their own.
+get_property(core_libraries GLOBAL PROPERTY ORVIK_CORE_LIBRARIES)
+set_target_properties(${core_libraries} PROPERTIES INSTALL_RPATH "\$ORIGIN")
+install(TARGETS ${core_libraries} LIBRARY DESTINATION ${ORVIK_PRIVATE_LIBDIR} NAMELINK_SKIP)
+
+set(programs orvik-font)
+if(TARGET orvik-font-cli)
+    list(APPEND programs orvik-font-cli)
+endif()
+set_target_properties(${programs} PROPERTIES INSTALL_RPATH "\$ORIGIN/${libdir_from_bindir}")
+install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Menu entry and icon: the SVG is drawn by hand, the PNG sizes are rendered from it.
+set(data_dir ${CMAKE_SOURCE_DIR}/data)
+install(FILES ${data_dir}/orvik-font.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${data_dir}/orvik-font.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+    message(FATAL_ERROR "rsvg-convert not found: it renders the PNG icons "
+                        "(Debian package librsvg2-bin; `make` installs it)")
+endif()
+set(generated_data)
+foreach(size 16 24 32 48 64 128 256)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}/orvik-font.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${data_dir}/orvik-font.svg
+        DEPENDS ${data_dir}/orvik-font.svg
+        VERBATIM)
+    list(APPEND generated_data ${png})
+    install(FILES ${png}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Manual pages are written in the repository and installed compressed, as Debian keeps them.
+foreach(page orvik-font.1 orvik-font-cli.1)
+    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/doc/${page} ${compressed}
+        DEPENDS ${CMAKE_SOURCE_DIR}/doc/${page}
+        VERBATIM)
+    list(APPEND generated_data ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(orvik_install_data ALL DEPENDS ${generated_data})
+
+install(FILES ${data_dir}/bash-completion/orvik-font-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

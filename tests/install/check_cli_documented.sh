@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Every command and long option that orvik-font-cli's help shows (its own and each command's)
+# is in the manual page and the bash completion, and neither offers one the program lacks.
+# Usage: check_cli_documented.sh CLI MANUAL_PAGE COMPLETION_FILE
+set -euo pipefail
+cli=$1 page=$2 completion=$3
+export QT_QPA_PLATFORM=offscreen
+
+# The words listed under "Arguments:" or "Commands:", and the one after the program's name in
+# a usage line.
+help_commands() {
+    awk '/^[A-Z][A-Za-z ]*:$/ { section = $0; next }
+         /^$/ { section = "" }
+         section ~ /^(Arguments|Commands):$/ && /^  +[a-z]/ { print $1 }
+         /^Usage: orvik-font-cli [a-z]/ { print $3 }' | sort -u
+}
+
+long_options() {
+    grep -oE -- '--[a-z][a-z0-9]*(-[a-z0-9]+)*' | sort -u
+}
+
+# Present as a whole word: --font must not pass because --font-file is there.
+mentions() {
+    grep -qE -- "(^|[^a-z0-9-])$2([^a-z0-9-]|$)" <<<"$1"
+}
+
+help=$("$cli" --help)
+commands=$(help_commands <<<"$help")
+[ -n "$commands" ] || { echo "found no command in orvik-font-cli --help" >&2; exit 1; }
+for command in $commands; do
+    help+=$'\n'$("$cli" "$command" --help)
+done
+options=$(long_options <<<"$help")
+
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" | col -b)
+script=$(<"$completion")
+
+failures=0
+missing() {
+    echo "$1" >&2
+    failures=$((failures + 1))
+}
+for command in $commands; do
+    mentions "$manual" "orvik-font-cli $command" || missing "manual page: no synopsis of '$command'"
+    mentions "$script" "$command" || missing "completion: no command '$command'"
+done
+for option in $options; do
+    mentions "$manual" "$option" || missing "manual page: $option is not documented"
+    mentions "$script" "$option" || missing "completion: $option is not offered"
+done
+for option in $(long_options <<<"$manual"); do
+    grep -qxF -- "$option" <<<"$options" || missing "manual page: $option is not an option"
+done
+for option in $(long_options <<<"$script"); do
+    grep -qxF -- "$option" <<<"$options" || missing "completion: $option is not an option"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "commands:" $commands "- options:" $options "- all in the manual page and the completion"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The bash completion of orvik-font-cli, driven as bash drives it when Tab is pressed at the
+# end of a line. Usage: check_completion.sh COMPLETION_FILE
+set -uo pipefail
+source /usr/share/bash-completion/bash_completion
+source "$1"
+
+fixture=$(mktemp -d)
+trap 'rm -rf "$fixture"' EXIT
+mkdir "$fixture/fonts"
+touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt"
+
+# Splits the line into words as bash does ("=" is a word of its own), calls the completion
+# function and prints the sorted candidates on one line, the fixture's path left out.
+candidates() {
+    local line=$1
+    read -ra COMP_WORDS <<<"${line//=/ = }"
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    # compopt complains outside a real completion; the candidates are what counts here.
+    _orvik_font_cli orvik-font-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" \
+        2>/dev/null
+    printf '%s\n' "${COMPREPLY[@]}" | sed "s|^$fixture/||" | LC_ALL=C sort | paste -sd " "
+}
+
+failures=0
+expect() {
+    local line=$1 expected=$2 actual
+    actual=$(candidates "$line")
+    if [ "$actual" != "$expected" ]; then
+        echo "FAIL '$line': got '$actual', expected '$expected'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# Commands, only where the command belongs.
+expect "orvik-font-cli " "generate"
+expect "orvik-font-cli gen" "generate"
+expect "orvik-font-cli --quiet -o out.bin " "generate"
+expect "orvik-font-cli generate " ""
+expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
+# Options.
+expect "orvik-font-cli generate --enc" "--encoding"
+expect "orvik-font-cli generate --text" "--text --text-file"
+expect "orvik-font-cli --vers" "--version"
+# Encoding names, also after "=".
+expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
+expect "orvik-font-cli generate --encoding=S" "SJIS"
+expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
+# Values that cannot be guessed get nothing, not file names.
+expect "orvik-font-cli --cell " ""
+expect "orvik-font-cli --font " ""
+# Paths: any file for output and text, font files (and folders) for --font-file.
+expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts labels.txt set.ttc"
+expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
+expect "orvik-font-cli generate --font-file $fixture/" "FACE.OTF face.ttf fonts set.ttc"
+expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "completion offers commands, options, encodings and paths where each belongs"
