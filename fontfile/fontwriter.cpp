@@ -41,14 +41,14 @@ private:
 // The bitmaps, as they come from the render threads, and their running checksum from zero.
 bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontFileOutput &output,
                  const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
-    GlyphStream stream(render, unitsOf(plan), control.progress);
+    GlyphStream stream(render, unitsOf(plan), control);
     result.glyphs.reserve(plan.glyphCount());
     for (const PlannedGlyph &planned : plan.glyphs) {
+        const GlyphBitmap glyph = stream.next();
         if (control.cancelled()) {
             result.status = GenerationStatus::Cancelled;
             return false;
         }
-        const GlyphBitmap glyph = stream.next();
         Q_ASSERT(glyph.bytes.size() == plan.bitmapLength);
         if (!output.write(glyph.bytes))
             return false;

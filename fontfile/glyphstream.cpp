@@ -3,18 +3,24 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSemaphore>
+#include <QMutex>
+#include <QPointer>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <atomic>
+#include <exception>
+#include <optional>
 #include <thread>
 
 namespace {
 
 std::atomic<int> threadLimit{0};
 
-// Small enough to report progress often and to keep little in memory, large enough that
-// starting the helper threads costs nothing next to the rendering.
-constexpr int kGlyphsPerThreadInWindow = 256;
+// How far each render thread may run ahead of the reader: enough to keep every thread busy,
+// little enough that memory does not grow with the file.
+constexpr int kGlyphsAheadPerThread = 64;
+// Progress is reported this often, and for the last glyph.
+constexpr int kProgressStep = 64;
 
 bool fontsDrawInThreads() {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -30,6 +36,20 @@ int coreCount() {
     return cores > 0 ? cores : 1;
 }
 
+// The render threads. They never expire, so the fonts each has loaded stay loaded from one
+// generation to the next; the application waits for them when it ends.
+QThreadPool *renderPool() {
+    static QMutex mutex;
+    static QPointer<QThreadPool> pool;
+    QMutexLocker lock(&mutex);
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setExpiryTimeout(-1);
+        pool->setMaxThreadCount(coreCount());
+    }
+    return pool;
+}
+
 } // namespace
 
 void setRenderThreadLimit(int threads) {
@@ -43,44 +63,146 @@ int renderThreadCount() {
     return limit > 0 ? limit : coreCount();
 }
 
+// One thread's drawing, made and destroyed on that thread.
+class GlyphStream::Renderer {
+public:
+    explicit Renderer(const RenderSettings &settings) : m_settings(settings) {}
+    GlyphBitmap render(int unit) { return makeGlyphData(m_settings, unit); }
+
+private:
+    const RenderSettings &m_settings;
+};
+
+// What the reader and the helpers share. Glyph i waits in window[i % capacity] until read.
+struct GlyphStream::State {
+    State(const RenderSettings &renderSettings, QVector<int> glyphUnits,
+          const GenerationControl &generationControl, int threads)
+        : settings(renderSettings), units(std::move(glyphUnits)), control(generationControl),
+          capacity(threads * kGlyphsAheadPerThread), window(size_t(capacity)) {}
+
+    const RenderSettings settings;
+    const QVector<int> units;
+    const GenerationControl control;
+    const int capacity;
+
+    QMutex mutex;
+    QWaitCondition changed;
+    std::vector<std::optional<GlyphBitmap>> window;
+    int nextToRender = 0;
+    int read = 0;
+    int helpersRendering = 0;
+    bool stopping = false;
+    std::exception_ptr failure; // what stopped a helper, thrown again to the reader
+
+    bool stopped() const { return stopping || failure || control.cancelled(); }
+
+    // With the mutex held: the index of a glyph this thread may render now, if any.
+    std::optional<int> claim() {
+        if (stopped() || nextToRender >= units.size() || nextToRender >= read + capacity)
+            return std::nullopt;
+        return nextToRender++;
+    }
+
+    // With the mutex held: renders glyph index without it, then stores the glyph.
+    void renderInto(Renderer &renderer, int index) {
+        mutex.unlock();
+        std::optional<GlyphBitmap> glyph;
+        try {
+            glyph = renderer.render(units.at(index));
+        } catch (...) {
+            mutex.lock();
+            throw;
+        }
+        mutex.lock();
+        window[size_t(index % capacity)] = std::move(glyph);
+        changed.wakeAll();
+    }
+
+    void renderAsHelper(Renderer &renderer) {
+        QMutexLocker lock(&mutex);
+        while (!stopped() && nextToRender < units.size()) {
+            if (const std::optional<int> index = claim())
+                renderInto(renderer, *index);
+            else
+                changed.wait(&mutex);
+        }
+    }
+
+    // A helper that starts after the stream has stopped renders nothing and makes no font.
+    bool startHelper() {
+        QMutexLocker lock(&mutex);
+        if (stopped())
+            return false;
+        ++helpersRendering;
+        return true;
+    }
+
+    void endHelper(std::exception_ptr error) {
+        QMutexLocker lock(&mutex);
+        if (error && !failure)
+            failure = error;
+        --helpersRendering;
+        changed.wakeAll();
+    }
+
+    void runHelper() {
+        if (!startHelper())
+            return;
+        std::exception_ptr error;
+        try {
+            Renderer renderer(settings);
+            renderAsHelper(renderer);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        endHelper(error);
+    }
+};
+
 GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
-                         const ProgressCallback &progress)
-    : m_settings(settings), m_units(std::move(units)), m_progress(progress) {
-    const int threads = qMin(renderThreadCount(), m_units.size());
-    m_helperCount = qMax(0, threads - 1);
+                         const GenerationControl &control) {
+    const int threads = qMax(1, qMin(renderThreadCount(), units.size()));
+    m_state = std::make_shared<State>(settings, std::move(units), control, threads);
+    for (int helper = 1; helper < threads; ++helper) {
+        const std::shared_ptr<State> state = m_state;
+        renderPool()->start([state] { state->runHelper(); });
+    }
+}
+
+GlyphStream::~GlyphStream() {
+    QMutexLocker lock(&m_state->mutex);
+    m_state->stopping = true;
+    m_state->changed.wakeAll();
+    // Helpers still queued behind other work find the stream stopped when they start.
+    while (m_state->helpersRendering > 0)
+        m_state->changed.wait(&m_state->mutex);
 }
 
 GlyphBitmap GlyphStream::next() {
-    Q_ASSERT(m_position < m_units.size());
-    if (m_position == m_windowStart + int(m_window.size())) {
-        m_windowStart = m_position;
-        renderWindow();
-        if (m_progress)
-            m_progress(m_windowStart + int(m_window.size()), m_units.size());
+    State &state = *m_state;
+    Q_ASSERT(m_position < state.units.size());
+    std::optional<GlyphBitmap> glyph;
+    {
+        QMutexLocker lock(&state.mutex);
+        std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % state.capacity)];
+        while (!slot && !state.stopped()) {
+            // The reader renders too, rather than wait for helpers the pool has not started.
+            if (const std::optional<int> index = state.claim()) {
+                if (!m_renderer)
+                    m_renderer = std::make_unique<Renderer>(state.settings);
+                state.renderInto(*m_renderer, *index);
+            } else {
+                state.changed.wait(&state.mutex);
+            }
+        }
+        if (state.failure)
+            std::rethrow_exception(state.failure);
+        glyph.swap(slot);
+        state.read = ++m_position;
+        state.changed.wakeAll();
     }
-    return std::move(m_window[size_t(m_position++ - m_windowStart)]);
-}
-
-void GlyphStream::renderWindow() {
-    const int count =
-        qMin((m_helperCount + 1) * kGlyphsPerThreadInWindow, m_units.size() - m_windowStart);
-    m_window.assign(size_t(count), GlyphBitmap());
-    const int *units = m_units.constData() + m_windowStart;
-    GlyphBitmap *results = m_window.data();
-    std::atomic<int> nextIndex{0};
-    const auto work = [&]() {
-        for (int i = nextIndex++; i < count; i = nextIndex++)
-            results[i] = makeGlyphData(m_settings, units[i]);
-    };
-    // Qt's shared pool keeps its threads, and with them the fonts each has loaded, between
-    // windows and for a while between generations; the application waits for them at exit.
-    QSemaphore helpersDone;
-    for (int helper = 0; helper < m_helperCount; ++helper) {
-        QThreadPool::globalInstance()->start([&]() {
-            work();
-            helpersDone.release();
-        });
-    }
-    work();
-    helpersDone.acquire(m_helperCount);
+    const ProgressCallback &progress = state.control.progress;
+    if (progress && (m_position % kProgressStep == 0 || m_position == state.units.size()))
+        progress(m_position, state.units.size());
+    return glyph ? std::move(*glyph) : GlyphBitmap();
 }

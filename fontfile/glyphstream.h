@@ -5,8 +5,7 @@
 #include "render/rendersettings.h"
 
 #include <QVector>
-#include <functional>
-#include <vector>
+#include <memory>
 
 // Limits the threads a generation renders on; 0 (the default) uses every core.
 void setRenderThreadLimit(int threads);
@@ -14,25 +13,29 @@ void setRenderThreadLimit(int threads);
 // The threads a generation renders on now: 1 when fonts cannot be drawn off the GUI thread.
 int renderThreadCount();
 
-// The glyphs of a list of UTF-16 units, handed out one by one in list order. They are rendered
-// ahead a window at a time, on renderThreadCount() threads: a render reads only the settings,
-// so the bitmaps are the same as one thread would make, and only one window is held at once.
+// The glyphs of a list of UTF-16 units, handed out one by one in list order. Helpers on the
+// render pool (the project's own, never Qt's shared one, so a generation may itself run on a
+// pool thread) render ahead of the reader, at most a bounded stretch, while the reading
+// thread renders too whenever its next glyph is not ready. A render reads only the settings,
+// so the bitmaps are those one thread would make, on any number of threads.
 class GlyphStream {
 public:
     GlyphStream(const RenderSettings &settings, QVector<int> units,
-                const ProgressCallback &progress = {});
+                const GenerationControl &control = {});
+    // Stops the helpers and waits for those that started; none is left running.
+    ~GlyphStream();
+    GlyphStream(const GlyphStream &) = delete;
+    GlyphStream &operator=(const GlyphStream &) = delete;
 
-    // The glyph of the next unit (makeGlyphData's result). Call at most once per unit.
+    // The glyph of the next unit (makeGlyphData's result). Call at most once per unit. Once
+    // the control is cancelled it returns at once, possibly with an empty glyph.
     GlyphBitmap next();
 
-private:
-    void renderWindow();
+    struct State;
+    class Renderer;
 
-    RenderSettings m_settings;
-    QVector<int> m_units;
-    ProgressCallback m_progress;
-    int m_helperCount = 0; // threads that render beside the building thread
-    std::vector<GlyphBitmap> m_window;
-    int m_windowStart = 0;
+private:
+    std::shared_ptr<State> m_state;
+    std::unique_ptr<Renderer> m_renderer; // the reading thread's own, made when first needed
     int m_position = 0;
 };
