@@ -4,8 +4,39 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
+
+class QtProgressDialog final : public ProgressDialog {
+public:
+    QtProgressDialog(QWidget *parent, const QString &title) : m_dialog(parent) {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setValue(0);
+    }
+
+    void setProgress(int done, int total) override {
+        // A modal progress dialog handles events inside setValue: never re-enter it.
+        if (m_updating)
+            return;
+        m_updating = true;
+        m_dialog.setMaximum(qMax(total, 1));
+        m_dialog.setLabelText(QStringLiteral("%1 de %2 glifos").arg(done).arg(total));
+        m_dialog.setValue(done);
+        m_updating = false;
+    }
+
+    bool wasCancelled() const override { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+    bool m_updating = false;
+};
 
 class QtDialogs final : public Dialogs {
 public:
@@ -20,6 +51,10 @@ public:
                             const QString &filter) override {
         return QFileDialog::getSaveFileName(parent, caption, directory, filter);
     }
+    std::unique_ptr<ProgressDialog> openProgress(QWidget *parent, const QString &title) override {
+        return std::make_unique<QtProgressDialog>(parent, title);
+    }
+
     QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) override {
         return QFontDialog::getFont(ok, initial, parent, title);
     }
@@ -30,8 +65,12 @@ Dialogs *installedDialogs = nullptr;
 } // namespace
 
 Dialogs &Dialogs::current() {
-    static QtDialogs defaultDialogs;
-    return installedDialogs ? *installedDialogs : defaultDialogs;
+    return installedDialogs ? *installedDialogs : standard();
+}
+
+Dialogs &Dialogs::standard() {
+    static QtDialogs qtDialogs;
+    return qtDialogs;
 }
 
 void Dialogs::install(Dialogs *dialogs) {

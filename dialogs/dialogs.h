@@ -2,8 +2,18 @@
 
 #include <QFont>
 #include <QString>
+#include <memory>
 
 class QWidget;
+
+// A window-modal progress dialog over long work, with a Cancel button. The work's owner polls
+// it: it shows what it is given and tells whether the user asked to cancel.
+class ProgressDialog {
+public:
+    virtual ~ProgressDialog() = default;
+    virtual void setProgress(int done, int total) = 0;
+    virtual bool wasCancelled() const = 0;
+};
 
 // Every modal dialog of the windows goes through here. The default implementation makes
 // the plain QMessageBox / QFileDialog / QFontDialog calls; tests install one that answers
@@ -19,12 +29,18 @@ public:
                                     const QString &directory, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
                                     const QString &directory, const QString &filter) = 0;
+    // Shown until the returned dialog is destroyed.
+    virtual std::unique_ptr<ProgressDialog> openProgress(QWidget *parent,
+                                                         const QString &title) = 0;
+
     // ok tells whether the user accepted the dialog.
     virtual QFont getFont(bool *ok, const QFont &initial, QWidget *parent,
                           const QString &title) = 0;
 
     // The dialogs in use; the default ones unless others were installed.
     static Dialogs &current();
+    // The default ones: the plain Qt dialogs.
+    static Dialogs &standard();
     // Installs dialogs (not owned); nullptr restores the default ones.
     static void install(Dialogs *dialogs);
 };

@@ -32,6 +32,7 @@ enum class GenerationStatus {
     Refused,     // see refusal; nothing was rendered
     Cancelled,   // nothing is kept
     WriteFailed, // see errorText
+    OutOfMemory, // nothing is kept
 };
 
 struct GenerationResult {

@@ -47,6 +47,31 @@ QFont FakeDialogs::getFont(bool *ok, const QFont &initial, QWidget *parent, cons
     return acceptFont ? chosenFont : initial;
 }
 
+namespace {
+
+class FakeProgress final : public ProgressDialog {
+public:
+    explicit FakeProgress(FakeDialogs &dialogs) : m_dialogs(dialogs) {}
+    void setProgress(int done, int total) override {
+        m_dialogs.progressReports.append({done, total});
+        m_cancelled = m_cancelled || (m_dialogs.cancelOnProgress && done > 0);
+    }
+    bool wasCancelled() const override { return m_cancelled; }
+
+private:
+    FakeDialogs &m_dialogs;
+    bool m_cancelled = false;
+};
+
+} // namespace
+
+std::unique_ptr<ProgressDialog> FakeDialogs::openProgress(QWidget *parent, const QString &title) {
+    calls.append({QStringLiteral("progress"), title, QString(), parent});
+    if (realProgress)
+        return Dialogs::standard().openProgress(parent, title);
+    return std::make_unique<FakeProgress>(*this);
+}
+
 QString FakeDialogs::nextFileName() {
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }

@@ -11,7 +11,7 @@
 class FakeDialogs final : public Dialogs {
 public:
     struct Call {
-        QString kind; // "warning", "open", "save", "font"
+        QString kind; // "warning", "open", "save", "font", "progress"
         QString title;
         QString text; // the warning's text, or the file dialog's filter
         QWidget *parent = nullptr;
@@ -27,6 +27,12 @@ public:
     bool acceptFont = false;
     QFont chosenFont;
 
+    // Progress dialogs: the first report cancels when cancelOnProgress is set; with
+    // realProgress the plain Qt dialog is shown instead (and only recorded).
+    bool cancelOnProgress = false;
+    bool realProgress = false;
+    QList<QPair<int, int>> progressReports;
+
     QList<Call> calls;
     QStringList warnings() const; // texts of the warnings shown, in order
     int count(const QString &kind) const;
@@ -37,6 +43,7 @@ public:
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
     QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) override;
+    std::unique_ptr<ProgressDialog> openProgress(QWidget *parent, const QString &title) override;
 
     QFont lastInitialFont;
 
