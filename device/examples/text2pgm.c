@@ -153,6 +153,6 @@ int main(int argc, char **argv) {
     if (result != 0)
         return fail("cannot write the image", argv[3]);
     if (missing > 0)
-        fprintf(stderr, "%s: %lu characters not in the font\n", program, missing);
+        fprintf(stderr, "%s: characters not in the font: %lu\n", program, missing);
     return 0;
 }
