@@ -5,6 +5,7 @@
 #include "render/cellpacking.h"
 
 #include <QtEndian>
+#include <array>
 
 using namespace FontFormat;
 
@@ -196,9 +197,10 @@ void FontReader::checkEntries() {
     EntryTally unknownKinds;
     EntryTally badOffsets;
     int glyphEntries = 0;
+    std::array<int, 16> kinds{}; // a kind is one nibble
     for (int code = 0; code < m_entryCount; ++code) {
         const IndexEntry stored = entry(code);
-        ++m_kindCounts[stored.kind];
+        ++kinds[size_t(stored.kind)];
         if (!kindIsKnown(stored.kind)) {
             unknownKinds.add(code, stored.kind);
         } else if (stored.kind == GlyphEntry) {
@@ -208,6 +210,9 @@ void FontReader::checkEntries() {
                 badOffsets.add(code, stored.offset);
         }
     }
+    for (int kind = 0; kind < int(kinds.size()); ++kind)
+        if (kinds[size_t(kind)] > 0)
+            m_kindCounts.insert(kind, kinds[size_t(kind)]);
     // A custom set may put several members at one code, never one bitmap at several codes.
     if (glyphEntries > m_header.glyphCount)
         addProblem(FontProblemKind::TooManyGlyphs, m_header.glyphCount, glyphEntries);
