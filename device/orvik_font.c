@@ -121,8 +121,9 @@ orvik_font_status orvik_font_open_memory(orvik_font *font, const void *data, siz
     memset(font, 0, sizeof *font);
     if (!data)
         return ORVIK_FONT_ERROR_ARGUMENT;
-    /* No file of the format comes near 4 GiB; a larger buffer cannot be one. */
-    if (size > (size_t)UINT32_MAX)
+    /* No file of the format comes near 4 GiB; a larger buffer cannot be one. (Written so
+     * that a 32-bit size_t gives no always-false comparison.) */
+    if ((size_t)(uint32_t)size != size)
         return ORVIK_FONT_ERROR_LENGTH;
     font->memory = (const unsigned char *)data;
     font->size = (uint32_t)size;

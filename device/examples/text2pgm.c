@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
     file = fopen(argv[1], "rb");
     if (!file || fseek(file, 0, SEEK_END) != 0 || (size = ftell(file)) < 0)
         return fail("cannot read the file", argv[1]);
-    if ((unsigned long)size > 0xFFFFFFFFUL)
+    if ((long)(uint32_t)size != size) /* beyond what a font file can be */
         return fail("not a valid font file", argv[1]);
 
     status = orvik_font_open(&font, file_read, file, (uint32_t)size);
