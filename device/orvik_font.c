@@ -35,21 +35,6 @@ static uint16_t big_endian_16(const unsigned char *bytes) {
 
 /* ---- Opening ------------------------------------------------------------------------- */
 
-/* The pairs of code class and encoding that the tool writes. */
-static int encoding_fits_class(unsigned code_class, unsigned encoding) {
-    switch (code_class) {
-    case ORVIK_FONT_CLASS_SINGLE_BYTE:
-        return encoding == ORVIK_FONT_ENCODING_ASCII;
-    case ORVIK_FONT_CLASS_UNICODE:
-        return encoding == ORVIK_FONT_ENCODING_UNICODE;
-    case ORVIK_FONT_CLASS_DOUBLE_BYTE:
-        return encoding == ORVIK_FONT_ENCODING_GB2312 || encoding == ORVIK_FONT_ENCODING_GBK ||
-               encoding == ORVIK_FONT_ENCODING_SJIS;
-    default:
-        return 0;
-    }
-}
-
 static uint32_t stored_bitmap_size(unsigned width, unsigned height) {
     const uint32_t length = (uint32_t)((width + 1u) / 2u) * height;
     return length + length % 2u;
@@ -76,7 +61,7 @@ static orvik_font_status check_header(orvik_font *font) {
 
     font->code_class = header[ORVIK_FONT_CODE_CLASS_OFFSET];
     font->encoding = header[ORVIK_FONT_ENCODING_OFFSET];
-    if (!encoding_fits_class(font->code_class, font->encoding))
+    if (!orvik_font_encoding_fits_class(font->code_class, font->encoding))
         return ORVIK_FONT_ERROR_ENCODING;
 
     font->width = header[ORVIK_FONT_WIDTH_OFFSET];

@@ -74,6 +74,21 @@ extern "C" {
 #define ORVIK_FONT_ENCODING_SJIS 3
 #define ORVIK_FONT_ENCODING_UNICODE 4
 
+/* Whether a code class and an encoding form a pair the format has. */
+static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned encoding) {
+    switch (code_class) {
+    case ORVIK_FONT_CLASS_SINGLE_BYTE:
+        return encoding == ORVIK_FONT_ENCODING_ASCII;
+    case ORVIK_FONT_CLASS_UNICODE:
+        return encoding == ORVIK_FONT_ENCODING_UNICODE;
+    case ORVIK_FONT_CLASS_DOUBLE_BYTE:
+        return encoding == ORVIK_FONT_ENCODING_GB2312 || encoding == ORVIK_FONT_ENCODING_GBK ||
+               encoding == ORVIK_FONT_ENCODING_SJIS;
+    default:
+        return 0;
+    }
+}
+
 /* Entry kinds (high nibble of an entry's byte 1). */
 #define ORVIK_FONT_KIND_NONE 0
 #define ORVIK_FONT_KIND_CARRIAGE_RETURN 1

@@ -11,20 +11,6 @@ using namespace FontFormat;
 
 namespace {
 
-bool encodingFitsClass(int codeClass, int encodingId) {
-    switch (codeClass) {
-    case SingleByteClass:
-        return encodingId == AsciiEncoding;
-    case UnicodeClass:
-        return encodingId == UnicodeEncoding;
-    case DoubleByteClass:
-        return encodingId == Gb2312Encoding || encodingId == GbkEncoding ||
-               encodingId == ShiftJisEncoding;
-    default:
-        return false;
-    }
-}
-
 bool kindIsKnown(int kind) {
     return kind == NoEntry || kind == CarriageReturnEntry || kind == LineFeedEntry ||
            kind == SpaceEntry || kind == GlyphEntry;
@@ -155,7 +141,7 @@ void FontReader::readHeader() {
         addProblem(FontProblemKind::LengthMismatch, m_header.dataLength, size - kDataLengthOffset);
     if (m_header.checksum != m_computedChecksum)
         addProblem(FontProblemKind::ChecksumMismatch, m_header.checksum, m_computedChecksum);
-    if (!encodingFitsClass(m_header.codeClass, m_header.encodingId))
+    if (!orvik_font_encoding_fits_class(uint(m_header.codeClass), uint(m_header.encodingId)))
         addProblem(FontProblemKind::UnknownEncoding, m_header.encodingId, m_header.codeClass);
     if (m_header.glyphWidth == 0 || m_header.glyphHeight == 0)
         addProblem(FontProblemKind::EmptyCell, m_header.glyphWidth, m_header.glyphHeight);
