@@ -45,7 +45,7 @@ QString describeProblem(const FontProblem &problem) {
         return QStringLiteral("magic: the file does not start with \"%1\"")
             .arg(QLatin1String(kMagic));
     case FontProblemKind::LengthMismatch:
-        return QStringLiteral("length: the header says %1 bytes after byte 8, the file has %2")
+        return QStringLiteral("length: the header says %1, the file's length minus 8 is %2")
             .arg(problem.found)
             .arg(problem.expected);
     case FontProblemKind::ChecksumMismatch:
