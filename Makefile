@@ -11,14 +11,17 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
 	xvfb xdotool x11-utils python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
 
+# What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := device_reader:fonts font_reader:fonts text_file:texts
+
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all setup build run test bench install uninstall package clean
-
-all: build
-
-setup:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs those of the packages given that are missing.
+define install_missing
+	@missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -26,6 +29,14 @@ setup:
 		$(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+.PHONY: all setup build run test bench install uninstall package fuzz clean
+
+all: build
+
+setup:
+	$(call install_missing,$(PACKAGES))
 
 $(BUILD_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -65,5 +76,21 @@ uninstall:
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# Each libFuzzer target for FUZZ_SECONDS under AddressSanitizer and UBSan, in a clang build
+# of its own. New inputs go to $(FUZZ_DIR)/corpus/; the seeds in fuzz/corpus/ stay as they
+# are. A finding stops the run and leaves its input as $(FUZZ_DIR)/crash-*.
+fuzz: setup
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S . -B $(FUZZ_DIR) -DORVIK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@set -e; for pair in $(FUZZ_TARGETS); do \
+		target=$${pair%%:*}; seeds=$${pair#*:}; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+		echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
+		(cd $(FUZZ_DIR) && ./fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			corpus/$$target $(CURDIR)/fuzz/corpus/$$seeds); \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

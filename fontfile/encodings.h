@@ -1,20 +1,26 @@
 #pragma once
 
+#include "device/orvik_font.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 // encodingId values, as stored in byte 16 of the header.
 enum EncodingId {
-    AsciiEncoding = 0,
-    Gb2312Encoding = 1,
-    GbkEncoding = 2,
-    ShiftJisEncoding = 3,
-    UnicodeEncoding = 4
+    AsciiEncoding = ORVIK_FONT_ENCODING_ASCII,
+    Gb2312Encoding = ORVIK_FONT_ENCODING_GB2312,
+    GbkEncoding = ORVIK_FONT_ENCODING_GBK,
+    ShiftJisEncoding = ORVIK_FONT_ENCODING_SJIS,
+    UnicodeEncoding = ORVIK_FONT_ENCODING_UNICODE
 };
 
 // codeClass values, as stored in byte 15 of the header.
-enum CodeClass { SingleByteClass = 0, UnicodeClass = 1, DoubleByteClass = 2 };
+enum CodeClass {
+    SingleByteClass = ORVIK_FONT_CLASS_SINGLE_BYTE,
+    UnicodeClass = ORVIK_FONT_CLASS_UNICODE,
+    DoubleByteClass = ORVIK_FONT_CLASS_DOUBLE_BYTE
+};
 
 struct EncodingChoice {
     int codeClass = SingleByteClass;

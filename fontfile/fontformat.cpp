@@ -36,7 +36,7 @@ QByteArray encodeHeader(const FontHeader &header) {
     QByteArray bytes(kHeaderSize, '\0');
     char *data = bytes.data();
     std::memcpy(data + kMagicOffset, kMagic, kMagicSize);
-    data[kConstant12Offset] = 1;
+    data[kConstant12Offset] = kConstant12;
     data[kCodeClassOffset] = lowByte(header.codeClass);
     data[kEncodingIdOffset] = lowByte(header.encodingId);
     data[kConst17Offset] = lowByte(header.headerConst17);

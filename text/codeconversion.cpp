@@ -23,6 +23,15 @@ int charToCode(int unit, const char *codecName) {
     return bytes.size() == 1 ? lead : lead + quint8(bytes.at(1));
 }
 
+QByteArray characterBytes(uint character, const char *codecName) {
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    if (!codec || character > QChar::LastValidCodePoint)
+        return QByteArray();
+    const QString text = QString::fromUcs4(&character, 1);
+    const QByteArray bytes = codec->fromUnicode(text);
+    return codec->toUnicode(bytes) == text ? bytes : QByteArray();
+}
+
 namespace {
 
 bool isValidUtf8(QTextCodec *utf8, const QByteArray &bytes) {

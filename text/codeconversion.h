@@ -16,6 +16,11 @@ int codeToChar(int code, const char *codecName);
 // 0, one byte b0 gives b0 * 256, more bytes give b0 * 256 + b1.
 int charToCode(int unit, const char *codecName);
 
+// The bytes the named codec writes for one character (a Unicode scalar value); empty when
+// the codec has no bytes of its own for it, that is when what it writes does not decode back
+// to the same character (a substitute such as '?' for a character it cannot represent).
+QByteArray characterBytes(uint character, const char *codecName);
+
 // The text of a file's bytes: UTF-8 when they are valid UTF-8 (up to the first zero byte),
 // else GBK (every byte). A null array gives a null text.
 QString decodeText(const QByteArray &bytes);

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets from small files made by orvik-font-cli.
+
+Run from the repository's root after a build: python3 fuzz/seeds.py build/orvik-font-cli
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+UMING = "/usr/share/fonts/truetype/arphic/uming.ttc"
+TABLE_END = 0x50100
+
+
+def generate(cli, encoding, cell, text=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "font.bin")
+        command = [cli, "generate", "-o", out, "--encoding", encoding, "--cell", cell,
+                   "--size", "7.5", "--font-file", UMING, "--quiet"]
+        if text is not None:
+            command += ["--text", text]
+        subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(out, "rb") as f:
+            return f.read()
+
+
+def crc16(data):
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def resealed(data):
+    data = bytearray(data)
+    data[8:12] = struct.pack(">I", len(data) - 8)
+    crc = crc16(data[8:])
+    data[6], data[7] = crc & 0xFF, crc >> 8
+    return bytes(data)
+
+
+def with_entry(data, code, kind, offset):
+    data = bytearray(data)
+    at = 256 + 5 * code
+    data[at + 1:at + 5] = bytes([kind << 4 | (offset >> 24 & 15)]) + struct.pack(">I", offset)[1:]
+    return resealed(data)
+
+
+def sparse(data):
+    """The sparse form of a 65,536-entry file: header, entries that are not zero, data."""
+    records = b""
+    count = 0
+    for code in range(65536):
+        entry = data[256 + 5 * code:261 + 5 * code]
+        if entry != bytes(5) and count < 255:
+            records += struct.pack(">H", code) + entry
+            count += 1
+    return b"\x01" + data[:256] + bytes([count]) + records + data[TABLE_END:]
+
+
+def write(folder, name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def main():
+    cli = sys.argv[1]
+    ascii_file = generate(cli, "ASCII", "10x10")
+    odd = generate(cli, "ASCII", "11x10")
+    bang = struct.unpack(">I", b"\x00" + ascii_file[256 + 5 * 33 + 2:256 + 5 * 33 + 5])[0]
+    files = {
+        "ascii-10x10": b"\x00" + ascii_file,
+        "ascii-11x10": b"\x00" + odd,
+        "damaged-checksum": b"\x00" + ascii_file[:6] + b"\x00\x00" + ascii_file[8:],
+        "damaged-entry-kind": b"\x00" + with_entry(ascii_file, 65, 7, 0),
+        "damaged-offset": b"\x00" + with_entry(ascii_file, 65, 15, bang + 2),
+        "damaged-table-cut": b"\x00" + resealed(ascii_file[:1000]),
+        "gbk-set": sparse(generate(cli, "GBK", "10x10", "Ab 中\n")),
+        "sjis-set": sparse(generate(cli, "SJIS", "10x10", "aｱあ")),
+        "unicode-set": sparse(generate(cli, "UNICODE", "10x11", "A€中😀")),
+    }
+    for name, data in files.items():
+        write(os.path.join("fuzz", "corpus", "fonts"), name, data)
+
+    texts = {
+        "utf8": b"\x04Ab \xe4\xb8\xad\xe6\x96\x87\n\xf0\x9f\x98\x80",
+        "utf8-bom": b"\x02\xef\xbb\xbfabc",
+        "utf8-zero": b"\x01ab\x00cd",
+        "gbk": b"\x02\xd6\xd0\xce\xc4 a\xd6",
+        "sjis-as-gbk": b"\x03\x82\xa0\xb1\x0d\x0a",
+        "empty": b"\x00",
+    }
+    for name, data in texts.items():
+        write(os.path.join("fuzz", "corpus", "texts"), name, data)
+
+
+if __name__ == "__main__":
+    main()

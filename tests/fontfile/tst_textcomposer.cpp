@@ -1,0 +1,172 @@
+#include "generatedfonts.h"
+
+#include "fontfile/fontreader.h"
+#include "fontfile/textcomposer.h"
+
+#include <QtTest>
+
+namespace {
+
+FontSpec spec(const QString &encoding, const QString &customText = QString()) {
+    FontSpec result;
+    result.encoding = encoding;
+    result.customText = customText;
+    result.width = 12;
+    result.height = 12;
+    result.pointSize = 9; // 12 pixels
+    return result;
+}
+
+QList<uint> characters(const QString &text) {
+    QList<uint> result;
+    for (uint character : text.toUcs4())
+        result << character;
+    return result;
+}
+
+// Draws levels into image at (left, top), the higher level winning.
+void paste(QImage &image, const QImage &levels, int left, int top) {
+    for (int y = 0; y < levels.height(); ++y)
+        for (int x = 0; x < levels.width() && left + x < image.width(); ++x) {
+            uchar &pixel = image.scanLine(top + y)[left + x];
+            pixel = qMax(pixel, levels.constScanLine(y)[x]);
+        }
+}
+
+} // namespace
+
+class TestTextComposer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void twoLinesAsTheReaderDescribesThem();
+    void oneByteCharactersInCodeSpaceAndCustomSet();
+    void gapsAndLines_data();
+    void gapsAndLines();
+    void carriageReturnIsSkipped();
+    void grayIsLevelTimes17Scaled();
+    void tooLargeIsRefused();
+
+private:
+    QByteArray m_ascii;
+    QByteArray m_unicodeSet;
+};
+
+void TestTextComposer::initTestCase() {
+    m_ascii = generateFont(spec(QStringLiteral("ASCII")));
+    m_unicodeSet = generateFont(spec(QStringLiteral("UNICODE"), QStringLiteral("Ab\u4E2D\u6587")));
+    QVERIFY(FontReader(m_ascii).isValid());
+    QVERIFY(FontReader(m_unicodeSet).isValid());
+}
+
+// The expected image is put together here from the reader's bitmaps and advances.
+void TestTextComposer::twoLinesAsTheReaderDescribesThem() {
+    const FontReader font(m_unicodeSet);
+    const auto advance = [&](QChar c) { return font.entry(c.unicode()).advance; };
+    const auto glyph = [&](QChar c) { return font.glyphLevels(c.unicode()); };
+    const QChar a('A'), b('b'), zhong(0x4E2D), wen(0x6587);
+    const int gap = 12 / 2; // a space and '?' are not in the set
+
+    const ComposedText composed = composeText(font, QStringLiteral("Ab \u4E2D\r\n\u6587?b"));
+    const int firstLine = advance(a) + advance(b) + gap + advance(zhong);
+    const int secondLine = advance(wen) + gap + advance(b);
+    QImage expected(qMax(firstLine, secondLine), 24, QImage::Format_Grayscale8);
+    expected.fill(0);
+    paste(expected, glyph(a), 0, 0);
+    paste(expected, glyph(b), advance(a), 0);
+    paste(expected, glyph(zhong), advance(a) + advance(b) + gap, 0);
+    paste(expected, glyph(wen), 0, 12);
+    paste(expected, glyph(b), advance(wen) + gap, 12);
+
+    QCOMPARE(composed.levels, expected);
+    QCOMPARE(composed.missing, characters(QStringLiteral(" ?")));
+}
+
+// GBK files keep ASCII at its byte, custom sets at byte * 256: both are found.
+void TestTextComposer::oneByteCharactersInCodeSpaceAndCustomSet() {
+    const QString text = QStringLiteral("Ab 1\u4E2D\n\u6587z");
+    const FontReader codeSpace(generateFont(spec(QStringLiteral("GBK"))));
+    const FontReader customSet(generateFont(spec(QStringLiteral("GBK"), text)));
+    QVERIFY(codeSpace.isValid());
+    QVERIFY(customSet.isValid());
+    const ComposedText fromCodeSpace = composeText(codeSpace, text);
+    const ComposedText fromCustomSet = composeText(customSet, text);
+    QCOMPARE(fromCodeSpace.missing, QList<uint>());
+    QCOMPARE(fromCustomSet.missing, QList<uint>());
+    QCOMPARE(fromCustomSet.levels, fromCodeSpace.levels);
+    QCOMPARE(codeOfCharacter(codeSpace, 'A'), 0x41);
+    QCOMPARE(codeOfCharacter(customSet, 'A'), 0x4100);
+    QCOMPARE(codeOfCharacter(customSet, 0x4E2D), 0xD6D0);
+    // A character GBK cannot write is missing, not drawn as the codec's '?'.
+    QCOMPARE(composeText(codeSpace, QStringLiteral("\u0E01")).missing, QList<uint>{0x0E01});
+}
+
+void TestTextComposer::gapsAndLines_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("missing");
+    const QString ascii = QStringLiteral("ASCII");
+    const QString unicode = QStringLiteral("UNICODE");
+    QTest::newRow("empty text") << ascii << QString() << QSize(1, 12) << QString();
+    QTest::newRow("line feeds only")
+        << ascii << QStringLiteral("\n\n") << QSize(1, 36) << QString();
+    QTest::newRow("missing once each, in order") << ascii << QStringLiteral("\u00E9\u4E2D\u00E9")
+                                                 << QSize(18, 12) << QStringLiteral("\u00E9\u4E2D");
+    QTest::newRow("control character of kind 0")
+        << ascii << QStringLiteral("\t") << QSize(6, 12) << QStringLiteral("\t");
+    QTest::newRow("outside the BMP is one character")
+        << unicode << QStringLiteral("\U0001F600") << QSize(6, 12) << QStringLiteral("\U0001F600");
+    QTest::newRow("widest line sets the width")
+        << unicode << QStringLiteral("xx\n\u20AC\u20AC\u20AC\n") << QSize(18, 36)
+        << QStringLiteral("x\u20AC");
+}
+
+void TestTextComposer::gapsAndLines() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(QString, missing);
+    const FontReader font(encoding == QLatin1String("ASCII") ? m_ascii : m_unicodeSet);
+    const ComposedText composed = composeText(font, text);
+    QCOMPARE(composed.levels.size(), size);
+    QCOMPARE(composed.missing, characters(missing));
+}
+
+void TestTextComposer::carriageReturnIsSkipped() {
+    const FontReader font(m_ascii);
+    const ComposedText plain = composeText(font, QStringLiteral("ab\ncd"));
+    QCOMPARE(composeText(font, QStringLiteral("\ra\rb\r\n\rcd\r")).levels, plain.levels);
+    QCOMPARE(plain.levels.height(), 24);
+    QVERIFY(plain.missing.isEmpty());
+}
+
+void TestTextComposer::grayIsLevelTimes17Scaled() {
+    const ComposedText composed = composeText(FontReader(m_ascii), QStringLiteral("W"));
+    const QImage &levels = composed.levels;
+    const QImage gray = grayImage(levels, 3);
+    QCOMPARE(gray.size(), levels.size() * 3);
+    int ink = 0;
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x) {
+            const int level = levels.constScanLine(y / 3)[x / 3];
+            QCOMPARE(int(gray.constScanLine(y)[x]), level * 17);
+            ink += level;
+        }
+    QVERIFY(ink > 0);
+    QCOMPARE(grayImage(levels).size(), levels.size());
+    QVERIFY(grayImage(levels, 0).isNull());
+}
+
+void TestTextComposer::tooLargeIsRefused() {
+    // 1.2 million gaps of 6 pixels on a 12-pixel line: 86 million pixels.
+    const ComposedText composed = composeText(FontReader(m_ascii), QString(1200000, QChar(0xE9)));
+    QVERIFY(composed.tooLarge());
+    QCOMPARE(composed.missing, QList<uint>{0xE9});
+    const QImage small = composeText(FontReader(m_ascii), QStringLiteral("a")).levels;
+    QVERIFY(grayImage(small, 100000).isNull());
+}
+
+QTEST_MAIN(TestTextComposer)
+#include "tst_textcomposer.moc"
