@@ -2,6 +2,7 @@
 
 #include "fontfile/damagedfiles.h"
 #include "fontfile/generatedfonts.h"
+#include "fontfile/roundtrip.h"
 
 #include "device/orvik_font.h"
 #include "fontfile/filewriter.h"
@@ -90,6 +91,8 @@ private slots:
     void readsWhatTheCoreReads_data();
     void readsWhatTheCoreReads();
     void readsThroughTheCallbackAsFromMemory();
+    void readsBackWhatTheWriterPutIn_data();
+    void readsBackWhatTheWriterPutIn();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
     void decodesTextInTheFilesEncoding_data();
@@ -196,6 +199,44 @@ void TestDeviceReader::readsThroughTheCallbackAsFromMemory() {
                              uint32_t(bytes.size())),
              ORVIK_FONT_OK);
     QCOMPARE(orvik_font_verify(&font), ORVIK_FONT_ERROR_READ);
+}
+
+void TestDeviceReader::readsBackWhatTheWriterPutIn_data() {
+    addRoundTripRows();
+}
+
+// The same round trip as the core reader's, through the display-side reader's own calls.
+void TestDeviceReader::readsBackWhatTheWriterPutIn() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, customText);
+    QFETCH(int, glyphStride);
+    const WrittenFont written = writeFontWithPlan(roundTripSpec(encoding, customText));
+    const QByteArray &bytes = written.result.bytes;
+    orvik_font font;
+    QCOMPARE(orvik_font_open_memory(&font, bytes.constData(), size_t(bytes.size())), ORVIK_FONT_OK);
+    QCOMPARE(orvik_font_verify(&font), ORVIK_FONT_OK);
+    ReaderView view;
+    view.codeClass = font.code_class;
+    view.encodingId = font.encoding;
+    view.width = font.width;
+    view.height = font.height;
+    view.glyphCount = font.glyph_count;
+    view.entryCount = int(font.entry_count);
+    view.entry = [&](int code) {
+        orvik_font_entry entry{};
+        if (orvik_font_entry_of(&font, uint32_t(code), &entry) != ORVIK_FONT_OK)
+            return ReadBackEntry{-1, -1, -1};
+        return ReadBackEntry{entry.advance, entry.kind, entry.offset};
+    };
+    view.levels = [&](int code) {
+        orvik_font_entry entry{};
+        Pixels pixels{QImage(font.width, font.height, QImage::Format_Grayscale8)};
+        if (orvik_font_entry_of(&font, uint32_t(code), &entry) != ORVIK_FONT_OK ||
+            orvik_font_draw_glyph(&font, &entry, storePixel, &pixels) != ORVIK_FONT_OK)
+            return QImage();
+        return pixels.image;
+    };
+    checkRoundTrip(written, view, glyphStride);
 }
 
 void TestDeviceReader::refusesDamagedFiles_data() {

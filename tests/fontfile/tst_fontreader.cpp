@@ -1,5 +1,6 @@
 #include "damagedfiles.h"
 #include "generatedfonts.h"
+#include "roundtrip.h"
 
 #include "fontfile/fontreader.h"
 
@@ -35,6 +36,8 @@ private slots:
     void damagedFileNamesItsProblem_data();
     void damagedFileNamesItsProblem();
     void entryProblemsAreGathered();
+    void readsBackWhatTheWriterPutIn_data();
+    void readsBackWhatTheWriterPutIn();
 
 private:
     QByteArray m_ascii;
@@ -147,6 +150,32 @@ void TestFontReader::entryProblemsAreGathered() {
     QVERIFY(!font.hasGlyph('D'));
     QVERIFY(font.glyphLevels('D').isNull());
     QCOMPARE(font.kindCounts().value(9), 3);
+}
+
+void TestFontReader::readsBackWhatTheWriterPutIn_data() {
+    addRoundTripRows();
+}
+
+void TestFontReader::readsBackWhatTheWriterPutIn() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, customText);
+    QFETCH(int, glyphStride);
+    const WrittenFont written = writeFontWithPlan(roundTripSpec(encoding, customText));
+    const FontReader reader(written.result.bytes);
+    QVERIFY(reader.isValid());
+    ReaderView view;
+    view.codeClass = reader.header().codeClass;
+    view.encodingId = reader.header().encodingId;
+    view.width = reader.header().glyphWidth;
+    view.height = reader.header().glyphHeight;
+    view.glyphCount = reader.header().glyphCount;
+    view.entryCount = reader.entryCount();
+    view.entry = [&](int code) {
+        const IndexEntry entry = reader.entry(code);
+        return ReadBackEntry{entry.advance, entry.kind, entry.offset};
+    };
+    view.levels = [&](int code) { return reader.glyphLevels(code); };
+    checkRoundTrip(written, view, glyphStride);
 }
 
 QTEST_MAIN(TestFontReader)
