@@ -2,12 +2,13 @@
 
 #include "app/dialogs.h"
 #include "app/ui_mainwindow.h"
-#include "fontfile/filewriter.h"
 #include "fontfile/fontbuilder.h"
+#include "fontfile/outputfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QTextEdit>
+#include <new>
 
 namespace {
 
@@ -38,17 +39,28 @@ void MainWindow::on_creatFont_clicked() {
         Dialogs::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.bin"));
     if (fileName.isEmpty())
         return;
-    const QString outcome = generateInto(fileName, repertoire);
+    QString outcome;
+    try {
+        outcome = generateInto(fileName, repertoire);
+    } catch (const std::bad_alloc &) {
+        // Unwinding has freed the file's bytes and discarded the unfinished output.
+        outcome = QStringLiteral("Memoria insuficiente!");
+    }
     showNotice(this, outcome);
 }
 
 QString MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
+    const QString writeError = QStringLiteral("Erro ao gravar o arquivo!");
     BusyCursor busy;
+    // Opened first, so a name that cannot be written is refused before anything is rendered.
+    OutputFile output(fileName);
+    if (!output.open().isEmpty())
+        return writeError;
     settings.glyphFont = sizedGlyphFont(settings);
     const FontFileResult file = buildFontFile(settings, repertoire);
     if (!file.ok())
         return file.error;
-    if (!writeFileBytes(fileName, file.bytes))
-        return QStringLiteral("Erro ao gravar o arquivo!");
+    if (!output.write(file.bytes).isEmpty() || !output.commit().isEmpty())
+        return writeError;
     return QStringLiteral("Gerado!");
 }

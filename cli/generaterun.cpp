@@ -6,8 +6,8 @@
 #include "cli/progressline.h"
 #include "cli/refusalmessage.h"
 #include "fontfile/encodings.h"
-#include "fontfile/filewriter.h"
 #include "fontfile/fontbuilder.h"
+#include "fontfile/outputfile.h"
 
 namespace {
 
@@ -18,6 +18,10 @@ int fail(QTextStream &err, const QString &message) {
     err << "orvik-font-cli: " << message << '\n';
     err.flush();
     return kFailure;
+}
+
+QString cannotWrite(const QString &path, const QString &reason) {
+    return QStringLiteral("cannot write '%1': %2").arg(path, reason);
 }
 
 FontFileResult buildWithProgress(GenerationSettings &settings, const Repertoire &repertoire,
@@ -57,6 +61,11 @@ int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) 
     const QString refusal = checkGeneration(settings, repertoire.repertoire);
     if (!refusal.isEmpty())
         return fail(err, refusalMessage(refusal));
+    // Opened before rendering, so an output that cannot be written is refused at once.
+    OutputFile output(options.outputPath);
+    QString writeError = output.open();
+    if (!writeError.isEmpty())
+        return fail(err, cannotWrite(options.outputPath, writeError));
     if (!font.warning.isEmpty())
         err << "orvik-font-cli: warning: " << font.warning << '\n';
     // As the window does before it builds: the font at the chosen point size.
@@ -65,7 +74,10 @@ int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) 
         buildWithProgress(settings, repertoire.repertoire, err, showProgress);
     if (!file.ok())
         return fail(err, refusalMessage(file.error));
-    if (!writeFileBytes(options.outputPath, file.bytes))
-        return fail(err, QStringLiteral("cannot write '%1'").arg(options.outputPath));
+    writeError = output.write(file.bytes);
+    if (writeError.isEmpty())
+        writeError = output.commit();
+    if (!writeError.isEmpty())
+        return fail(err, cannotWrite(options.outputPath, writeError));
     return kSuccess;
 }

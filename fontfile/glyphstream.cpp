@@ -6,6 +6,8 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -28,6 +30,46 @@ bool fontsDrawInThreads() {
 int coreCount() {
     const int cores = int(std::thread::hardware_concurrency());
     return cores > 0 ? cores : 1;
+}
+
+// Runs work on this thread and on `helpers` threads of Qt's shared pool, and returns once
+// every run has returned. A run that throws (out of memory) calls stop, so the others end
+// early, and the first exception is rethrown here, when no helper uses the caller's frame.
+void runOnThreads(int helpers, const std::function<void()> &work,
+                  const std::function<void()> &stop) {
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto noteFailure = [&]() {
+        stop();
+        const std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure)
+            failure = std::current_exception();
+    };
+    const auto guardedWork = [&]() {
+        try {
+            work();
+        } catch (...) {
+            noteFailure();
+        }
+    };
+    // Qt's shared pool keeps its threads, and with them the fonts each has loaded, between
+    // windows and for a while between generations; the application waits for them at exit.
+    QSemaphore helpersDone;
+    int started = 0;
+    try {
+        for (; started < helpers; ++started) {
+            QThreadPool::globalInstance()->start([&]() {
+                guardedWork();
+                helpersDone.release();
+            });
+        }
+    } catch (...) {
+        noteFailure();
+    }
+    guardedWork();
+    helpersDone.acquire(started);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -68,19 +110,11 @@ void GlyphStream::renderWindow() {
     const int *units = m_units.constData() + m_windowStart;
     GlyphBitmap *results = m_window.data();
     std::atomic<int> nextIndex{0};
-    const auto work = [&]() {
-        for (int i = nextIndex++; i < count; i = nextIndex++)
-            results[i] = makeGlyphData(m_settings, units[i]);
-    };
-    // Qt's shared pool keeps its threads, and with them the fonts each has loaded, between
-    // windows and for a while between generations; the application waits for them at exit.
-    QSemaphore helpersDone;
-    for (int helper = 0; helper < m_helperCount; ++helper) {
-        QThreadPool::globalInstance()->start([&]() {
-            work();
-            helpersDone.release();
-        });
-    }
-    work();
-    helpersDone.acquire(m_helperCount);
+    runOnThreads(
+        m_helperCount,
+        [&]() {
+            for (int i = nextIndex++; i < count; i = nextIndex++)
+                results[i] = makeGlyphData(m_settings, units[i]);
+        },
+        [&]() { nextIndex = count; });
 }

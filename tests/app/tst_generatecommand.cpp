@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "support/fakedialogs.h"
+#include "support/memorylimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestGenerateCommand : public QObject {
     Q_OBJECT
@@ -22,7 +24,9 @@ private slots:
     void cancelWritesNothingAndSaysNothing();
     void refusalsComeBeforeTheFileDialog_data();
     void refusalsComeBeforeTheFileDialog();
-    void unwritableFolderIsAFailure();
+    void unwritableOutputIsRefusedBeforeRendering_data();
+    void unwritableOutputIsRefusedBeforeRendering();
+    void runningOutOfMemoryIsANotice();
 
 private:
     void generate() {
@@ -110,12 +114,51 @@ void TestGenerateCommand::refusalsComeBeforeTheFileDialog() {
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("refused.bin"))));
 }
 
-void TestGenerateCommand::unwritableFolderIsAFailure() {
-    const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
-    dialogs->fileNames << path;
+void TestGenerateCommand::unwritableOutputIsRefusedBeforeRendering_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "missing/out.bin";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+void TestGenerateCommand::unwritableOutputIsRefusedBeforeRendering() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0644),
+             0);
+    const auto entries = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    };
+    const QStringList before = entries();
+    dialogs->fileNames << folder.filePath(name);
     generate();
-    QVERIFY(!QFile::exists(path));
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+    // A render counts its glyphs.
+    QCOMPARE(window->generationSettings().glyphCount, 0);
+    QCOMPARE(entries(), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("fifo"))).exists());
+    QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("fifo"))).isFile());
+}
+
+void TestGenerateCommand::runningOutOfMemoryIsANotice() {
+    const QString path = dir.filePath(QStringLiteral("too-big.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("UNICODE");
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(90);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(90);
+    dialogs->fileNames << path;
+    {
+        // The largest file the format holds (265 MB) cannot be held in memory.
+        MemoryLimit limit(128 * 1024 * 1024);
+        generate();
+    }
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Memoria insuficiente!")});
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 QTEST_MAIN(TestGenerateCommand)
