@@ -8,7 +8,7 @@ PREFIX ?= /usr/local
 # Debian packages the build, the program, the tests and the package need.
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
-	xvfb xdotool x11-utils python3 python3-xlib \
+	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.

@@ -34,7 +34,7 @@ void MainWindow::on_saveFile_clicked() {
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
-    if (!writeFileBytes(fileName, bytes)) {
+    if (!writeFileBytes(fileName, bytes).isEmpty()) {
         showNotice(this, QStringLiteral("Erro ao gravar o arquivo!"));
         return;
     }

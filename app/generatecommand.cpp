@@ -1,27 +1,14 @@
 #include "app/mainwindow.h"
 
 #include "app/generationnotices.h"
+#include "app/generationrunner.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
-#include "fontfile/filewriter.h"
 #include "fontfile/fontbuilder.h"
+#include "fontfile/outputfile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QTextEdit>
-
-namespace {
-
-// Shows the busy cursor while a generation blocks the window.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-} // namespace
 
 void MainWindow::on_creatFont_clicked() {
     captureSettings();
@@ -39,20 +26,27 @@ void MainWindow::on_creatFont_clicked() {
         Dialogs::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.bin"));
     if (fileName.isEmpty())
         return;
-    const QString outcome = generateInto(fileName, repertoire);
-    showNotice(this, outcome);
+    showNotice(this, generateInto(fileName, repertoire));
 }
 
 QString MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
-    BusyCursor busy;
+    const QString writeError = QStringLiteral("Erro ao gravar o arquivo!");
+    // Opened first, so a name that cannot be written is refused before anything is rendered.
+    OutputFile output(fileName);
+    if (!output.open().isEmpty())
+        return writeError;
     settings.glyphFont = sizedGlyphFont(settings);
-    const GenerationResult result = generateFontBytes(requestFrom(settings, repertoire));
-    if (result.status == GenerationStatus::Refused)
-        return noticeFor(result.refusal);
-    if (!result.ok() || !writeFileBytes(fileName, result.bytes))
-        return QStringLiteral("Erro ao gravar o arquivo!");
+    // The generation reads its own copy of the settings: the window stays live while it runs.
+    const GenerationRequest request = requestFrom(settings, repertoire);
+    const GenerationResult result = runWithProgress(this, [&](const GenerationControl &control) {
+        return generateFont(request, output.device(), control);
+    });
+    if (!result.ok())
+        return noticeFor(result);
+    if (!output.commit().isEmpty())
+        return writeError;
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;
-    return QStringLiteral("Gerado!");
+    return noticeFor(result);
 }

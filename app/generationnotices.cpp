@@ -13,3 +13,19 @@ QString noticeFor(GenerationRefusal refusal) {
     }
     return QString();
 }
+
+QString noticeFor(const GenerationResult &result) {
+    switch (result.status) {
+    case GenerationStatus::Generated:
+        return QStringLiteral("Gerado!");
+    case GenerationStatus::Refused:
+        return noticeFor(result.refusal);
+    case GenerationStatus::Cancelled:
+        return QStringLiteral("Geracao cancelada!");
+    case GenerationStatus::WriteFailed:
+        return QStringLiteral("Erro ao gravar o arquivo!");
+    case GenerationStatus::OutOfMemory:
+        return QStringLiteral("Memoria insuficiente!");
+    }
+    return QString();
+}

@@ -4,17 +4,20 @@
 // --repeat N generates each file N times: the first run is what a user waits for (the fonts
 // are loaded and their glyph caches filled as it goes); the best later run shows the work
 // with warm caches.
-// --big generates UNICODE at 90 x 90, the largest cell the format holds, and reports its peak
-// memory (VmHWM).
+// --big generates UNICODE at 32 x 32 and at 90 x 90, the largest cell the format holds, and
+// reports their peak memory (VmHWM): files are streamed, so the two should be close.
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
 #include "fontfile/glyphstream.h"
+#include "fontfile/outputfile.h"
 #include "render/defaultfont.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -48,26 +51,44 @@ int optionValue(const QStringList &arguments, const QString &name, int fallback)
     return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
 }
 
-void measure(const Run &run, int repeats) {
-    GenerationSettings settings;
-    settings.glyphFont = QFont(defaultFontFamily());
-    settings.fontPointSize = 24;
-    settings.glyphWidth = run.cell;
-    settings.glyphHeight = run.cell;
+GenerationRequest requestFor(const Run &run) {
+    GenerationRequest request;
+    request.render.glyphFont = QFont(defaultFontFamily());
+    request.render.fontPointSize = 24;
+    request.render.glyphFont.setPointSizeF(24);
+    request.render.glyphWidth = run.cell;
+    request.render.glyphHeight = run.cell;
     const EncodingChoice choice = encodingForName(run.encoding);
-    settings.codeClass = choice.codeClass;
-    settings.encodingId = choice.encodingId;
+    request.codeClass = choice.codeClass;
+    request.encodingId = choice.encodingId;
+    return request;
+}
 
+// Streamed into a file, as the window and the command line write it.
+GenerationResult generateIntoFile(const GenerationRequest &request, const QString &path) {
+    OutputFile output(path);
+    if (!output.open().isEmpty())
+        return {};
+    GenerationResult result = generateFont(request, output.device());
+    if (result.ok())
+        output.commit();
+    return result;
+}
+
+// Returns the first run's peak memory in kB.
+qint64 measure(const Run &run, int repeats) {
+    const GenerationRequest request = requestFor(run);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.bin"));
     GenerationResult result;
     double firstSeconds = 0;
     qint64 firstPeakKb = 0;
     double bestLaterSeconds = 0;
     for (int i = 0; i < qMax(1, repeats); ++i) {
-        result = GenerationResult();
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
-        result = buildFontFile(settings, Repertoire());
+        result = generateIntoFile(request, path);
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (i == 0) {
             firstSeconds = seconds;
@@ -78,18 +99,19 @@ void measure(const Run &run, int repeats) {
     }
     QTextStream out(stdout);
     if (!result.ok()) {
-        out << run.name << ": refused (" << int(result.refusal) << ")\n";
-        return;
+        out << run.name << ": not generated (status " << int(result.status) << ")\n";
+        return firstPeakKb;
     }
     const auto rate = [&](double seconds) {
         return QString::number(seconds, 'f', 2) + QStringLiteral(" s, ") +
-               QString::number(qRound(settings.glyphCount / seconds)) + QStringLiteral(" glyphs/s");
+               QString::number(qRound(result.glyphCount / seconds)) + QStringLiteral(" glyphs/s");
     };
-    out << run.name << ": " << settings.glyphCount << " glyphs, " << result.bytes.size()
+    out << run.name << ": " << result.glyphCount << " glyphs, " << QFileInfo(path).size()
         << " bytes: " << rate(firstSeconds) << ", peak RSS " << firstPeakKb / 1024 << " MB";
     if (repeats > 1)
         out << "; warm: " << rate(bestLaterSeconds);
     out << "\n";
+    return firstPeakKb;
 }
 
 } // namespace
@@ -108,7 +130,10 @@ int main(int argc, char *argv[]) {
         << "; " << renderThreadCount() << " render thread(s)\n";
     out.flush();
     if (arguments.contains(QStringLiteral("--big"))) {
-        measure({"UNICODE 90x90", QStringLiteral("UNICODE"), 90}, repeats);
+        // The file is streamed: memory must not grow with it.
+        const qint64 small = measure({"UNICODE 32x32", QStringLiteral("UNICODE"), 32}, repeats);
+        const qint64 big = measure({"UNICODE 90x90", QStringLiteral("UNICODE"), 90}, repeats);
+        out << "peak RSS of 90x90 over 32x32: " << (big - small) / 1024 << " MB\n";
         return 0;
     }
     for (const Run &run : {Run{"ASCII 32x32", QStringLiteral("ASCII"), 32},

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/helptext.h"
 #include "cli/optionvalues.h"
 #include "render/defaultfont.h"
 
@@ -28,11 +29,13 @@ struct OptionNames {
 
 const OptionNames names;
 
-void defineOptions(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Writes a font file for an embedded display, byte for byte as the "
-                       "window's \"Gerar Fonte\" writes it with the same settings."));
-    parser.addOptions({
+const QString kDescription =
+    QStringLiteral("Writes a font file for an embedded display, byte for byte as the window's "
+                   "\"Gerar Fonte\" writes it with the same settings.");
+const QString kCommandDescription = QStringLiteral("The command.");
+
+QList<QCommandLineOption> commandLineOptions() {
+    return {
         {{QStringLiteral("o"), names.output},
          QStringLiteral("The font file to write."),
          QStringLiteral("OUT.bin")},
@@ -59,8 +62,13 @@ void defineOptions(QCommandLineParser &parser) {
         {names.quiet, QStringLiteral("Show no progress.")},
         {{QStringLiteral("h"), names.help}, QStringLiteral("Show this help.")},
         {names.version, QStringLiteral("Show the version.")},
-    });
-    parser.addPositionalArgument(kGenerateCommand, QStringLiteral("The command."));
+    };
+}
+
+void defineOptions(QCommandLineParser &parser) {
+    parser.setApplicationDescription(kDescription);
+    parser.addOptions(commandLineOptions());
+    parser.addPositionalArgument(kGenerateCommand, kCommandDescription);
 }
 
 // Qt's parser errors read "Unknown option 'x'."; ours are lower case without a full stop.
@@ -154,10 +162,9 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments) {
 }
 
 QString commandLineHelp() {
-    QCommandLineParser parser;
-    defineOptions(parser);
-    // Qt's first line names the running executable; a test or a renamed copy would show
-    // another name, so the usage line is our own.
-    const QString qtHelp = parser.helpText();
-    return kUsageLine + QLatin1Char('\n') + qtHelp.section(QLatin1Char('\n'), 1);
+    // Our own layout: Qt's help text needs an application object, and --help needs none.
+    return formatHelp({kUsageLine,
+                       kDescription,
+                       commandLineOptions(),
+                       {{kGenerateCommand, kCommandDescription}}});
 }

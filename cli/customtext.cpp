@@ -18,7 +18,8 @@ RepertoireChoice chooseRepertoire(const CliOptions &options) {
     } else if (options.textFile) {
         const TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
-            choice.error = QStringLiteral("cannot read text file '%1'").arg(*options.textFile);
+            choice.error = QStringLiteral("cannot read text file '%1': %2")
+                               .arg(*options.textFile, file.reason);
             return choice;
         }
         choice.repertoire = {true, asCustomBoxText(file.text)};

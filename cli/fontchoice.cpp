@@ -3,6 +3,8 @@
 #include "cli/commandline.h"
 #include "render/defaultfont.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 
@@ -13,11 +15,31 @@ struct LoadedFamilies {
     QString error;
 };
 
+// Why a file cannot be a font before the font library is asked: it is not a regular file
+// (checked before opening, which would wait on a FIFO), cannot be opened or is empty.
+QString fileProblem(const QString &path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    if (file.size() == 0)
+        return QStringLiteral("the file is empty");
+    return QString();
+}
+
 LoadedFamilies loadFontFile(const QString &path) {
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (id < 0 || families.isEmpty())
-        return {{}, QStringLiteral("cannot load font file '%1'").arg(path)};
+    QString problem = fileProblem(path);
+    QStringList families;
+    if (problem.isEmpty()) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        families = QFontDatabase::applicationFontFamilies(id);
+        if (id < 0 || families.isEmpty())
+            problem = QStringLiteral("not a font file that can be loaded (TTF, OTF or TTC)");
+    }
+    if (!problem.isEmpty())
+        return {{}, QStringLiteral("cannot load font file '%1': %2").arg(path, problem)};
     return {families, QString()};
 }
 

@@ -3,11 +3,14 @@
 #include "cli/commandline.h"
 #include "cli/customtext.h"
 #include "cli/fontchoice.h"
+#include "cli/interruption.h"
 #include "cli/progressline.h"
 #include "cli/refusalmessage.h"
 #include "fontfile/encodings.h"
-#include "fontfile/filewriter.h"
 #include "fontfile/fontbuilder.h"
+#include "fontfile/outputfile.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,16 +23,54 @@ int fail(QTextStream &err, const QString &message) {
     return kFailure;
 }
 
-GenerationResult generateWithProgress(const GenerationRequest &request, QTextStream &err,
-                                      bool showProgress) {
-    if (!showProgress)
-        return generateFontBytes(request);
-    ProgressLine line(err);
+int cancelled(QTextStream &err) {
+    err << "orvik-font-cli: cancelled\n";
+    err.flush();
+    return interruptExitStatus();
+}
+
+QString cannotWrite(const QString &path, const QString &reason) {
+    return QStringLiteral("cannot write '%1': %2").arg(path, reason);
+}
+
+// Streams the file into output, following SIGINT and SIGTERM, with a progress line when asked.
+GenerationResult generateInto(const GenerationRequest &request, OutputFile &output,
+                              QTextStream &err, bool showProgress) {
     GenerationControl control;
-    control.progress = [&line](int done, int total) { line.update(done, total); };
-    GenerationResult result = generateFontBytes(request, control);
-    line.finish();
+    control.cancel = &interruptRequested();
+    std::optional<ProgressLine> line;
+    if (showProgress) {
+        line.emplace(err);
+        control.progress = [&line](int done, int total) { line->update(done, total); };
+    }
+    GenerationResult result = generateFont(request, output.device(), control);
+    if (line)
+        line->finish();
     return result;
+}
+
+// What became of a generation that was not refused: the exit status, the output committed
+// only after a complete file (and no stop asked for meanwhile).
+int finish(const GenerationResult &result, OutputFile &output, const QString &path,
+           QTextStream &err) {
+    switch (result.status) {
+    case GenerationStatus::Refused:
+        return fail(err, refusalMessage(result.refusal));
+    case GenerationStatus::Cancelled:
+        return cancelled(err);
+    case GenerationStatus::WriteFailed:
+        return fail(err, cannotWrite(path, result.errorText));
+    case GenerationStatus::OutOfMemory:
+        return fail(err, QStringLiteral("out of memory"));
+    case GenerationStatus::Generated:
+        break;
+    }
+    if (interruptRequested())
+        return cancelled(err);
+    const QString commitError = output.commit();
+    if (!commitError.isEmpty())
+        return fail(err, cannotWrite(path, commitError));
+    return kSuccess;
 }
 
 } // namespace
@@ -61,12 +102,13 @@ int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) 
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return fail(err, refusalMessage(refusal));
+    // Opened before rendering, so an output that cannot be written is refused at once.
+    OutputFile output(options.outputPath);
+    const QString openError = output.open();
+    if (!openError.isEmpty())
+        return fail(err, cannotWrite(options.outputPath, openError));
     if (!font.warning.isEmpty())
         err << "orvik-font-cli: warning: " << font.warning << '\n';
-    const GenerationResult result = generateWithProgress(request, err, showProgress);
-    if (result.status == GenerationStatus::Refused)
-        return fail(err, refusalMessage(result.refusal));
-    if (!result.ok() || !writeFileBytes(options.outputPath, result.bytes))
-        return fail(err, QStringLiteral("cannot write '%1'").arg(options.outputPath));
-    return kSuccess;
+    const GenerationResult result = generateInto(request, output, err, showProgress);
+    return finish(result, output, options.outputPath, err);
 }

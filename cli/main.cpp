@@ -1,8 +1,12 @@
+#include "cli/arguments.h"
+#include "cli/commandline.h"
+#include "cli/interruption.h"
 #include "cli/runcommandline.h"
 #include "render/defaultfont.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <clocale>
 #include <unistd.h>
 
 namespace {
@@ -22,13 +26,24 @@ void dropRuntimeDirNotice(QtMsgType type, const QMessageLogContext &context,
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qtHandler = qInstallMessageHandler(dropRuntimeDirNotice);
-    // Scripts and CI run without a display; a platform the user chose still wins.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    installDefaultFontSubstitutions();
+    // The locale decides how the arguments are decoded, as it would once Qt starts.
+    std::setlocale(LC_ALL, "");
+    // Parsed from our own copy: Qt's application object would take options such as
+    // --style, -reverse or --platform out of argv, and drop a leading U+FEFF.
+    const ParsedCommandLine parsed = parseCommandLine(decodeArguments(argc, argv));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runCommandLine(QGuiApplication::arguments(), out, err, isatty(STDERR_FILENO) == 1);
+    if (const std::optional<int> status = answerWithoutGenerating(parsed, out, err))
+        return *status;
+
+    qtHandler = qInstallMessageHandler(dropRuntimeDirNotice);
+    // The file must not depend on a display, and a platform that cannot start (xcb without
+    // a display, a misspelt name) would abort: always the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    installDefaultFontSubstitutions();
+    installInterruptHandlers();
+    return runGeneration(parsed.options, err, isatty(STDERR_FILENO) == 1);
 }

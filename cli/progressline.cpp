@@ -10,6 +10,10 @@ ProgressLine::ProgressLine(QTextStream &stream) : m_stream(stream) {
     m_sinceStart.start();
 }
 
+ProgressLine::~ProgressLine() {
+    finish();
+}
+
 void ProgressLine::update(int done, int total) {
     const bool last = done >= total;
     if (m_drawn && !last && m_sinceDrawn.elapsed() < kRedrawIntervalMs)

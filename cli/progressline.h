@@ -7,6 +7,10 @@
 class ProgressLine {
 public:
     explicit ProgressLine(QTextStream &stream);
+    // Ends the line, so a message after a failed run starts on a line of its own.
+    ~ProgressLine();
+    ProgressLine(const ProgressLine &) = delete;
+    ProgressLine &operator=(const ProgressLine &) = delete;
 
     // Redraws at most every tenth of a second, and always for the last glyph.
     void update(int done, int total);

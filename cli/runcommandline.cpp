@@ -1,7 +1,7 @@
 #include "cli/runcommandline.h"
 
 #include "cli/commandline.h"
-#include "cli/generaterun.h"
+#include "cli/guardedgeneration.h"
 
 namespace {
 
@@ -10,9 +10,8 @@ constexpr int kUsageError = 2;
 
 } // namespace
 
-int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                   bool errIsTerminal) {
-    const ParsedCommandLine parsed = parseCommandLine(arguments);
+std::optional<int> answerWithoutGenerating(const ParsedCommandLine &parsed, QTextStream &out,
+                                           QTextStream &err) {
     if (!parsed.ok()) {
         err << "orvik-font-cli: " << parsed.usageError << '\n';
         err.flush();
@@ -30,7 +29,19 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     case CliOptions::Action::Generate:
         break;
     }
-    const int status = runGenerate(parsed.options, err, errIsTerminal && !parsed.options.quiet);
+    return std::nullopt;
+}
+
+int runGeneration(const CliOptions &options, QTextStream &err, bool errIsTerminal) {
+    const int status = runGuardedGeneration(options, err, errIsTerminal && !options.quiet);
     err.flush();
     return status;
+}
+
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   bool errIsTerminal) {
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (const std::optional<int> status = answerWithoutGenerating(parsed, out, err))
+        return *status;
+    return runGeneration(parsed.options, err, errIsTerminal);
 }

@@ -30,8 +30,7 @@ public:
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
                                     const QString &directory, const QString &filter) = 0;
     // Shown until the returned dialog is destroyed.
-    virtual std::unique_ptr<ProgressDialog> openProgress(QWidget *parent,
-                                                         const QString &title) = 0;
+    virtual std::unique_ptr<ProgressDialog> openProgress(QWidget *parent, const QString &title) = 0;
 
     // ok tells whether the user accepted the dialog.
     virtual QFont getFont(bool *ok, const QFont &initial, QWidget *parent,

@@ -1,14 +1,13 @@
 #include "fontfile/filewriter.h"
 
-#include <QSaveFile>
+#include "fontfile/outputfile.h"
 
-bool writeFileBytes(const QString &fileName, const QByteArray &bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+QString writeFileBytes(const QString &fileName, const QByteArray &bytes) {
+    OutputFile file(fileName);
+    QString reason = file.open();
+    if (reason.isEmpty())
+        reason = file.write(bytes);
+    if (reason.isEmpty())
+        reason = file.commit();
+    return reason;
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes bytes as the whole content of fileName. An existing file is replaced only by a
-// complete new one: false when the file cannot be opened, written or committed, and then
-// nothing at fileName has changed.
-bool writeFileBytes(const QString &fileName, const QByteArray &bytes);
+// Writes bytes as the whole content of fileName through an OutputFile. An existing file is
+// replaced only by a complete new one, and never when it is not a regular file. Returns the
+// reason it failed (the system's error text), or an empty string; after a failure nothing at
+// fileName has changed.
+QString writeFileBytes(const QString &fileName, const QByteArray &bytes);

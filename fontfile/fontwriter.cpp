@@ -17,10 +17,15 @@ class FontFileOutput {
 public:
     FontFileOutput(QIODevice &out, GenerationResult &result) : m_out(out), m_result(result) {}
 
+    // A short write (a full disk, a file size limit) is no error yet: the next one says why.
     bool write(const QByteArray &bytes) {
-        if (m_out.write(bytes) == bytes.size())
-            return true;
-        return fail();
+        for (qint64 written = 0; written < bytes.size();) {
+            const qint64 count = m_out.write(bytes.constData() + written, bytes.size() - written);
+            if (count <= 0)
+                return fail();
+            written += count;
+        }
+        return true;
     }
 
     bool writeAt(qint64 position, const QByteArray &bytes) {
@@ -31,6 +36,8 @@ private:
     bool fail() {
         m_result.status = GenerationStatus::WriteFailed;
         m_result.errorText = m_out.errorString();
+        if (m_result.errorText.isEmpty() || m_result.errorText == QLatin1String("Unknown error"))
+            m_result.errorText = QStringLiteral("The file could not be written in full");
         return false;
     }
 

@@ -95,6 +95,9 @@ void SpecialChar::on_setFont_clicked() {
 }
 
 void SpecialChar::on_codeList_currentIndexChanged(int index) {
+    // The selector reports -1 when it is cleared or its model is reset.
+    if (index < 0 || index >= int(blockStarts.size()))
+        return;
     rowScrollBar->setValue(blockStarts[index] / gridColumns);
 }
 

@@ -2,12 +2,18 @@
 
 #include <QString>
 
+// The largest text file read for a custom set. A custom set holds at most 65,536 distinct
+// units, so a larger file is a mistake (or a device that never ends), not a text.
+constexpr qint64 kLargestTextFileBytes = 64 * 1024 * 1024;
+
 struct TextFileResult {
     QString text;
-    QString error; // empty on success
+    QString error;  // the window's notice; empty on success
+    QString reason; // why, in the system's words (or ours for a file too large)
     bool ok() const { return error.isEmpty(); }
 };
 
-// The decoded text of a file (see decodeText). A file that cannot be opened or read is an
+// The decoded text of a file (see decodeText), read with one bounded read. A file that
+// cannot be opened or read in full, or that holds more than kLargestTextFileBytes, is an
 // error, never an empty text, so a caller cannot mistake it for an empty file.
 TextFileResult readTextFile(const QString &fileName);

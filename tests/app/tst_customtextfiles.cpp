@@ -95,6 +95,12 @@ void TestCustomTextFiles::unreadableFileKeepsTheTextAndWarns_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("missing") << dir.filePath(QStringLiteral("missing.txt"));
     QTest::newRow("a folder") << dir.path();
+    // Sparse: measured, never read.
+    const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3LL * 1024 * 1024 * 1024));
+    QTest::newRow("a file of 3 GB") << huge;
+    QTest::newRow("a file that never ends") << QStringLiteral("/dev/zero");
 }
 
 void TestCustomTextFiles::unreadableFileKeepsTheTextAndWarns() {

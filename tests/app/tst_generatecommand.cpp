@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestGenerateCommand : public QObject {
     Q_OBJECT
@@ -22,7 +25,10 @@ private slots:
     void cancelWritesNothingAndSaysNothing();
     void refusalsComeBeforeTheFileDialog_data();
     void refusalsComeBeforeTheFileDialog();
-    void unwritableFolderIsAFailure();
+    void unwritableOutputIsRefusedBeforeRendering_data();
+    void unwritableOutputIsRefusedBeforeRendering();
+    void cancelKeepsTheOldFile_data();
+    void cancelKeepsTheOldFile();
 
 private:
     void generate() {
@@ -110,12 +116,67 @@ void TestGenerateCommand::refusalsComeBeforeTheFileDialog() {
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("refused.bin"))));
 }
 
-void TestGenerateCommand::unwritableFolderIsAFailure() {
-    const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
-    dialogs->fileNames << path;
+void TestGenerateCommand::unwritableOutputIsRefusedBeforeRendering_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "missing/out.bin";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+void TestGenerateCommand::unwritableOutputIsRefusedBeforeRendering() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0644),
+             0);
+    const auto entries = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    };
+    const QStringList before = entries();
+    dialogs->fileNames << folder.filePath(name);
     generate();
-    QVERIFY(!QFile::exists(path));
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+    // A render counts its glyphs.
+    QCOMPARE(window->generationSettings().glyphCount, 0);
+    QCOMPARE(entries(), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("fifo"))).exists());
+    QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("fifo"))).isFile());
+}
+
+void TestGenerateCommand::cancelKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("realDialog");
+    QTest::newRow("through the dialog seam") << false;
+    QTest::newRow("the progress dialog's own button") << true;
+}
+
+// Cancel while UNICODE renders: no new file, the old one as it was, nothing left beside it.
+void TestGenerateCommand::cancelKeepsTheOldFile() {
+    QFETCH(bool, realDialog);
+    const QString path = dir.filePath(QStringLiteral("cancelled.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("UNICODE");
+    dialogs->fileNames << path;
+    dialogs->cancelOnProgress = !realDialog;
+    dialogs->realProgress = realDialog;
+    QTimer clickCancel;
+    if (realDialog) {
+        // Clicked as a user would, once the dialog has shown some progress.
+        QObject::connect(&clickCancel, &QTimer::timeout, [&] {
+            auto *progress = window->findChild<QProgressDialog *>();
+            if (progress && progress->isVisible() && progress->value() > 0)
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        clickCancel.start(20);
+    }
+    generate();
+    QCOMPARE(dialogs->count(QStringLiteral("progress")), 1);
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Geracao cancelada!")});
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(window->generationSettings().glyphCount, 0);
 }
 
 QTEST_MAIN(TestGenerateCommand)

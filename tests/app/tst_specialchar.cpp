@@ -37,6 +37,7 @@ private slots:
 
     void choosingABlockPutsItsRowOnTop();
     void reselectingTheSameBlockDoesNotScroll();
+    void emptiedSelectorLeavesTheGridWhereItWas();
 
     void acceptedFontIsShownAt24Points();
     void cancelledFontChangesNothing();
@@ -261,6 +262,15 @@ void TestSpecialChar::reselectingTheSameBlockDoesNotScroll() {
     // What the combo box reports when the user picks the item that is already current.
     emit codeList()->activated(82);
     codeList()->setCurrentIndex(82);
+    QCOMPARE(rows->value(), 2000);
+}
+
+void TestSpecialChar::emptiedSelectorLeavesTheGridWhereItWas() {
+    showDialog();
+    QScrollBar *rows = grid()->verticalScrollBar();
+    rows->setValue(2000);
+    // The selector reports index -1, which is no block of the catalogue.
+    codeList()->clear();
     QCOMPARE(rows->value(), 2000);
 }
 

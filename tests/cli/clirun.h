@@ -5,6 +5,7 @@
 #include "cli/runcommandline.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -34,4 +35,33 @@ inline QByteArray fileBytes(const QString &path) {
 inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The built executable, run as a user runs it.
+struct ProcessRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The environment of a machine without a display.
+inline QProcessEnvironment headlessEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+inline ProcessRun runExecutable(const QStringList &arguments,
+                                const QProcessEnvironment &environment = headlessEnvironment()) {
+    ProcessRun run;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
 }

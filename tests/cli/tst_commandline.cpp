@@ -1,13 +1,16 @@
 #include "cli/clirun.h"
 #include "cli/commandline.h"
+#include "cli/guardedgeneration.h"
 #include "fontfile/fontbytes.h"
+#include "fontfile/outputfile.h"
 #include "render/defaultfont.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+#include <new>
+#include <sys/stat.h>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -20,6 +23,9 @@ private slots:
     void rejectsWhatTheControlsCannotHold();
     void refusesAsTheWindowRefuses_data();
     void refusesAsTheWindowRefuses();
+    void outputThatIsTheTextFileIsRefused_data();
+    void outputThatIsTheTextFileIsRefused();
+    void runningOutOfMemoryIsAFailure();
     void helpAndVersion_data();
     void helpAndVersion();
     void writesACompleteFontFile_data();
@@ -237,19 +243,56 @@ void TestCommandLine::refusesAsTheWindowRefuses_data() {
                           "or repertoire (Arquivo grande demais para o formato!)");
     const QString notAFont = path(QStringLiteral("not-a-font.ttf"));
     writeBytes(notAFont, "plain text");
-    QTest::newRow("font file that cannot be loaded")
-        << existing << QStringList{QStringLiteral("--font-file"), notAFont}
-        << QStringLiteral("cannot load font file '%1'").arg(notAFont);
-    const QString missingText = path(QStringLiteral("missing.txt"));
-    QTest::newRow("text file that cannot be read")
-        << existing
-        << QStringList{QStringLiteral("--encoding"), QStringLiteral("GBK"),
-                       QStringLiteral("--text-file"), missingText}
-        << QStringLiteral("cannot read text file '%1'").arg(missingText);
-    const QString unwritable = path(QStringLiteral("no-such-folder/f.bin"));
-    QTest::newRow("output that cannot be written")
-        << unwritable << QStringList{QStringLiteral("--cell"), QStringLiteral("10x10")}
-        << QStringLiteral("cannot write '%1'").arg(unwritable);
+    const QString emptyFont = path(QStringLiteral("empty.ttf"));
+    writeBytes(emptyFont, "");
+    const QString missingFont = path(QStringLiteral("missing.ttf"));
+    const QString fontError = QStringLiteral("cannot load font file '%1': %2");
+    const QStringList fontRows[] = {
+        {QStringLiteral("missing font file"), missingFont, "No such file or directory"},
+        {QStringLiteral("empty font file"), emptyFont, "the file is empty"},
+        {QStringLiteral("font file that is not a font"), notAFont,
+         "not a font file that can be loaded (TTF, OTF or TTC)"},
+        {QStringLiteral("font file that is a folder"), dir.path(), "not a regular file"},
+    };
+    for (const QStringList &row : fontRows) {
+        QTest::newRow(qPrintable(row[0]))
+            << existing << QStringList{QStringLiteral("--font-file"), row[1]}
+            << fontError.arg(row[1], row[2]);
+    }
+    // A sparse file: measured, never read.
+    const QString hugeText = path(QStringLiteral("huge.txt"));
+    QFile huge(hugeText);
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(3LL * 1024 * 1024 * 1024));
+    huge.close();
+    const QString textError = QStringLiteral("cannot read text file '%1': %2");
+    const QString tooLarge = QStringLiteral("larger than 64 MiB, too large for a custom set");
+    const QStringList textRows[] = {
+        {QStringLiteral("missing text file"), path(QStringLiteral("missing.txt")),
+         "No such file or directory"},
+        {QStringLiteral("text file of 3 GB"), hugeText, tooLarge},
+        {QStringLiteral("text file that never ends"), QStringLiteral("/dev/zero"), tooLarge},
+    };
+    for (const QStringList &row : textRows) {
+        QTest::newRow(qPrintable(row[0]))
+            << existing
+            << QStringList{QStringLiteral("--encoding"), QStringLiteral("GBK"),
+                           QStringLiteral("--text-file"), row[1]}
+            << textError.arg(row[1], row[2]);
+    }
+    const QString writeError = QStringLiteral("cannot write '%1': %2");
+    const QString missingFolder = path(QStringLiteral("no-such-folder/f.bin"));
+    QTest::newRow("output in a missing folder")
+        << missingFolder << QStringList{}
+        << writeError.arg(missingFolder, QStringLiteral("No such file or directory"));
+    QTest::newRow("output that is a folder")
+        << dir.path() << QStringList{}
+        << writeError.arg(dir.path(), QStringLiteral("Is a directory"));
+    // Made here: a test must never risk a device of the system, such as /dev/null.
+    const QString fifo = path(QStringLiteral("fifo.bin"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0 || QFile::exists(fifo));
+    QTest::newRow("output that is a FIFO")
+        << fifo << QStringList{}
+        << writeError.arg(fifo, QStringLiteral("Not a regular file (a device, FIFO or socket)"));
 }
 
 void TestCommandLine::refusesAsTheWindowRefuses() {
@@ -260,12 +303,60 @@ void TestCommandLine::refusesAsTheWindowRefuses() {
     QVERIFY(writeBytes(path(QStringLiteral("existing.bin")), before));
     const auto files = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden); };
     const QStringList filesBefore = files();
-    const CliRun run =
-        runCli(QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
+    // As on a terminal: the one line expected shows that no progress was drawn, so every
+    // refusal came before rendering.
+    const CliRun run = runCli(
+        QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options, true);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("orvik-font-cli: %1\n").arg(message));
     QCOMPARE(fileBytes(path(QStringLiteral("existing.bin"))), before);
     QCOMPARE(files(), filesBefore);
+}
+
+void TestCommandLine::outputThatIsTheTextFileIsRefused_data() {
+    QTest::addColumn<QString>("output"); // relative to the test's folder
+    QTest::newRow("the same path") << "same.txt";
+    QTest::newRow("another spelling") << "./sub/../same.txt";
+    QTest::newRow("a link to it") << "link.txt";
+}
+
+void TestCommandLine::outputThatIsTheTextFileIsRefused() {
+    QFETCH(QString, output);
+    const QString text = path(QStringLiteral("same.txt"));
+    QVERIFY(writeBytes(text, "abc"));
+    QDir(dir.path()).mkpath(QStringLiteral("sub"));
+    QFile::link(text, path(QStringLiteral("link.txt")));
+    QDir::setCurrent(dir.path());
+    const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("-o"), output,
+                               QStringLiteral("--encoding"), QStringLiteral("GBK"),
+                               QStringLiteral("--text-file"), text});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("orvik-font-cli: the output '%1' is the text file '%2'; "
+                                     "writing the font would replace the text\n")
+                          .arg(output, text));
+    QCOMPARE(fileBytes(text), QByteArray("abc"));
+}
+
+// Memory that runs out while the output is open: the old file stays, nothing is left beside it.
+void TestCommandLine::runningOutOfMemoryIsAFailure() {
+    const QString output = path(QStringLiteral("too-big.bin"));
+    QVERIFY(writeBytes(output, "old"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    QString err;
+    QTextStream errStream(&err);
+    const int status = runCatchingOutOfMemory(
+        [&]() -> int {
+            OutputFile file(output);
+            if (!file.open().isEmpty() || !file.write("half a font").isEmpty())
+                return 0;
+            throw std::bad_alloc();
+        },
+        errStream);
+    errStream.flush();
+    QCOMPARE(status, 1);
+    QCOMPARE(err, QStringLiteral("orvik-font-cli: out of memory\n"));
+    QCOMPARE(fileBytes(output), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 void TestCommandLine::helpAndVersion_data() {
@@ -441,21 +532,12 @@ void TestCommandLine::executableRunsWithoutDisplay() {
     QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QFETCH(QString, errors);
-    const QString program = QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli");
-    QVERIFY2(QFile::exists(program), "build the orvik-font-cli target first");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
     const QString output = path(QStringLiteral("from-executable.bin"));
     QFile::remove(output);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program,
-                  QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
-    QCOMPARE(process.exitCode(), exitCode);
+    const ProcessRun run = runExecutable(
+        QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output} + options);
+    QCOMPARE(run.err, errors);
+    QCOMPARE(run.status, exitCode);
     if (exitCode != 0) {
         QVERIFY(!QFile::exists(output));
         return;

@@ -39,6 +39,7 @@ struct WindowControls {
     bool custom = false;
     QString text;
     QString fontFamily; // chosen in the font dialog; empty leaves the start font
+    QString styleName;  // of the font chosen in the dialog
 };
 
 } // namespace
@@ -84,6 +85,13 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
         << dejaVu
         << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(), QStringLiteral("--size"),
                        QStringLiteral("14")};
+
+    WindowControls bold = dejaVu;
+    bold.styleName = QStringLiteral("Bold");
+    QTest::newRow("a style chosen in the dialog")
+        << bold << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+                               QStringLiteral("--size"),      QStringLiteral("14"),
+                               QStringLiteral("--style"),     QStringLiteral("Bold")};
 }
 
 void TestWindowIdentity::sameBytesAsTheWindow() {
@@ -103,6 +111,7 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
     if (!controls.fontFamily.isEmpty()) {
         dialogs.acceptFont = true;
         dialogs.chosenFont = QFont(controls.fontFamily);
+        dialogs.chosenFont.setStyleName(controls.styleName);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
                           Qt::LeftButton);
     }

@@ -362,7 +362,7 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer() {
     const QByteArray bytes = textCodec->fromUnicode(writable);
 
     const QString fontPath = m_dir.filePath(QStringLiteral("font.bin"));
-    QVERIFY(writeFileBytes(fontPath, m_files.value(file)));
+    QVERIFY(writeFileBytes(fontPath, m_files.value(file)).isEmpty());
     const QByteArray pgmPath = QFile::encodeName(m_dir.filePath(QStringLiteral("out.pgm")));
     QFile::remove(QString::fromLocal8Bit(pgmPath));
     const RawRun run = runRaw(text2pgm(), {QFile::encodeName(fontPath), bytes, pgmPath},
@@ -381,7 +381,7 @@ void TestDeviceReader::text2pgmRefusesAWrongChecksum() {
     QByteArray bytes = m_files.value(QStringLiteral("GBK custom"));
     bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 1);
     const QString fontPath = m_dir.filePath(QStringLiteral("damaged.bin"));
-    QVERIFY(writeFileBytes(fontPath, bytes));
+    QVERIFY(writeFileBytes(fontPath, bytes).isEmpty());
     const QString pgmPath = m_dir.filePath(QStringLiteral("refused.pgm"));
     const QString errPath = m_dir.filePath(QStringLiteral("refused.err"));
     const RawRun run =

@@ -3,13 +3,34 @@
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
 #include "fontfile/glyphstream.h"
+#include "fontfile/outputfile.h"
 
+#include <QDir>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
 // Following and stopping a generation, and running it from threads of its own.
 namespace {
+
+GenerationRequest requestFor(const QFont &font, const QString &encoding,
+                             const QString &customText = QString()) {
+    GenerationRequest request;
+    request.render.glyphFont = font;
+    request.render.fontPointSize = 8;
+    request.render.glyphWidth = 11;
+    request.render.glyphHeight = 10;
+    const EncodingChoice choice = encodingForName(encoding);
+    request.codeClass = choice.codeClass;
+    request.encodingId = choice.encodingId;
+    request.repertoire = {!customText.isNull(), customText};
+    return request;
+}
+
+QStringList entriesOf(const QTemporaryDir &dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 GenerationRequest gb2312Request(const QFont &font) {
     GenerationRequest request;
@@ -32,6 +53,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void cancelStopsAtTheNextGlyph();
+    void streamedFileEqualsTheFileInMemory_data();
+    void streamedFileEqualsTheFileInMemory();
+    void cancelledStreamLeavesTheOldFile();
     void generationsOnSharedPoolThreadsFinish();
 
 private:
@@ -59,6 +83,58 @@ void TestGenerationControl::cancelStopsAtTheNextGlyph() {
     QCOMPARE(result.status, GenerationStatus::Cancelled);
     QCOMPARE(reports, 1);
     QVERIFY(result.bytes.isEmpty());
+}
+
+void TestGenerationControl::streamedFileEqualsTheFileInMemory_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("customText");
+    QTest::newRow("ASCII") << "ASCII" << QString();
+    QTest::newRow("GBK") << "GBK" << QString();
+    QTest::newRow("custom set") << "SJIS" << QString::fromUtf8("あいう abc\nab");
+}
+
+// Written into the open save file as it renders, then patched: the same bytes.
+void TestGenerationControl::streamedFileEqualsTheFileInMemory() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, customText);
+    const GenerationRequest request = requestFor(m_font, encoding, customText);
+    const GenerationResult inMemory = generateFontBytes(request);
+    QVERIFY(inMemory.ok());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("streamed.bin"));
+    OutputFile output(path);
+    QCOMPARE(output.open(), QString());
+    const GenerationResult streamed = generateFont(request, output.device());
+    QVERIFY(streamed.ok());
+    QCOMPARE(output.commit(), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == inMemory.bytes);
+    QCOMPARE(streamed.checksum, inMemory.checksum);
+    QCOMPARE(streamed.glyphCount, inMemory.glyphCount);
+    QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("streamed.bin")});
+}
+
+void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    std::atomic<bool> cancel{false};
+    GenerationControl control;
+    control.cancel = &cancel;
+    control.progress = [&](int, int) { cancel = true; };
+    {
+        OutputFile output(path);
+        QCOMPARE(output.open(), QString());
+        const GenerationResult result =
+            generateFont(gb2312Request(m_font), output.device(), control);
+        QCOMPARE(result.status, GenerationStatus::Cancelled);
+    }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("old.bin")});
 }
 
 // A generation started from a thread of Qt's shared pool (as QtConcurrent::run starts one),

@@ -12,7 +12,6 @@ xdotool mousemove --window "$window" 180 402 click 1
 picker=$(wait_for_window "SpecialChar")
 size=$(window_size "$picker")
 [ "$size" = "928x527" ] || { echo "picker is $size, expected 928x527" >&2; exit 1; }
-close_window "$window"
-wait_for_exit
+close_until_exit "$window"
 [ "$EXIT_STATUS" = 0 ] || { echo "exit status $EXIT_STATUS, expected 0" >&2; exit 1; }
 echo "picker opened at $size; closing the main window ended the program with exit status 0"

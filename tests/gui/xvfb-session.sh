@@ -1,27 +1,40 @@
 # Sourced by the real-window checks: starts a private Xvfb and cleans up on exit.
 set -euo pipefail
 
+# Starts Xvfb on a display number no other server holds: the server picks the first free
+# one itself and writes it to a pipe once it accepts connections, so there is no race with
+# another server, or with one that is still shutting down. Without -noreset the server
+# resets whenever its last client leaves (after each xdotool call), and a program that
+# connects during a reset is turned away.
 start_xvfb() {
-    local number
-    for number in $(seq 90 140); do
-        [ -e "/tmp/.X${number}-lock" ] && continue
-        Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":${number}"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-    done
-    echo "could not start Xvfb" >&2
-    return 1
+    SESSION_DIR=$(mktemp -d)
+    mkfifo "$SESSION_DIR/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$SESSION_DIR/display" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local number=""
+    read -r -t 30 number <"$SESSION_DIR/display" || true
+    if [ -z "$number" ]; then
+        echo "could not start Xvfb" >&2
+        return 1
+    fi
+    export DISPLAY=":${number}"
+}
+
+# Kills a process this script started and waits until it is gone, so that the next check
+# never meets a dying program or server.
+stop_process() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 cleanup() {
+    stop_process "${APP_PID:-}"
+    stop_process "${XVFB_PID:-}"
+    [ -n "${SESSION_DIR:-}" ] && rm -rf "$SESSION_DIR"
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    return 0
 }
 trap cleanup EXIT
 
@@ -30,10 +43,10 @@ unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
-# Waits up to 20 s for a window whose title is exactly $1; prints its id.
+# Waits up to 30 s for a window whose title is exactly $1; prints its id.
 wait_for_window() {
     local id
-    for _ in $(seq 200); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -46,12 +59,23 @@ window_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'
 }
 
-# Waits up to 20 s for APP_PID to end and sets EXIT_STATUS. Runs in this shell (not in a
-# command substitution), since only the shell that started the program can wait for it.
-wait_for_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+close_window() { /usr/bin/python3 "$HERE/xwindow.py" close "$1"; }
+
+# Asks window $1 to close, as a window manager does, until APP_PID ends, and sets
+# EXIT_STATUS. On a loaded machine the program has been seen to let a first request pass
+# unanswered; like a user clicking again, the request is repeated every 5 s, for 30 s.
+# Runs in this shell (not in a command substitution), since only the shell that started
+# the program can wait for it.
+close_until_exit() {
+    local attempt
+    for attempt in $(seq 6); do
+        # Once the program is on its way out, the window may be gone.
+        close_window "$1" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$APP_PID" 2>/dev/null || break 2
+            sleep 0.1
+        done
     done
     if kill -0 "$APP_PID" 2>/dev/null; then
         echo "the program did not exit" >&2
@@ -61,6 +85,3 @@ wait_for_exit() {
     wait "$APP_PID" || EXIT_STATUS=$?
     APP_PID=
 }
-
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-close_window() { /usr/bin/python3 "$HERE/xwindow.py" close "$1"; }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct CliOptions;
+
+// Why the output must be refused before anything is read or written: it is the --text-file
+// itself (compared as canonical paths, so also through a symbolic link or another spelling),
+// and the font would replace the text. Empty when it is not.
+QString checkOutputIsNotTextFile(const CliOptions &options);
