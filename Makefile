@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 # Debian packages the build, the program and the tests need.
-PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
+PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev libfontconfig-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
 	xvfb xdotool x11-utils python3 python3-xlib
 

@@ -45,7 +45,7 @@ int renderThreadCount() {
 
 GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
                          const RenderProgress &progress)
-    : m_settings(settings), m_units(std::move(units)), m_progress(progress) {
+    : m_setup(prepareRender(settings)), m_units(std::move(units)), m_progress(progress) {
     const int threads = qMin(renderThreadCount(), m_units.size());
     m_helperCount = qMax(0, threads - 1);
 }
@@ -68,9 +68,13 @@ void GlyphStream::renderWindow() {
     const int *units = m_units.constData() + m_windowStart;
     GlyphBitmap *results = m_window.data();
     std::atomic<int> nextIndex{0};
+    // Interim, until rendering has a stage of its own: each thread renders its share of the
+    // window with a rasterizer of its own (made and destroyed on that thread, as Qt's fonts
+    // need), all sharing the one setup this stream prepared.
     const auto work = [&]() {
+        GlyphRasterizer rasterizer(m_setup);
         for (int i = nextIndex++; i < count; i = nextIndex++)
-            results[i] = makeGlyphData(m_settings, units[i]);
+            results[i] = rasterizer.render(units[i]);
     };
     // Qt's shared pool keeps its threads, and with them the fonts each has loaded, between
     // windows and for a while between generations; the application waits for them at exit.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "render/glyphrenderer.h"
+#include "render/glyphrasterizer.h"
 #include "render/rendersettings.h"
+#include "render/rendersetup.h"
 
 #include <QVector>
 #include <functional>
@@ -30,7 +31,7 @@ public:
 private:
     void renderWindow();
 
-    RenderSettings m_settings;
+    std::shared_ptr<const RenderSetup> m_setup;
     QVector<int> m_units;
     RenderProgress m_progress;
     int m_helperCount = 0; // threads that render beside the building thread

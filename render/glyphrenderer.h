@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/cellpacking.h"
+#include "render/glyphdiagnostics.h"
 #include "render/rendersettings.h"
 
 #include <QByteArray>
@@ -15,10 +16,12 @@ struct RenderedGlyph {
     int advance = 0;
 };
 
-// A packed 4-bit glyph bitmap and its advance. Empty bytes: the code was not rendered.
+// A packed 4-bit glyph bitmap, its advance and what the render learnt about it. Empty
+// bytes: the code was not rendered.
 struct GlyphBitmap {
     QByteArray bytes;
     int advance = 0;
+    GlyphDiagnostics diagnostics;
     bool isEmpty() const { return bytes.isEmpty(); }
 };
 
@@ -37,3 +40,10 @@ GlyphBitmap packGlyph(const RenderSettings &settings, int code);
 // packGlyph, with a zero filler byte after a bitmap of odd length: the form stored in a
 // font file. The caller advances its running offset by bytes.size().
 GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);
+
+// Whether the chosen face of the settings' font has the character itself, not through a
+// fallback face.
+bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character);
+
+// These draw one glyph each with a rasterizer of their own, always through Qt: a generation
+// renders many with a GlyphRasterizer per thread (see glyphrasterizer.h).

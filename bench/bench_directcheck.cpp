@@ -1,0 +1,77 @@
+// Checks the direct FreeType path against Qt's path on every unit of a repertoire: each
+// glyph (bytes, advance, diagnostics) is rendered both ways and compared.
+//   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
+//       [--size POINTS] [--cell WxH] [--bold] [--units ascii|unicode]
+// Prints whether the calibration kept the direct path, how many glyphs it drew, and every
+// unit that differs; exits 1 when one does.
+#include "render/glyphrasterizer.h"
+#include "render/rendersetup.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+QString optionText(const QStringList &arguments, const QString &name, const QString &fallback) {
+    const int at = arguments.indexOf(name);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+}
+
+QVector<int> unitsOf(const QString &name) {
+    QVector<int> units;
+    for (int unit = 33; unit <= 126; ++unit)
+        units.append(unit);
+    if (name == QLatin1String("unicode")) {
+        for (int unit = 256; unit <= kHighestRenderableCode; ++unit)
+            units.append(unit);
+    }
+    return units;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString file = optionText(arguments, QStringLiteral("--font-file"),
+                                    QStringLiteral("/usr/share/fonts/opentype/noto/"
+                                                   "NotoSerifCJK-Regular.ttc"));
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        std::fprintf(stderr, "bench_directcheck: cannot load %s\n", qPrintable(file));
+        return 2;
+    }
+    RenderSettings settings;
+    settings.glyphFont = QFont(optionText(arguments, QStringLiteral("--font"), families.first()));
+    settings.glyphFont.setBold(arguments.contains(QStringLiteral("--bold")));
+    settings.fontPointSize = optionText(arguments, QStringLiteral("--size"), "24").toDouble();
+    const QStringList cell = optionText(arguments, QStringLiteral("--cell"), "32x32").split('x');
+    settings.glyphWidth = cell.value(0).toInt();
+    settings.glyphHeight = cell.value(1).toInt();
+
+    const auto fastest = prepareRender(settings, RenderPath::Fastest);
+    GlyphRasterizer fast(fastest);
+    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
+    const QVector<int> units = unitsOf(optionText(arguments, QStringLiteral("--units"), "unicode"));
+    int differences = 0;
+    for (const int unit : units) {
+        const GlyphBitmap mine = fast.render(unit);
+        const GlyphBitmap theirs = qt.render(unit);
+        if (mine.bytes != theirs.bytes || mine.advance != theirs.advance ||
+            mine.diagnostics.face != theirs.diagnostics.face ||
+            mine.diagnostics.blank != theirs.diagnostics.blank ||
+            mine.diagnostics.clipped != theirs.diagnostics.clipped) {
+            if (++differences <= 20)
+                std::printf("  differs at U+%04X\n", unit);
+        }
+    }
+    std::printf("%s %.2f pt %dx%d: direct path %s, %d of %d glyphs drawn directly, %d differ\n",
+                qPrintable(QFontInfo(settings.glyphFont).family()), settings.fontPointSize,
+                settings.glyphWidth, settings.glyphHeight,
+                usesDirectPath(*fastest) ? "kept" : "not kept", fast.directlyDrawn(),
+                int(units.size()), differences);
+    return differences ? 1 : 0;
+}

@@ -1,0 +1,232 @@
+#include "render/directface.h"
+
+#include "render/cellpacking.h"
+#include "render/freetypeface.h"
+#include "render/glyphdiagnostics.h"
+#include "render/inkscan.h"
+
+#include <QFont>
+#include <cstring>
+
+#include <ft2build.h>
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+std::unique_ptr<FreeTypeFace> openFreeTypeFace(const QByteArray &file, int index, long charSize) {
+    auto freeType = std::make_unique<FreeTypeFace>();
+    if (FT_Init_FreeType(&freeType->library))
+        return nullptr;
+    // Qt turns CFF stem darkening on for its library (FreeType leaves it off).
+    FT_Bool noStemDarkening = false;
+    FT_Property_Set(freeType->library, "cff", "no-stem-darkening", &noStemDarkening);
+    if (FT_New_Face(freeType->library, file.constData(), index, &freeType->face) ||
+        FT_Set_Char_Size(freeType->face, charSize, charSize, 0, 0))
+        return nullptr;
+    FT_Set_Transform(freeType->face, nullptr, nullptr);
+    return freeType;
+}
+
+bool isPlainOutlineFace(const FreeTypeFace &freeType, const QFont &requested) {
+    const FT_Face face = freeType.face;
+    if (!FT_IS_SCALABLE(face) || FT_HAS_COLOR(face))
+        return false;
+    const bool bold = face->style_flags & FT_STYLE_FLAG_BOLD;
+    const bool italic = face->style_flags & FT_STYLE_FLAG_ITALIC;
+    const int stretch = requested.stretch();
+    return (requested.weight() < QFont::Bold || bold) &&
+           (requested.style() == QFont::StyleNormal || italic) &&
+           (stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
+}
+
+bool hasTable(const FreeTypeFace &freeType, const char *tag, const QByteArray &expected) {
+    const FT_ULong name = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(freeType.face, name, 0, nullptr, &length) ||
+        length != FT_ULong(expected.size()))
+        return false;
+    QByteArray bytes(int(length), '\0');
+    return !FT_Load_Sfnt_Table(freeType.face, name, 0, reinterpret_cast<FT_Byte *>(bytes.data()),
+                               &length) &&
+           bytes == expected;
+}
+
+DirectFace::~DirectFace() = default;
+
+std::unique_ptr<FreeTypeFace> DirectFace::borrowFace() const {
+    {
+        std::lock_guard<std::mutex> lock(m_poolLock);
+        if (!m_pool.empty()) {
+            std::unique_ptr<FreeTypeFace> face = std::move(m_pool.back());
+            m_pool.pop_back();
+            return face;
+        }
+    }
+    return openFreeTypeFace(file, index, charSize);
+}
+
+void DirectFace::returnFace(std::unique_ptr<FreeTypeFace> face) const {
+    if (!face)
+        return;
+    std::lock_guard<std::mutex> lock(m_poolLock);
+    m_pool.push_back(std::move(face));
+}
+
+// The glyph's box as Qt's FreeType engine computes it: the unscaled metrics of the hinted
+// glyph, widened to whole pixels (26.6 units).
+struct DirectDrawer::Box {
+    FT_Pos left = 0;
+    FT_Pos bottom = 0;
+    int x = 0; // left in pixels
+    int y = 0; // top in pixels, up from the baseline
+    int width = 0;
+    int height = 0;
+};
+
+namespace {
+
+constexpr int kLargestCachedGlyphSide = 0xFF; // Qt's glyph cache refuses larger glyphs
+
+FT_Pos floor64(FT_Pos value) {
+    return value & -64;
+}
+
+FT_Pos ceil64(FT_Pos value) {
+    return (value + 63) & -64;
+}
+
+} // namespace
+
+DirectDrawer::DirectDrawer(std::shared_ptr<const DirectFace> face, const RenderSettings &settings)
+    : m_face(std::move(face)), m_freeType(m_face->borrowFace()),
+      m_cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16),
+      m_storedLength(paddedBitmapLength(settings.glyphWidth, settings.glyphHeight)) {}
+
+DirectDrawer::~DirectDrawer() {
+    m_face->returnFace(std::move(m_freeType));
+}
+
+bool DirectDrawer::isValid() const {
+    return m_freeType && !m_cell.isNull();
+}
+
+bool DirectDrawer::load(quint32 glyph, Box *box) {
+    if (!isValid() || FT_Load_Glyph(m_freeType->face, glyph, m_face->loadFlags))
+        return false;
+    const FT_GlyphSlot slot = m_freeType->face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    const FT_Glyph_Metrics &metrics = slot->metrics;
+    box->left = floor64(metrics.horiBearingX);
+    const FT_Pos right = ceil64(metrics.horiBearingX + metrics.width);
+    const FT_Pos top = ceil64(metrics.horiBearingY);
+    box->bottom = floor64(metrics.horiBearingY - metrics.height);
+    box->x = int(box->left >> 6);
+    box->y = int(top >> 6);
+    box->width = int((right - box->left) >> 6);
+    box->height = int((top - box->bottom) >> 6);
+    // A second drawing at a sub-pixel position is one pixel wider.
+    if (box->width + 1 > kLargestCachedGlyphSide || box->height > kLargestCachedGlyphSide)
+        return false;
+    FT_Outline_Translate(&slot->outline, -box->left, -box->bottom);
+    return true;
+}
+
+// The outline rendered into a box `extraColumns` wider than the glyph's, as Qt renders it:
+// FT_Outline_Get_Bitmap into rows padded to four bytes.
+const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColumns) {
+    const int width = box.width + extraColumns;
+    const int pitch = (width + 3) & ~3;
+    m_bitmap.assign(size_t(pitch * box.height), 0);
+    if (width > 0 && box.height > 0) {
+        FT_Bitmap bitmap;
+        std::memset(&bitmap, 0, sizeof bitmap);
+        bitmap.rows = unsigned(box.height);
+        bitmap.width = unsigned(width);
+        bitmap.pitch = pitch;
+        bitmap.buffer = m_bitmap.data();
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        bitmap.num_grays = 256;
+        FT_Outline_Get_Bitmap(m_freeType->library, &m_freeType->face->glyph->outline, &bitmap);
+    }
+    return m_bitmap;
+}
+
+// Blends the bitmap onto the black cell with its left edge at penX + box.x and its top at the
+// baseline − box.y, clipped to the cell, as the painter's glyph blit does.
+bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX) {
+    std::memset(m_cell.bits(), 0, size_t(m_cell.sizeInBytes()));
+    const int pitch = (width + 3) & ~3;
+    const int left = penX + box.x;
+    const int top = m_face->baseline - box.y;
+    const int firstRow = qMax(0, -top);
+    const int lastRow = qMin(box.height, m_cell.height() - top);
+    const int firstColumn = qMax(0, -left);
+    const int lastColumn = qMin(width, m_cell.width() - left);
+    for (int row = firstRow; row < lastRow; ++row) {
+        const quint8 *coverage = bitmap.data() + row * pitch;
+        auto *line = reinterpret_cast<quint16 *>(m_cell.scanLine(top + row)) + left;
+        for (int column = firstColumn; column < lastColumn; ++column) {
+            if (!coverage[column])
+                continue;
+            const int rgb16 = m_face->rgb16ForCoverage[coverage[column]];
+            if (rgb16 < 0)
+                return false;
+            line[column] = quint16(rgb16);
+        }
+    }
+    return true;
+}
+
+// The rules that make these bytes Qt's, each learned from Qt 5.15's FreeType engine and
+// raster painter:
+// - the face, size and load flags are those Qt uses (the calibration checks them): the
+//   hinting Qt chose, embedded bitmaps off, the font's global advance ignored;
+// - the bitmap box is the hinted metrics widened to whole pixels, and the outline is rendered
+//   into it with FT_Outline_Get_Bitmap (Qt does not call FT_Render_Glyph for gray glyphs);
+// - the glyph's left edge is at floor(pen x) + box.x and its top at round(ascent) − box.y;
+// - a pen not at x = 0 draws the outline 1/64 pixel further right in a box one pixel wider
+//   (Qt's sub-pixel positions): the second drawing at −L is a rasterisation of its own, made
+//   here from the same loaded outline moved by one 26.6 unit;
+// - the 5-6-5 value of each coverage value is the one Qt's blend stores on black, which is
+//   gamma-corrected for CFF faces and plain for TrueType: learned, not computed.
+bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
+    Box box;
+    if (!load(glyph, &box) || !place(rasterize(box, 0), box, box.width, 0))
+        return false;
+    const InkSpan ink = findInkColumns(m_cell);
+    if (ink.left > 0) {
+        const int extra = m_face->subpixelPens ? 1 : 0;
+        if (extra)
+            FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
+        if (!place(rasterize(box, extra), box, box.width + extra, -ink.left))
+            return false;
+    }
+    out->bytes = packCell(m_cell, m_storedLength);
+    out->advance = ink.advance();
+    out->diagnostics.blank = ink.right >= m_cell.width();
+    out->diagnostics.clipped = isCellClipped(m_cell);
+    return true;
+}
+
+bool DirectDrawer::drawCoverage(quint32 glyph, std::vector<quint8> *coverage) {
+    Box box;
+    if (!load(glyph, &box))
+        return false;
+    const std::vector<quint8> &bitmap = rasterize(box, 0);
+    const int width = m_cell.width();
+    const int height = m_cell.height();
+    coverage->assign(size_t(width * height), 0);
+    const int pitch = (box.width + 3) & ~3;
+    const int top = m_face->baseline - box.y;
+    for (int row = 0; row < box.height; ++row) {
+        const int y = top + row;
+        for (int column = 0; column < box.width && y >= 0 && y < height; ++column) {
+            const int x = box.x + column;
+            if (x >= 0 && x < width)
+                (*coverage)[size_t(y * width + x)] = bitmap[size_t(row * pitch + column)];
+        }
+    }
+    return true;
+}

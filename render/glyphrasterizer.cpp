@@ -1,0 +1,213 @@
+#include "render/glyphrasterizer.h"
+
+#include "render/cellpixels.h"
+#include "render/directface.h"
+#include "render/inkscan.h"
+
+#include <QTextLayout>
+#include <QVector>
+#include <cstring>
+
+namespace {
+
+constexpr QRgb kInk = 0xFFFFFFFF;
+constexpr double kMetresPerInch = 0.0254;
+
+QImage newCell(const RenderSettings &settings) {
+    QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
+    const int dotsPerMetre = qRound(settings.dotsPerInch / kMetresPerInch);
+    cell.setDotsPerMeterX(dotsPerMetre);
+    cell.setDotsPerMeterY(dotsPerMetre);
+    return cell;
+}
+
+bool isSpace(const QString &text) {
+    return text == QLatin1String(" ");
+}
+
+// Scripts that HarfBuzz shapes with its default shaper and that no feature it applies by
+// default changes when a character stands alone. Joining, reordering and syllable scripts
+// can choose another glyph than the character map's even for one character.
+bool isShapedAlone(QChar character) {
+    const ushort unit = character.unicode();
+    // Conjoining jamo get the Hangul shaper's jamo features; precomposed syllables do not.
+    if ((unit >= 0x1100 && unit <= 0x11FF) || (unit >= 0xA960 && unit <= 0xA97F) ||
+        (unit >= 0xD7B0 && unit <= 0xD7FF))
+        return false;
+    switch (character.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul:
+    case QChar::Script_Yi:
+    case QChar::Script_Ethiopic:
+    case QChar::Script_Cherokee:
+    case QChar::Script_CanadianAboriginal:
+    case QChar::Script_Ogham:
+    case QChar::Script_Runic:
+    case QChar::Script_Braille:
+    case QChar::Script_Coptic:
+    case QChar::Script_Glagolitic:
+    case QChar::Script_Vai:
+    case QChar::Script_Lisu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Characters that layout draws as the glyph the character map gives, at the pen position:
+// letters, digits, punctuation and symbols. Marks are positioned against a base, spaces and
+// control or format characters are treated specially, and surrogates are no characters.
+bool isSimpleCharacter(QChar character) {
+    switch (character.category()) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+    case QChar::Other_PrivateUse:
+        return isShapedAlone(character);
+    default:
+        return false;
+    }
+}
+
+GlyphDiagnostics diagnose(const QImage &cell, const InkSpan &ink, const QString &face) {
+    return {face, ink.right >= cell.width(), isCellClipped(cell)};
+}
+
+} // namespace
+
+GlyphRasterizer::GlyphRasterizer(std::shared_ptr<const RenderSetup> setup)
+    : m_setup(std::move(setup)), m_cell(newCell(m_setup->settings)) {
+    if (m_cell.isNull())
+        return;
+    // A font resolved for the image: its pixel size comes from the cell's resolution, as the
+    // painter's does, not from the screen's (offscreen, 24 points would be 33 pixels).
+    m_font = QFont(m_setup->font, &m_cell);
+    m_chosen = QRawFont::fromFont(m_font);
+    m_baseline = m_chosen.ascent();
+    m_painter.begin(&m_cell);
+    m_painter.setPen(QColor(kInk));
+    m_painter.setFont(m_font);
+    if (m_setup->direct) {
+        m_direct = std::make_unique<DirectDrawer>(m_setup->direct, m_setup->settings);
+        if (!m_direct->isValid())
+            m_direct.reset();
+    }
+}
+
+GlyphRasterizer::~GlyphRasterizer() = default;
+
+bool GlyphRasterizer::isDrawnByChosenFace(QChar character, quint32 *glyph) const {
+    if (!isSimpleCharacter(character) || !m_chosen.isValid())
+        return false;
+    int glyphCount = 1;
+    return m_chosen.glyphIndexesForChars(&character, 1, glyph, &glyphCount) && glyphCount == 1 &&
+           *glyph != 0;
+}
+
+// The glyph runs drawText would draw at the top left of the cell. A character the chosen face
+// draws alone needs no layout: its run is the character map's glyph on the baseline.
+QList<QGlyphRun> GlyphRasterizer::glyphRunsFor(const QString &text) {
+    quint32 glyph = 0;
+    if (text.size() == 1 && isDrawnByChosenFace(text.at(0), &glyph)) {
+        QGlyphRun run;
+        run.setRawFont(m_chosen);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, m_baseline)});
+        return {run};
+    }
+    // Laid out for the image, as the painter lays out drawText: fallback faces included.
+    QTextLayout layout(text, m_font, &m_cell);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(m_cell.width());
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+void GlyphRasterizer::drawRuns(const QList<QGlyphRun> &runs, int shiftLeft) {
+    // Black, the background: zero in every 5-6-5 pixel.
+    std::memset(m_cell.bits(), 0, size_t(m_cell.sizeInBytes()));
+    for (const QGlyphRun &run : runs)
+        m_painter.drawGlyphRun(QPointF(-shiftLeft, 0), run);
+}
+
+QImage GlyphRasterizer::drawCell(const QString &text, int shiftLeft) {
+    if (m_cell.isNull())
+        return m_cell;
+    drawRuns(glyphRunsFor(text), shiftLeft);
+    return m_cell.copy();
+}
+
+// Draws text, finds its ink and draws it again moved left by the ink's first column; the cell
+// holds the result. The second drawing is a drawing of its own, not the first one shifted: Qt
+// places a glyph whose pen is not at x = 0 a 1/64 pixel further right, which rasterises
+// differently. Returns the advance: the ink's width (a space: half the cell's height).
+int GlyphRasterizer::drawTrimmed(const QString &text, GlyphDiagnostics *diagnostics) {
+    const QList<QGlyphRun> runs = glyphRunsFor(text);
+    drawRuns(runs, 0);
+    const InkSpan ink = findInkColumns(m_cell);
+    if (ink.left > 0)
+        drawRuns(runs, ink.left);
+    if (diagnostics) {
+        *diagnostics =
+            diagnose(m_cell, ink, runs.isEmpty() ? QString() : runs.first().rawFont().familyName());
+    }
+    return isSpace(text) ? m_setup->settings.glyphHeight / 2 : ink.advance();
+}
+
+RenderedGlyph GlyphRasterizer::renderWithQt(const QString &text) {
+    if (m_cell.isNull())
+        return {m_cell, 0};
+    const int advance = drawTrimmed(text, nullptr);
+    return {m_cell.copy(), advance};
+}
+
+GlyphBitmap GlyphRasterizer::renderThroughQt(const QString &text) {
+    GlyphBitmap glyph;
+    glyph.advance = drawTrimmed(text, &glyph.diagnostics);
+    glyph.bytes = packCell(
+        m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
+    return glyph;
+}
+
+GlyphBitmap GlyphRasterizer::render(int unit) {
+    if (unit < 0 || unit > kHighestRenderableCode || m_cell.isNull())
+        return {};
+    const QChar character{ushort(unit)};
+    quint32 glyph = 0;
+    if (m_direct && isDrawnByChosenFace(character, &glyph)) {
+        GlyphBitmap direct;
+        if (m_direct->render(glyph, &direct)) {
+            direct.diagnostics.face = m_chosen.familyName();
+            ++m_directlyDrawn;
+            return direct;
+        }
+    }
+    return renderThroughQt(QString(character));
+}

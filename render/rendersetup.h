@@ -1,0 +1,29 @@
+#pragma once
+
+#include "render/rendersettings.h"
+
+#include <QFont>
+#include <memory>
+
+struct DirectFace;
+
+// Which way glyphs are drawn. Qt's path draws every glyph with QPainter; the fastest path
+// lets FreeType draw the chosen face's simple characters when a calibration has shown that it
+// makes Qt's bytes, and Qt the rest.
+enum class RenderPath { Fastest, QtOnly };
+
+// Everything a generation prepares once and its render threads share, read-only: the
+// settings, the sized font and, when the direct path proved itself, what it needs.
+struct RenderSetup {
+    RenderSettings settings;
+    QFont font;                               // sizedGlyphFont(settings)
+    std::shared_ptr<const DirectFace> direct; // null: every glyph through Qt
+};
+
+// Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
+// both ways first (a few milliseconds) and keeps the direct path only if every byte matched.
+std::shared_ptr<const RenderSetup> prepareRender(const RenderSettings &settings,
+                                                 RenderPath path = RenderPath::Fastest);
+
+// Whether the direct path draws the chosen face's characters in this setup.
+bool usesDirectPath(const RenderSetup &setup);
