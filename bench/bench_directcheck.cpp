@@ -1,12 +1,15 @@
 // Checks the direct FreeType path against Qt's path on every unit of a repertoire: each
 // glyph (bytes, advance, diagnostics) is rendered both ways and compared.
 //   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
-//       [--size POINTS] [--cell WxH] [--bold] [--units ascii|unicode]
+//       [--style STYLE] [--bold] [--size POINTS] [--cell WxH] [--units ascii|unicode]
+// --time only renders with the fastest path and reports the time spent on each path.
+// --bold asks for a bold font whatever the face: Qt emboldens a face that is not bold.
 // Prints whether the calibration kept the direct path, how many glyphs it drew, and every
 // unit that differs; exits 1 when one does.
 #include "render/glyphrasterizer.h"
 #include "render/rendersetup.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -47,6 +50,8 @@ int main(int argc, char *argv[]) {
     RenderSettings settings;
     settings.glyphFont = QFont(optionText(arguments, QStringLiteral("--font"), families.first()));
     settings.glyphFont.setBold(arguments.contains(QStringLiteral("--bold")));
+    if (arguments.contains(QStringLiteral("--style")))
+        settings.glyphFont.setStyleName(optionText(arguments, QStringLiteral("--style"), {}));
     settings.fontPointSize = optionText(arguments, QStringLiteral("--size"), "24").toDouble();
     const QStringList cell = optionText(arguments, QStringLiteral("--cell"), "32x32").split('x');
     settings.glyphWidth = cell.value(0).toInt();
@@ -56,8 +61,40 @@ int main(int argc, char *argv[]) {
     GlyphRasterizer fast(fastest);
     GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
     const QVector<int> units = unitsOf(optionText(arguments, QStringLiteral("--units"), "unicode"));
+    if (arguments.contains(QStringLiteral("--time"))) {
+        // Where the time goes: glyphs the direct path drew and glyphs Qt drew.
+        QMap<QString, int> faces;
+        QElapsedTimer timer;
+        qint64 nanoseconds[2] = {0, 0};
+        int counts[2] = {0, 0};
+        for (const int unit : units) {
+            const int drawnBefore = fast.directlyDrawn();
+            timer.start();
+            fast.render(unit);
+            const qint64 spent = timer.nsecsElapsed();
+            const int direct = fast.directlyDrawn() > drawnBefore ? 1 : 0;
+            nanoseconds[direct] += spent;
+            ++counts[direct];
+        }
+        for (const int unit : units) {
+            quint32 glyph = 0;
+            if (fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph))
+                continue;
+            const GlyphBitmap g = fast.render(unit);
+            faces[g.diagnostics.face + (g.diagnostics.blank ? " blank" : "") +
+                  (fast.chosenFace().supportsCharacter(QChar(ushort(unit))) ? " mapped" : "")]++;
+        }
+        for (auto it = faces.begin(); it != faces.end(); ++it)
+            std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
+        std::printf("direct: %d glyphs, %.3f s; through Qt: %d glyphs, %.3f s\n", counts[1],
+                    nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
+        return 0;
+    }
     int differences = 0;
+    int simple = 0;
     for (const int unit : units) {
+        quint32 glyph = 0;
+        simple += fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph) ? 1 : 0;
         const GlyphBitmap mine = fast.render(unit);
         const GlyphBitmap theirs = qt.render(unit);
         if (mine.bytes != theirs.bytes || mine.advance != theirs.advance ||
@@ -68,10 +105,12 @@ int main(int argc, char *argv[]) {
                 std::printf("  differs at U+%04X\n", unit);
         }
     }
-    std::printf("%s %.2f pt %dx%d: direct path %s, %d of %d glyphs drawn directly, %d differ\n",
-                qPrintable(QFontInfo(settings.glyphFont).family()), settings.fontPointSize,
+    std::printf("%s %s %.2f pt %dx%d: direct path %s; of %d glyphs, %d simple in the chosen "
+                "face, %d drawn directly; %d differ\n",
+                qPrintable(QFontInfo(settings.glyphFont).family()),
+                qPrintable(QFontInfo(settings.glyphFont).styleName()), settings.fontPointSize,
                 settings.glyphWidth, settings.glyphHeight,
-                usesDirectPath(*fastest) ? "kept" : "not kept", fast.directlyDrawn(),
-                int(units.size()), differences);
+                usesDirectPath(*fastest) ? "kept" : "not kept", int(units.size()), simple,
+                fast.directlyDrawn(), differences);
     return differences ? 1 : 0;
 }

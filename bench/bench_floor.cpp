@@ -3,13 +3,16 @@
 // (printable ASCII and the BMP from 256 up to 0xFFEF) at one pixel size into one cell.
 // No Qt, no shaping, no fallback faces: what no renderer built on FreeType can beat by much.
 //
-//   bench_floor FONT_FILE [FAMILY] [PIXEL_SIZE] [CELL_WIDTH] [CELL_HEIGHT]
+//   bench_floor FONT_FILE [FAMILY] [PIXEL_SIZE] [CELL_WIDTH] [CELL_HEIGHT] [PASSES]
 //
 // FAMILY picks the face of a collection by its family name (default: the first face).
-// It prints the glyphs and bytes made and a checksum of the bytes, so nothing is skipped.
+// It prints the glyphs and bytes made and a checksum of the bytes, so nothing is skipped,
+// and the CPU time of each pass over the repertoire (the second with FreeType's caches warm).
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +92,13 @@ void pack(const Cell &cell, int shift, std::vector<unsigned char> &out) {
     }
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -117,17 +127,21 @@ int main(int argc, char **argv) {
     for (int unit = 256; unit <= 0xFFEF; ++unit)
         units.push_back(unit);
 
-    std::vector<unsigned char> bytes;
-    unsigned long checksum = 0;
-    for (int unit : units) {
-        bytes.clear();
-        drawGlyph(face, FT_Get_Char_Index(face, FT_ULong(unit)), baseline, cell);
-        pack(cell, firstInkColumn(cell), bytes);
-        for (unsigned char byte : bytes)
-            checksum = checksum * 31 + byte;
+    const int passes = argc > 6 ? std::atoi(argv[6]) : 1;
+    for (int pass = 1; pass <= passes; ++pass) {
+        const double start = cpuSeconds();
+        std::vector<unsigned char> bytes;
+        unsigned long checksum = 0;
+        for (int unit : units) {
+            bytes.clear();
+            drawGlyph(face, FT_Get_Char_Index(face, FT_ULong(unit)), baseline, cell);
+            pack(cell, firstInkColumn(cell), bytes);
+            for (unsigned char byte : bytes)
+                checksum = checksum * 31 + byte;
+        }
+        std::printf("floor pass %d: %zu glyphs, %zu bytes each, checksum %08lx, cpu %.3f s\n", pass,
+                    units.size(), bytes.size(), checksum & 0xFFFFFFFFUL, cpuSeconds() - start);
     }
-    std::printf("floor: %zu glyphs, %zu bytes each, checksum %08lx\n", units.size(), bytes.size(),
-                checksum & 0xFFFFFFFFUL);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
     return 0;

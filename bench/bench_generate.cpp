@@ -6,6 +6,8 @@
 // with warm caches.
 // --big generates UNICODE at 90 x 90, the largest cell the format holds, and reports its peak
 // memory (VmHWM).
+// --font-file PATH [--font FAMILY] generates UNICODE 32 x 32 only, with that face.
+// Each run reports its wall time and its CPU time (user + system, all threads).
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
 #include "fontfile/glyphstream.h"
@@ -13,9 +15,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,6 +48,15 @@ void resetPeakResident() {
         clearRefs.write("5");
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QFont benchFont = QFont(defaultFontFamily());
+
 int optionValue(const QStringList &arguments, const QString &name, int fallback) {
     const int at = arguments.indexOf(name);
     return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
@@ -50,7 +64,7 @@ int optionValue(const QStringList &arguments, const QString &name, int fallback)
 
 void measure(const Run &run, int repeats) {
     GenerationSettings settings;
-    settings.glyphFont = QFont(defaultFontFamily());
+    settings.glyphFont = benchFont;
     settings.fontPointSize = 24;
     settings.glyphWidth = run.cell;
     settings.glyphHeight = run.cell;
@@ -60,20 +74,26 @@ void measure(const Run &run, int repeats) {
 
     FontFileResult result;
     double firstSeconds = 0;
+    double firstCpu = 0;
     qint64 firstPeakKb = 0;
     double bestLaterSeconds = 0;
+    double bestLaterCpu = 0;
     for (int i = 0; i < qMax(1, repeats); ++i) {
         result = FontFileResult();
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
+        const double cpuAtStart = cpuSeconds();
         result = buildFontFile(settings, Repertoire());
         const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpu = cpuSeconds() - cpuAtStart;
         if (i == 0) {
             firstSeconds = seconds;
+            firstCpu = cpu;
             firstPeakKb = peakResidentKb();
         } else {
             bestLaterSeconds = i == 1 ? seconds : qMin(bestLaterSeconds, seconds);
+            bestLaterCpu = i == 1 ? cpu : qMin(bestLaterCpu, cpu);
         }
     }
     QTextStream out(stdout);
@@ -81,14 +101,16 @@ void measure(const Run &run, int repeats) {
         out << run.name << ": refused: " << result.error << "\n";
         return;
     }
-    const auto rate = [&](double seconds) {
-        return QString::number(seconds, 'f', 2) + QStringLiteral(" s, ") +
+    const auto rate = [&](double seconds, double cpu) {
+        return QString::number(seconds, 'f', 2) + QStringLiteral(" s (cpu ") +
+               QString::number(cpu, 'f', 2) + QStringLiteral(" s), ") +
                QString::number(qRound(settings.glyphCount / seconds)) + QStringLiteral(" glyphs/s");
     };
     out << run.name << ": " << settings.glyphCount << " glyphs, " << result.bytes.size()
-        << " bytes: " << rate(firstSeconds) << ", peak RSS " << firstPeakKb / 1024 << " MB";
+        << " bytes: " << rate(firstSeconds, firstCpu) << ", peak RSS " << firstPeakKb / 1024
+        << " MB";
     if (repeats > 1)
-        out << "; warm: " << rate(bestLaterSeconds);
+        out << "; warm: " << rate(bestLaterSeconds, bestLaterCpu);
     out << "\n";
 }
 
@@ -107,6 +129,18 @@ int main(int argc, char *argv[]) {
                                   : substitutes.join(QLatin1String(", ")))
         << "; " << renderThreadCount() << " render thread(s)\n";
     out.flush();
+    const int fontFileAt = arguments.indexOf(QStringLiteral("--font-file"));
+    if (fontFileAt > 0 && fontFileAt + 1 < arguments.size()) {
+        const int id = QFontDatabase::addApplicationFont(arguments.at(fontFileAt + 1));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        const int familyAt = arguments.indexOf(QStringLiteral("--font"));
+        benchFont =
+            QFont(familyAt > 0 && familyAt + 1 < arguments.size() ? arguments.at(familyAt + 1)
+                                                                  : families.value(0));
+        out << "font " << benchFont.family() << "\n";
+        measure({"UNICODE 32x32", QStringLiteral("UNICODE"), 32}, repeats);
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--big"))) {
         measure({"UNICODE 90x90", QStringLiteral("UNICODE"), 90}, repeats);
         return 0;

@@ -2,8 +2,6 @@
 
 #include "render/cellpacking.h"
 #include "render/freetypeface.h"
-#include "render/glyphdiagnostics.h"
-#include "render/inkscan.h"
 
 #include <QFont>
 #include <cstring>
@@ -99,8 +97,9 @@ FT_Pos ceil64(FT_Pos value) {
 } // namespace
 
 DirectDrawer::DirectDrawer(std::shared_ptr<const DirectFace> face, const RenderSettings &settings)
-    : m_face(std::move(face)), m_freeType(m_face->borrowFace()),
-      m_cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16),
+    : m_face(std::move(face)), m_freeType(m_face->borrowFace()), m_width(settings.glyphWidth),
+      m_height(settings.glyphHeight),
+      m_pixels(size_t(qMax(0, settings.glyphWidth) * qMax(0, settings.glyphHeight))),
       m_storedLength(paddedBitmapLength(settings.glyphWidth, settings.glyphHeight)) {}
 
 DirectDrawer::~DirectDrawer() {
@@ -108,7 +107,7 @@ DirectDrawer::~DirectDrawer() {
 }
 
 bool DirectDrawer::isValid() const {
-    return m_freeType && !m_cell.isNull();
+    return m_freeType && !m_pixels.empty();
 }
 
 bool DirectDrawer::load(quint32 glyph, Box *box) {
@@ -154,26 +153,40 @@ const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColu
 }
 
 // Blends the bitmap onto the black cell with its left edge at penX + box.x and its top at the
-// baseline − box.y, clipped to the cell, as the painter's glyph blit does.
-bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX) {
-    std::memset(m_cell.bits(), 0, size_t(m_cell.sizeInBytes()));
+// baseline − box.y, clipped to the cell, as the painter's glyph blit does, and notes where the
+// ink fell.
+bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX,
+                         Ink *ink) {
+    std::fill(m_pixels.begin(), m_pixels.end(), quint16(0));
+    *ink = Ink{m_width, -1, m_height, -1};
     const int pitch = (width + 3) & ~3;
     const int left = penX + box.x;
     const int top = m_face->baseline - box.y;
     const int firstRow = qMax(0, -top);
-    const int lastRow = qMin(box.height, m_cell.height() - top);
+    const int lastRow = qMin(box.height, m_height - top);
     const int firstColumn = qMax(0, -left);
-    const int lastColumn = qMin(width, m_cell.width() - left);
+    const int lastColumn = qMin(width, m_width - left);
     for (int row = firstRow; row < lastRow; ++row) {
         const quint8 *coverage = bitmap.data() + row * pitch;
-        auto *line = reinterpret_cast<quint16 *>(m_cell.scanLine(top + row)) + left;
+        quint16 *line = m_pixels.data() + (top + row) * m_width + left;
+        int firstInk = lastColumn;
+        int lastInk = -1;
         for (int column = firstColumn; column < lastColumn; ++column) {
-            if (!coverage[column])
-                continue;
             const int rgb16 = m_face->rgb16ForCoverage[coverage[column]];
-            if (rgb16 < 0)
-                return false;
+            if (rgb16 <= 0) {
+                if (rgb16 < 0)
+                    return false;
+                continue;
+            }
             line[column] = quint16(rgb16);
+            firstInk = qMin(firstInk, column);
+            lastInk = column;
+        }
+        if (lastInk >= 0) {
+            ink->left = qMin(ink->left, left + firstInk);
+            ink->right = qMax(ink->right, left + lastInk);
+            ink->top = qMin(ink->top, top + row);
+            ink->bottom = top + row;
         }
     }
     return true;
@@ -193,20 +206,26 @@ bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int 
 //   gamma-corrected for CFF faces and plain for TrueType: learned, not computed.
 bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
     Box box;
-    if (!load(glyph, &box) || !place(rasterize(box, 0), box, box.width, 0))
+    Ink ink;
+    if (!load(glyph, &box) || !place(rasterize(box, 0), box, box.width, 0, &ink))
         return false;
-    const InkSpan ink = findInkColumns(m_cell);
-    if (ink.left > 0) {
+    const bool blank = ink.right < 0;
+    const int advance = blank ? m_width + 1 : ink.right - ink.left + 1;
+    if (!blank && ink.left > 0) {
         const int extra = m_face->subpixelPens ? 1 : 0;
         if (extra)
             FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
-        if (!place(rasterize(box, extra), box, box.width + extra, -ink.left))
+        if (!place(rasterize(box, extra), box, box.width + extra, -ink.left, &ink))
             return false;
     }
-    out->bytes = packCell(m_cell, m_storedLength);
-    out->advance = ink.advance();
-    out->diagnostics.blank = ink.right >= m_cell.width();
-    out->diagnostics.clipped = isCellClipped(m_cell);
+    out->bytes = QByteArray(m_storedLength, '\0');
+    char *bytes = out->bytes.data();
+    for (int y = 0; y < m_height; ++y)
+        bytes = packRgb16Row(m_pixels.data() + y * m_width, m_width, bytes);
+    out->advance = advance;
+    out->diagnostics.blank = blank;
+    out->diagnostics.clipped =
+        !blank && (ink.top == 0 || ink.bottom == m_height - 1 || ink.right == m_width - 1);
     return true;
 }
 
@@ -215,8 +234,8 @@ bool DirectDrawer::drawCoverage(quint32 glyph, std::vector<quint8> *coverage) {
     if (!load(glyph, &box))
         return false;
     const std::vector<quint8> &bitmap = rasterize(box, 0);
-    const int width = m_cell.width();
-    const int height = m_cell.height();
+    const int width = m_width;
+    const int height = m_height;
     coverage->assign(size_t(width * height), 0);
     const int pitch = (box.width + 3) & ~3;
     const int top = m_face->baseline - box.y;

@@ -4,7 +4,6 @@
 #include "render/rendersettings.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -69,13 +68,22 @@ public:
 
 private:
     struct Box;
+    // The cell's columns and rows that hold ink (right and bottom −1: none).
+    struct Ink {
+        int left;
+        int right;
+        int top;
+        int bottom;
+    };
     bool load(quint32 glyph, Box *box);
     const std::vector<quint8> &rasterize(const Box &box, int extraColumns);
-    bool place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX);
+    bool place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX, Ink *ink);
 
     std::shared_ptr<const DirectFace> m_face;
     std::unique_ptr<FreeTypeFace> m_freeType;
-    QImage m_cell;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<quint16> m_pixels; // the cell, 5-6-5, row by row
     std::vector<quint8> m_bitmap;
     int m_storedLength = 0;
 };

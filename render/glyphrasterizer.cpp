@@ -108,6 +108,7 @@ GlyphRasterizer::GlyphRasterizer(std::shared_ptr<const RenderSetup> setup)
     // painter's does, not from the screen's (offscreen, 24 points would be 33 pixels).
     m_font = QFont(m_setup->font, &m_cell);
     m_chosen = QRawFont::fromFont(m_font);
+    m_chosenFamily = m_chosen.familyName();
     m_baseline = m_chosen.ascent();
     m_painter.begin(&m_cell);
     m_painter.setPen(QColor(kInk));
@@ -129,18 +130,16 @@ bool GlyphRasterizer::isDrawnByChosenFace(QChar character, quint32 *glyph) const
            *glyph != 0;
 }
 
-// The glyph runs drawText would draw at the top left of the cell. A character the chosen face
-// draws alone needs no layout: its run is the character map's glyph on the baseline.
-QList<QGlyphRun> GlyphRasterizer::glyphRunsFor(const QString &text) {
-    quint32 glyph = 0;
-    if (text.size() == 1 && isDrawnByChosenFace(text.at(0), &glyph)) {
-        QGlyphRun run;
-        run.setRawFont(m_chosen);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(0, m_baseline)});
-        return {run};
-    }
-    // Laid out for the image, as the painter lays out drawText: fallback faces included.
+QGlyphRun GlyphRasterizer::chosenGlyphRun(quint32 glyph) const {
+    QGlyphRun run;
+    run.setRawFont(m_chosen);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, m_baseline)});
+    return run;
+}
+
+// Laid out for the image, as the painter lays out drawText: fallback faces included.
+QList<QGlyphRun> GlyphRasterizer::layOut(const QString &text) {
     QTextLayout layout(text, m_font, &m_cell);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -148,6 +147,15 @@ QList<QGlyphRun> GlyphRasterizer::glyphRunsFor(const QString &text) {
         line.setLineWidth(m_cell.width());
     layout.endLayout();
     return layout.glyphRuns();
+}
+
+// The glyph runs drawText would draw at the top left of the cell. A character the chosen face
+// draws alone needs no layout: its run is the character map's glyph on the baseline.
+QList<QGlyphRun> GlyphRasterizer::glyphRunsFor(const QString &text) {
+    quint32 glyph = 0;
+    if (text.size() == 1 && isDrawnByChosenFace(text.at(0), &glyph))
+        return {chosenGlyphRun(glyph)};
+    return layOut(text);
 }
 
 void GlyphRasterizer::drawRuns(const QList<QGlyphRun> &runs, int shiftLeft) {
@@ -164,12 +172,11 @@ QImage GlyphRasterizer::drawCell(const QString &text, int shiftLeft) {
     return m_cell.copy();
 }
 
-// Draws text, finds its ink and draws it again moved left by the ink's first column; the cell
-// holds the result. The second drawing is a drawing of its own, not the first one shifted: Qt
-// places a glyph whose pen is not at x = 0 a 1/64 pixel further right, which rasterises
-// differently. Returns the advance: the ink's width (a space: half the cell's height).
-int GlyphRasterizer::drawTrimmed(const QString &text, GlyphDiagnostics *diagnostics) {
-    const QList<QGlyphRun> runs = glyphRunsFor(text);
+// Draws the runs, finds their ink and draws them again moved left by the ink's first column;
+// the cell holds the result. The second drawing is a drawing of its own, not the first one
+// shifted: Qt places a glyph whose pen is not at x = 0 a 1/64 pixel further right, which
+// rasterises differently. Returns the ink's width.
+int GlyphRasterizer::drawTrimmed(const QList<QGlyphRun> &runs, GlyphDiagnostics *diagnostics) {
     drawRuns(runs, 0);
     const InkSpan ink = findInkColumns(m_cell);
     if (ink.left > 0)
@@ -178,36 +185,57 @@ int GlyphRasterizer::drawTrimmed(const QString &text, GlyphDiagnostics *diagnost
         *diagnostics =
             diagnose(m_cell, ink, runs.isEmpty() ? QString() : runs.first().rawFont().familyName());
     }
-    return isSpace(text) ? m_setup->settings.glyphHeight / 2 : ink.advance();
+    return ink.advance();
 }
 
 RenderedGlyph GlyphRasterizer::renderWithQt(const QString &text) {
     if (m_cell.isNull())
         return {m_cell, 0};
-    const int advance = drawTrimmed(text, nullptr);
-    return {m_cell.copy(), advance};
+    const int advance = drawTrimmed(glyphRunsFor(text), nullptr);
+    return {m_cell.copy(), isSpace(text) ? m_setup->settings.glyphHeight / 2 : advance};
 }
 
-GlyphBitmap GlyphRasterizer::renderThroughQt(const QString &text) {
-    GlyphBitmap glyph;
-    glyph.advance = drawTrimmed(text, &glyph.diagnostics);
-    glyph.bytes = packCell(
-        m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
-    return glyph;
+// One glyph of the chosen face at the pen's origin: what the direct path draws as Qt would.
+bool GlyphRasterizer::isChosenGlyphAtPen(const QList<QGlyphRun> &runs, quint32 *glyph) const {
+    if (runs.size() != 1 || runs.first().rawFont() != m_chosen)
+        return false;
+    const QVector<quint32> glyphs = runs.first().glyphIndexes();
+    const QVector<QPointF> positions = runs.first().positions();
+    if (glyphs.size() != 1 || positions.size() != 1 || positions.first() != QPointF(0, m_baseline))
+        return false;
+    *glyph = glyphs.first();
+    return true;
+}
+
+// The one place where a glyph is drawn. Layout (or, for a simple character of the chosen
+// face, the character map) decides which face draws which glyph where; a single glyph of the
+// chosen face at the pen's origin is drawn by FreeType directly when the setup's calibration
+// kept that path, everything else by Qt's painter. Both make the same bytes.
+GlyphBitmap GlyphRasterizer::directlyDrawn(GlyphBitmap drawn, const QString &text) {
+    drawn.diagnostics.face = m_chosenFamily;
+    if (isSpace(text))
+        drawn.advance = m_setup->settings.glyphHeight / 2;
+    ++m_directlyDrawn;
+    return drawn;
 }
 
 GlyphBitmap GlyphRasterizer::render(int unit) {
     if (unit < 0 || unit > kHighestRenderableCode || m_cell.isNull())
         return {};
     const QChar character{ushort(unit)};
+    const QString text(character);
     quint32 glyph = 0;
-    if (m_direct && isDrawnByChosenFace(character, &glyph)) {
-        GlyphBitmap direct;
-        if (m_direct->render(glyph, &direct)) {
-            direct.diagnostics.face = m_chosen.familyName();
-            ++m_directlyDrawn;
-            return direct;
-        }
-    }
-    return renderThroughQt(QString(character));
+    // A simple character of the chosen face needs neither layout nor, drawn directly, a run.
+    const bool simple = isDrawnByChosenFace(character, &glyph);
+    const QList<QGlyphRun> runs = simple ? QList<QGlyphRun>() : layOut(text);
+    GlyphBitmap drawn;
+    if (m_direct && (simple || isChosenGlyphAtPen(runs, &glyph)) && m_direct->render(glyph, &drawn))
+        return directlyDrawn(std::move(drawn), text);
+    drawn.advance =
+        drawTrimmed(simple ? QList<QGlyphRun>{chosenGlyphRun(glyph)} : runs, &drawn.diagnostics);
+    drawn.bytes = packCell(
+        m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
+    if (isSpace(text))
+        drawn.advance = m_setup->settings.glyphHeight / 2;
+    return drawn;
 }

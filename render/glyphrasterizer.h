@@ -46,15 +46,19 @@ public:
 
 private:
     QList<QGlyphRun> glyphRunsFor(const QString &text);
+    QGlyphRun chosenGlyphRun(quint32 glyph) const;
+    QList<QGlyphRun> layOut(const QString &text);
     void drawRuns(const QList<QGlyphRun> &runs, int shiftLeft);
-    int drawTrimmed(const QString &text, GlyphDiagnostics *diagnostics);
-    GlyphBitmap renderThroughQt(const QString &text);
+    int drawTrimmed(const QList<QGlyphRun> &runs, GlyphDiagnostics *diagnostics);
+    bool isChosenGlyphAtPen(const QList<QGlyphRun> &runs, quint32 *glyph) const;
+    GlyphBitmap directlyDrawn(GlyphBitmap drawn, const QString &text);
 
     std::shared_ptr<const RenderSetup> m_setup;
     QImage m_cell;
     QPainter m_painter;
     QFont m_font;      // the sized font, resolved for the cell's resolution
     QRawFont m_chosen; // the face that font chose, without fallback
+    QString m_chosenFamily;
     qreal m_baseline = 0;
     std::unique_ptr<DirectDrawer> m_direct;
     int m_directlyDrawn = 0;
