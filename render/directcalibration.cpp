@@ -106,6 +106,7 @@ std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, const DirectFac
         if (!learnCoverage(qt, direct, sample, *face))
             return nullptr;
     }
+    face->deriveTables();
     for (const SampleGlyph &sample : samples) {
         if (!rendersAlike(qt, direct, sample))
             return nullptr;

@@ -1,6 +1,7 @@
 #include "render/directface.h"
 
 #include "render/cellpacking.h"
+#include "render/cellpixels.h"
 #include "render/freetypeface.h"
 
 #include <QFont>
@@ -52,6 +53,15 @@ bool hasTable(const FreeTypeFace &freeType, const char *tag, const QByteArray &e
 
 DirectFace::~DirectFace() = default;
 
+void DirectFace::deriveTables() {
+    const quint8 *rgb16Nibbles = rgb16NibbleTable();
+    for (int coverage = 0; coverage < 256; ++coverage) {
+        const int rgb16 = rgb16ForCoverage[size_t(coverage)];
+        inkForCoverage[size_t(coverage)] = qint8(rgb16 < 0 ? -1 : rgb16 != kBlankRgb16);
+        nibbleForCoverage[size_t(coverage)] = rgb16 < 0 ? 0 : rgb16Nibbles[rgb16];
+    }
+}
+
 std::unique_ptr<FreeTypeFace> DirectFace::borrowFace() const {
     {
         std::lock_guard<std::mutex> lock(m_poolLock);
@@ -99,7 +109,7 @@ FT_Pos ceil64(FT_Pos value) {
 DirectDrawer::DirectDrawer(std::shared_ptr<const DirectFace> face, const RenderSettings &settings)
     : m_face(std::move(face)), m_freeType(m_face->borrowFace()), m_width(settings.glyphWidth),
       m_height(settings.glyphHeight),
-      m_pixels(size_t(qMax(0, settings.glyphWidth) * qMax(0, settings.glyphHeight))),
+      m_coverage(size_t(qMax(0, settings.glyphWidth) * qMax(0, settings.glyphHeight))),
       m_storedLength(paddedBitmapLength(settings.glyphWidth, settings.glyphHeight)) {}
 
 DirectDrawer::~DirectDrawer() {
@@ -107,7 +117,7 @@ DirectDrawer::~DirectDrawer() {
 }
 
 bool DirectDrawer::isValid() const {
-    return m_freeType && !m_pixels.empty();
+    return m_freeType && !m_coverage.empty();
 }
 
 bool DirectDrawer::load(quint32 glyph, Box *box) {
@@ -152,44 +162,57 @@ const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColu
     return m_bitmap;
 }
 
-// Blends the bitmap onto the black cell with its left edge at penX + box.x and its top at the
-// baseline − box.y, clipped to the cell, as the painter's glyph blit does, and notes where the
-// ink fell.
-bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX,
-                         Ink *ink) {
-    std::fill(m_pixels.begin(), m_pixels.end(), quint16(0));
+// Where the glyph's bitmap lands with its left edge at penX + box.x and its top at the
+// baseline − box.y, clipped to the cell, as the painter's glyph blit places it.
+DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int penX) const {
+    Placement at;
+    at.pitch = (width + 3) & ~3;
+    at.left = penX + box.x;
+    at.top = m_face->baseline - box.y;
+    at.firstRow = qMax(0, -at.top);
+    at.endRow = qMin(box.height, m_height - at.top);
+    at.firstColumn = qMax(0, -at.left);
+    at.endColumn = qMin(width, m_width - at.left);
+    return at;
+}
+
+// The cell's rows and columns that the placed bitmap inks; false when one of its coverage
+// values has no known 5-6-5 value.
+bool DirectDrawer::findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const {
     *ink = Ink{m_width, -1, m_height, -1};
-    const int pitch = (width + 3) & ~3;
-    const int left = penX + box.x;
-    const int top = m_face->baseline - box.y;
-    const int firstRow = qMax(0, -top);
-    const int lastRow = qMin(box.height, m_height - top);
-    const int firstColumn = qMax(0, -left);
-    const int lastColumn = qMin(width, m_width - left);
-    for (int row = firstRow; row < lastRow; ++row) {
-        const quint8 *coverage = bitmap.data() + row * pitch;
-        quint16 *line = m_pixels.data() + (top + row) * m_width + left;
-        int firstInk = lastColumn;
+    const qint8 *isInk = m_face->inkForCoverage.data();
+    for (int row = at.firstRow; row < at.endRow; ++row) {
+        const quint8 *coverage = bitmap.data() + row * at.pitch;
+        int firstInk = -1;
         int lastInk = -1;
-        for (int column = firstColumn; column < lastColumn; ++column) {
-            const int rgb16 = m_face->rgb16ForCoverage[coverage[column]];
-            if (rgb16 <= 0) {
-                if (rgb16 < 0)
-                    return false;
-                continue;
+        for (int column = at.firstColumn; column < at.endColumn; ++column) {
+            const qint8 kind = isInk[coverage[column]];
+            if (kind < 0)
+                return false;
+            if (kind) {
+                if (firstInk < 0)
+                    firstInk = column;
+                lastInk = column;
             }
-            line[column] = quint16(rgb16);
-            firstInk = qMin(firstInk, column);
-            lastInk = column;
         }
         if (lastInk >= 0) {
-            ink->left = qMin(ink->left, left + firstInk);
-            ink->right = qMax(ink->right, left + lastInk);
-            ink->top = qMin(ink->top, top + row);
-            ink->bottom = top + row;
+            ink->left = qMin(ink->left, at.left + firstInk);
+            ink->right = qMax(ink->right, at.left + lastInk);
+            ink->top = qMin(ink->top, at.top + row);
+            ink->bottom = at.top + row;
         }
     }
     return true;
+}
+
+// Copies the placed bitmap's coverage into the otherwise empty cell.
+void DirectDrawer::place(const std::vector<quint8> &bitmap, const Placement &at) {
+    std::fill(m_coverage.begin(), m_coverage.end(), quint8(0));
+    for (int row = at.firstRow; row < at.endRow && at.firstColumn < at.endColumn; ++row) {
+        std::memcpy(m_coverage.data() + (at.top + row) * m_width + at.left + at.firstColumn,
+                    bitmap.data() + row * at.pitch + at.firstColumn,
+                    size_t(at.endColumn - at.firstColumn));
+    }
 }
 
 // The rules that make these bytes Qt's, each learned from Qt 5.15's FreeType engine and
@@ -207,21 +230,28 @@ bool DirectDrawer::place(const std::vector<quint8> &bitmap, const Box &box, int 
 bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
     Box box;
     Ink ink;
-    if (!load(glyph, &box) || !place(rasterize(box, 0), box, box.width, 0, &ink))
+    if (!load(glyph, &box))
+        return false;
+    const Placement first = placement(box, box.width, 0);
+    const std::vector<quint8> &firstBitmap = rasterize(box, 0);
+    if (!findInk(firstBitmap, first, &ink))
         return false;
     const bool blank = ink.right < 0;
     const int advance = blank ? m_width + 1 : ink.right - ink.left + 1;
-    if (!blank && ink.left > 0) {
+    if (ink.left > 0 && !blank) {
         const int extra = m_face->subpixelPens ? 1 : 0;
         if (extra)
             FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
-        if (!place(rasterize(box, extra), box, box.width + extra, -ink.left, &ink))
+        const Placement second = placement(box, box.width + extra, -ink.left);
+        const std::vector<quint8> &secondBitmap = rasterize(box, extra);
+        if (!findInk(secondBitmap, second, &ink))
             return false;
+        place(secondBitmap, second);
+    } else {
+        place(firstBitmap, first);
     }
     out->bytes = QByteArray(m_storedLength, '\0');
-    char *bytes = out->bytes.data();
-    for (int y = 0; y < m_height; ++y)
-        bytes = packRgb16Row(m_pixels.data() + y * m_width, m_width, bytes);
+    packCoverage(out->bytes.data());
     out->advance = advance;
     out->diagnostics.blank = blank;
     out->diagnostics.clipped =
@@ -229,23 +259,23 @@ bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
     return true;
 }
 
+void DirectDrawer::packCoverage(char *out) const {
+    const quint8 *nibble = m_face->nibbleForCoverage.data();
+    for (int y = 0; y < m_height; ++y) {
+        const quint8 *line = m_coverage.data() + y * m_width;
+        int x = 0;
+        for (; x + 1 < m_width; x += 2)
+            *out++ = char(nibble[line[x]] << 4 | nibble[line[x + 1]]);
+        if (x < m_width)
+            *out++ = char(nibble[line[x]] << 4);
+    }
+}
+
 bool DirectDrawer::drawCoverage(quint32 glyph, std::vector<quint8> *coverage) {
     Box box;
     if (!load(glyph, &box))
         return false;
-    const std::vector<quint8> &bitmap = rasterize(box, 0);
-    const int width = m_width;
-    const int height = m_height;
-    coverage->assign(size_t(width * height), 0);
-    const int pitch = (box.width + 3) & ~3;
-    const int top = m_face->baseline - box.y;
-    for (int row = 0; row < box.height; ++row) {
-        const int y = top + row;
-        for (int column = 0; column < box.width && y >= 0 && y < height; ++column) {
-            const int x = box.x + column;
-            if (x >= 0 && x < width)
-                (*coverage)[size_t(y * width + x)] = bitmap[size_t(row * pitch + column)];
-        }
-    }
+    place(rasterize(box, 0), placement(box, box.width, 0));
+    *coverage = m_coverage;
     return true;
 }

@@ -22,6 +22,11 @@ struct DirectFace {
     bool subpixelPens = true; // Qt moves a glyph 1/64 pixel right when its pen is not at 0
     int baseline = 0;
     std::array<int, 256> rgb16ForCoverage{};
+    // Derived from rgb16ForCoverage by deriveTables: whether the value is ink (−1: unknown),
+    // and its luminance nibble.
+    std::array<qint8, 256> inkForCoverage{};
+    std::array<quint8, 256> nibbleForCoverage{};
+    void deriveTables();
 
     // FreeType faces are used by one thread at a time: each drawer borrows one of these.
     std::unique_ptr<FreeTypeFace> borrowFace() const;
@@ -75,15 +80,21 @@ private:
         int top;
         int bottom;
     };
+    struct Placement {
+        int pitch, left, top, firstRow, endRow, firstColumn, endColumn;
+    };
     bool load(quint32 glyph, Box *box);
     const std::vector<quint8> &rasterize(const Box &box, int extraColumns);
-    bool place(const std::vector<quint8> &bitmap, const Box &box, int width, int penX, Ink *ink);
+    Placement placement(const Box &box, int width, int penX) const;
+    bool findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const;
+    void place(const std::vector<quint8> &bitmap, const Placement &at);
+    void packCoverage(char *out) const;
 
     std::shared_ptr<const DirectFace> m_face;
     std::unique_ptr<FreeTypeFace> m_freeType;
     int m_width = 0;
     int m_height = 0;
-    std::vector<quint16> m_pixels; // the cell, 5-6-5, row by row
+    std::vector<quint8> m_coverage; // the cell's coverage, row by row
     std::vector<quint8> m_bitmap;
     int m_storedLength = 0;
 };
