@@ -5,7 +5,13 @@
 #include "render/freetypeface.h"
 #include "render/glyphrasterizer.h"
 
+#include <QGlyphRun>
+
 namespace {
+
+int baselineOf(const QGlyphRun &run) {
+    return qRound(run.positions().first().y());
+}
 
 // Qt draws glyphs of 64 pixels and more as painter paths, not from FreeType's bitmaps.
 constexpr long kLargestCachedCharSize = 64 * 64;
@@ -27,21 +33,16 @@ struct Hinting {
 const Hinting kHintings[] = {
     {FT_LOAD_TARGET_LIGHT, true}, {FT_LOAD_NO_HINTING, true}, {FT_LOAD_TARGET_NORMAL, false}};
 
-struct SampleGlyph {
-    QChar character;
-    quint32 glyph;
-};
-
-std::shared_ptr<DirectFace> locateFace(const QRawFont &chosen, const QFont &requested,
+std::shared_ptr<DirectFace> locateFace(const QRawFont &qtFace, const QFont &requested,
                                        long charSize) {
-    const QByteArray head = chosen.fontTable("head");
+    const QByteArray head = qtFace.fontTable("head");
     if (head.isEmpty())
         return nullptr;
-    for (const FaceFile &candidate : facesOfFamily(chosen.familyName())) {
+    for (const FaceFile &candidate : facesOfFamily(qtFace.familyName())) {
         const auto freeType = openFreeTypeFace(candidate.path, candidate.index, charSize);
         if (!freeType || !hasTable(*freeType, "head", head) ||
-            !hasTable(*freeType, "name", chosen.fontTable("name")) ||
-            !hasTable(*freeType, "OS/2", chosen.fontTable("OS/2")))
+            !hasTable(*freeType, "name", qtFace.fontTable("name")) ||
+            !hasTable(*freeType, "OS/2", qtFace.fontTable("OS/2")))
             continue;
         if (!isPlainOutlineFace(*freeType, requested))
             return nullptr;
@@ -56,12 +57,12 @@ std::shared_ptr<DirectFace> locateFace(const QRawFont &chosen, const QFont &requ
 
 // Pairs each FreeType coverage value with the pixel Qt drew for it; false when a pixel of
 // Qt's drawing disagrees with FreeType's coverage (other hinting, other placement).
-bool learnCoverage(GlyphRasterizer &qt, DirectDrawer &direct, const SampleGlyph &sample,
+bool learnCoverage(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &sample,
                    DirectFace &face) {
     std::vector<quint8> coverage;
-    if (!direct.drawCoverage(sample.glyph, &coverage))
+    if (!direct.drawCoverage(sample.glyphIndexes().first(), baselineOf(sample), &coverage))
         return false;
-    const QImage drawn = qt.drawCell(QString(sample.character), 0);
+    const QImage &drawn = qt.drawRunAtPen(sample);
     for (int y = 0; y < drawn.height(); ++y) {
         const auto *line = reinterpret_cast<const quint16 *>(drawn.constScanLine(y));
         for (int x = 0; x < drawn.width(); ++x) {
@@ -75,11 +76,11 @@ bool learnCoverage(GlyphRasterizer &qt, DirectDrawer &direct, const SampleGlyph 
     return true;
 }
 
-bool rendersAlike(GlyphRasterizer &qt, DirectDrawer &direct, const SampleGlyph &sample) {
+bool rendersAlike(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &sample) {
     GlyphBitmap mine;
-    if (!direct.render(sample.glyph, &mine))
+    if (!direct.render(sample.glyphIndexes().first(), baselineOf(sample), &mine))
         return true; // left to Qt in a generation too
-    const GlyphBitmap theirs = qt.render(sample.character.unicode());
+    const GlyphBitmap theirs = qt.renderRunWithQt(sample);
     return mine.bytes == theirs.bytes && mine.advance == theirs.advance &&
            mine.diagnostics.blank == theirs.diagnostics.blank &&
            mine.diagnostics.clipped == theirs.diagnostics.clipped;
@@ -87,8 +88,7 @@ bool rendersAlike(GlyphRasterizer &qt, DirectDrawer &direct, const SampleGlyph &
 
 std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, const DirectFace &located,
                                             const Hinting &hinting,
-                                            const QVector<SampleGlyph> &samples,
-                                            const RenderSettings &settings) {
+                                            const QVector<QGlyphRun> &samples) {
     auto face = std::make_shared<DirectFace>();
     face->file = located.file;
     face->index = located.index;
@@ -96,51 +96,61 @@ std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, const DirectFac
     face->loadFlags = FT_LOAD_DEFAULT | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | FT_LOAD_NO_BITMAP |
                       hinting.loadTarget;
     face->subpixelPens = hinting.subpixelPens;
-    face->baseline = qRound(qt.baseline());
     face->rgb16ForCoverage.fill(-1);
     face->rgb16ForCoverage[0] = 0;
-    DirectDrawer direct(face, settings);
+    DirectDrawer direct(face, qt.settings());
     if (!direct.isValid())
         return nullptr;
-    for (const SampleGlyph &sample : samples) {
+    for (const QGlyphRun &sample : samples) {
         if (!learnCoverage(qt, direct, sample, *face))
             return nullptr;
     }
     face->deriveTables();
-    for (const SampleGlyph &sample : samples) {
+    for (const QGlyphRun &sample : samples) {
         if (!rendersAlike(qt, direct, sample))
             return nullptr;
     }
     return face;
 }
 
+// The sample characters the face maps, as glyph runs at the pen's origin on the baseline.
+QVector<QGlyphRun> sampleRuns(const QRawFont &face, qreal baseline) {
+    QVector<QGlyphRun> runs;
+    for (const char16_t unit : kSample) {
+        const QChar character(unit);
+        quint32 glyph = 0;
+        int glyphCount = 1;
+        if (unit && face.glyphIndexesForChars(&character, 1, &glyph, &glyphCount) &&
+            glyphCount == 1 && glyph != 0)
+            runs.append(glyphRunAtPen(face, glyph, baseline));
+    }
+    return runs;
+}
+
 } // namespace
+
+std::shared_ptr<const DirectFace> calibrateFace(GlyphRasterizer &qt, const QRawFont &face,
+                                                qreal baseline, const QFont &requested) {
+    if (!face.isValid() || (requested.styleStrategy() & QFont::NoAntialias))
+        return nullptr;
+    const long charSize = qRound(face.pixelSize() * 64);
+    if (charSize <= 0 || charSize > kLargestCachedCharSize)
+        return nullptr;
+    const auto located = locateFace(face, requested, charSize);
+    const QVector<QGlyphRun> samples = sampleRuns(face, baseline);
+    if (!located || samples.size() < kFewestSampleGlyphs)
+        return nullptr;
+    for (const Hinting &hinting : kHintings) {
+        if (auto calibrated = calibrate(qt, *located, hinting, samples))
+            return calibrated;
+    }
+    return nullptr;
+}
 
 std::shared_ptr<const DirectFace> calibrateDirectFace(std::shared_ptr<const RenderSetup> setup) {
     auto qtOnly = std::make_shared<RenderSetup>(*setup);
     qtOnly->direct = nullptr;
+    qtOnly->fallbackFaces = nullptr;
     GlyphRasterizer qt(qtOnly);
-    const QRawFont &chosen = qt.chosenFace();
-    if (!chosen.isValid() || (setup->font.styleStrategy() & QFont::NoAntialias))
-        return nullptr;
-    const long charSize = qRound(chosen.pixelSize() * 64);
-    if (charSize <= 0 || charSize > kLargestCachedCharSize)
-        return nullptr;
-    const auto located = locateFace(chosen, setup->font, charSize);
-    if (!located)
-        return nullptr;
-
-    QVector<SampleGlyph> samples;
-    for (const char16_t unit : kSample) {
-        quint32 glyph = 0;
-        if (unit && qt.isDrawnByChosenFace(QChar(unit), &glyph))
-            samples.append({QChar(unit), glyph});
-    }
-    if (samples.size() < kFewestSampleGlyphs)
-        return nullptr;
-    for (const Hinting &hinting : kHintings) {
-        if (auto face = calibrate(qt, *located, hinting, samples, setup->settings))
-            return face;
-    }
-    return nullptr;
+    return calibrateFace(qt, qt.chosenFace(), qt.baseline(), setup->font);
 }

@@ -164,11 +164,12 @@ const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColu
 
 // Where the glyph's bitmap lands with its left edge at penX + box.x and its top at the
 // baseline − box.y, clipped to the cell, as the painter's glyph blit places it.
-DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int penX) const {
+DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int penX,
+                                                int baseline) const {
     Placement at;
     at.pitch = (width + 3) & ~3;
     at.left = penX + box.x;
-    at.top = m_face->baseline - box.y;
+    at.top = baseline - box.y;
     at.firstRow = qMax(0, -at.top);
     at.endRow = qMin(box.height, m_height - at.top);
     at.firstColumn = qMax(0, -at.left);
@@ -227,12 +228,12 @@ void DirectDrawer::place(const std::vector<quint8> &bitmap, const Placement &at)
 //   here from the same loaded outline moved by one 26.6 unit;
 // - the 5-6-5 value of each coverage value is the one Qt's blend stores on black, which is
 //   gamma-corrected for CFF faces and plain for TrueType: learned, not computed.
-bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
+bool DirectDrawer::render(quint32 glyph, int baseline, GlyphBitmap *out) {
     Box box;
     Ink ink;
     if (!load(glyph, &box))
         return false;
-    const Placement first = placement(box, box.width, 0);
+    const Placement first = placement(box, box.width, 0, baseline);
     const std::vector<quint8> &firstBitmap = rasterize(box, 0);
     if (!findInk(firstBitmap, first, &ink))
         return false;
@@ -242,7 +243,7 @@ bool DirectDrawer::render(quint32 glyph, GlyphBitmap *out) {
         const int extra = m_face->subpixelPens ? 1 : 0;
         if (extra)
             FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
-        const Placement second = placement(box, box.width + extra, -ink.left);
+        const Placement second = placement(box, box.width + extra, -ink.left, baseline);
         const std::vector<quint8> &secondBitmap = rasterize(box, extra);
         if (!findInk(secondBitmap, second, &ink))
             return false;
@@ -271,11 +272,11 @@ void DirectDrawer::packCoverage(char *out) const {
     }
 }
 
-bool DirectDrawer::drawCoverage(quint32 glyph, std::vector<quint8> *coverage) {
+bool DirectDrawer::drawCoverage(quint32 glyph, int baseline, std::vector<quint8> *coverage) {
     Box box;
     if (!load(glyph, &box))
         return false;
-    place(rasterize(box, 0), placement(box, box.width, 0));
+    place(rasterize(box, 0), placement(box, box.width, 0, baseline));
     *coverage = m_coverage;
     return true;
 }

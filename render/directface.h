@@ -11,7 +11,7 @@
 
 class FreeTypeFace;
 
-// The chosen face as FreeType draws it for Qt: the file and face index Qt opened, the size it
+// A face as FreeType draws it for Qt: the file and face index Qt opened, the size it
 // set, the load flags it uses, and the 5-6-5 value Qt's painter stores for each coverage
 // value FreeType makes (learned from Qt's own drawings; -1 where no drawing showed it).
 struct DirectFace {
@@ -20,7 +20,6 @@ struct DirectFace {
     long charSize = 0; // 26.6 pixels, as Qt rounds the pixel size
     int loadFlags = 0;
     bool subpixelPens = true; // Qt moves a glyph 1/64 pixel right when its pen is not at 0
-    int baseline = 0;
     std::array<int, 256> rgb16ForCoverage{};
     // Derived from rgb16ForCoverage by deriveTables: whether the value is ink (−1: unknown),
     // and its luminance nibble.
@@ -64,12 +63,12 @@ public:
     // The glyph as a font file stores it, like GlyphRasterizer::render. False when Qt must
     // draw it instead: FreeType cannot load it as an outline, it is larger than Qt's glyph
     // cache takes, or it has a coverage value whose 5-6-5 value is not known.
-    bool render(quint32 glyph, GlyphBitmap *out);
+    bool render(quint32 glyph, int baseline, GlyphBitmap *out);
 
     // The glyph's FreeType coverage placed at pen x = 0, as Qt's first drawing places it (one
     // byte a pixel, row by row); false when it cannot be loaded as an outline. For learning
     // rgb16ForCoverage.
-    bool drawCoverage(quint32 glyph, std::vector<quint8> *coverage);
+    bool drawCoverage(quint32 glyph, int baseline, std::vector<quint8> *coverage);
 
 private:
     struct Box;
@@ -85,7 +84,7 @@ private:
     };
     bool load(quint32 glyph, Box *box);
     const std::vector<quint8> &rasterize(const Box &box, int extraColumns);
-    Placement placement(const Box &box, int width, int penX) const;
+    Placement placement(const Box &box, int width, int penX, int baseline) const;
     bool findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const;
     void place(const std::vector<quint8> &bitmap, const Placement &at);
     void packCoverage(char *out) const;

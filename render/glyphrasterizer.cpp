@@ -1,6 +1,7 @@
 #include "render/glyphrasterizer.h"
 
 #include "render/cellpixels.h"
+#include "render/directcalibration.h"
 #include "render/directface.h"
 #include "render/inkscan.h"
 
@@ -130,12 +131,16 @@ bool GlyphRasterizer::isDrawnByChosenFace(QChar character, quint32 *glyph) const
            *glyph != 0;
 }
 
-QGlyphRun GlyphRasterizer::chosenGlyphRun(quint32 glyph) const {
+QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline) {
     QGlyphRun run;
-    run.setRawFont(m_chosen);
+    run.setRawFont(face);
     run.setGlyphIndexes({glyph});
-    run.setPositions({QPointF(0, m_baseline)});
+    run.setPositions({QPointF(0, baseline)});
     return run;
+}
+
+QGlyphRun GlyphRasterizer::chosenGlyphRun(quint32 glyph) const {
+    return glyphRunAtPen(m_chosen, glyph, m_baseline);
 }
 
 // Laid out for the image, as the painter lays out drawText: fallback faces included.
@@ -195,24 +200,70 @@ RenderedGlyph GlyphRasterizer::renderWithQt(const QString &text) {
     return {m_cell.copy(), isSpace(text) ? m_setup->settings.glyphHeight / 2 : advance};
 }
 
-// One glyph of the chosen face at the pen's origin: what the direct path draws as Qt would.
-bool GlyphRasterizer::isChosenGlyphAtPen(const QList<QGlyphRun> &runs, quint32 *glyph) const {
-    if (runs.size() != 1 || runs.first().rawFont() != m_chosen)
-        return false;
-    const QVector<quint32> glyphs = runs.first().glyphIndexes();
-    const QVector<QPointF> positions = runs.first().positions();
-    if (glyphs.size() != 1 || positions.size() != 1 || positions.first() != QPointF(0, m_baseline))
-        return false;
-    *glyph = glyphs.first();
-    return true;
+const QImage &GlyphRasterizer::drawRunAtPen(const QGlyphRun &run) {
+    drawRuns({run}, 0);
+    return m_cell;
 }
 
-// The one place where a glyph is drawn. Layout (or, for a simple character of the chosen
-// face, the character map) decides which face draws which glyph where; a single glyph of the
-// chosen face at the pen's origin is drawn by FreeType directly when the setup's calibration
-// kept that path, everything else by Qt's painter. Both make the same bytes.
-GlyphBitmap GlyphRasterizer::directlyDrawn(GlyphBitmap drawn, const QString &text) {
-    drawn.diagnostics.face = m_chosenFamily;
+GlyphBitmap GlyphRasterizer::renderRunWithQt(const QGlyphRun &run) {
+    return drawnThroughQt({run});
+}
+
+GlyphBitmap GlyphRasterizer::drawnThroughQt(const QList<QGlyphRun> &runs) {
+    GlyphBitmap drawn;
+    drawn.advance = drawTrimmed(runs, &drawn.diagnostics);
+    drawn.bytes = packCell(
+        m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
+    return drawn;
+}
+
+// The direct drawer for laid-out runs that are one glyph at the pen's origin (the glyph and
+// its baseline set), of the chosen face or of a fallback face that passed its calibration;
+// null when Qt must draw them.
+DirectDrawer *GlyphRasterizer::drawerFor(const QList<QGlyphRun> &runs, quint32 *glyph,
+                                         int *baseline) {
+    if (runs.size() != 1)
+        return nullptr;
+    const QGlyphRun &run = runs.first();
+    const QVector<quint32> glyphs = run.glyphIndexes();
+    const QVector<QPointF> positions = run.positions();
+    if (glyphs.size() != 1 || positions.size() != 1 || positions.first().x() != 0)
+        return nullptr;
+    *glyph = glyphs.first();
+    *baseline = qRound(positions.first().y());
+    const QRawFont face = run.rawFont();
+    if (face == m_chosen)
+        return positions.first().y() == m_baseline ? m_direct.get() : nullptr;
+    return fallbackDrawer(face, positions.first().y());
+}
+
+DirectDrawer *GlyphRasterizer::fallbackDrawer(const QRawFont &face, qreal baseline) {
+    if (!m_setup->fallbackFaces)
+        return nullptr;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(face.familyName(), face.styleName())
+                            .arg(face.pixelSize())
+                            .arg(face.weight())
+                            .arg(int(face.style()))
+                            .arg(baseline);
+    auto known = m_fallbackDrawers.constFind(key);
+    if (known != m_fallbackDrawers.constEnd())
+        return known.value().get();
+    const auto verdict = m_setup->fallbackFaces->verdict(
+        key, [&]() { return calibrateFace(*this, face, baseline, m_setup->font); });
+    std::shared_ptr<DirectDrawer> drawer;
+    if (verdict) {
+        drawer = std::make_shared<DirectDrawer>(verdict, m_setup->settings);
+        if (!drawer->isValid())
+            drawer.reset();
+    }
+    m_fallbackDrawers.insert(key, drawer);
+    return drawer.get();
+}
+
+GlyphBitmap GlyphRasterizer::directlyDrawn(GlyphBitmap drawn, const QString &text,
+                                           const QString &face) {
+    drawn.diagnostics.face = face;
     if (isSpace(text))
         drawn.advance = m_setup->settings.glyphHeight / 2;
     ++m_directlyDrawn;
@@ -227,14 +278,15 @@ GlyphBitmap GlyphRasterizer::render(int unit) {
     quint32 glyph = 0;
     // A simple character of the chosen face needs neither layout nor, drawn directly, a run.
     const bool simple = isDrawnByChosenFace(character, &glyph);
-    const QList<QGlyphRun> runs = simple ? QList<QGlyphRun>() : layOut(text);
     GlyphBitmap drawn;
-    if (m_direct && (simple || isChosenGlyphAtPen(runs, &glyph)) && m_direct->render(glyph, &drawn))
-        return directlyDrawn(std::move(drawn), text);
-    drawn.advance =
-        drawTrimmed(simple ? QList<QGlyphRun>{chosenGlyphRun(glyph)} : runs, &drawn.diagnostics);
-    drawn.bytes = packCell(
-        m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
+    if (simple && m_direct && m_direct->render(glyph, qRound(m_baseline), &drawn))
+        return directlyDrawn(std::move(drawn), text, m_chosenFamily);
+    const QList<QGlyphRun> runs = simple ? QList<QGlyphRun>{chosenGlyphRun(glyph)} : layOut(text);
+    int baseline = 0;
+    DirectDrawer *direct = simple ? nullptr : drawerFor(runs, &glyph, &baseline);
+    if (direct && direct->render(glyph, baseline, &drawn))
+        return directlyDrawn(std::move(drawn), text, runs.first().rawFont().familyName());
+    drawn = drawnThroughQt(runs);
     if (isSpace(text))
         drawn.advance = m_setup->settings.glyphHeight / 2;
     return drawn;

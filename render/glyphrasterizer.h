@@ -5,6 +5,7 @@
 #include "render/rendersetup.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -12,6 +13,9 @@
 #include <memory>
 
 class DirectDrawer;
+
+// One glyph of face at the pen's origin on the baseline: a run as layout makes it.
+QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline);
 
 // Renders glyph after glyph for one thread: the cell image, its painter and the sized font
 // are made once and reused. Owned by one thread for a whole generation (or a stretch of it);
@@ -33,6 +37,13 @@ public:
     // Text drawn, its ink moved to column 0, and its advance: always through Qt.
     RenderedGlyph renderWithQt(const QString &text);
 
+    // The run drawn once through Qt at the pen's origin; the cell it leaves (for calibrating).
+    const QImage &drawRunAtPen(const QGlyphRun &run);
+    // The run rendered through Qt as render() stores a glyph.
+    GlyphBitmap renderRunWithQt(const QGlyphRun &run);
+
+    const RenderSettings &settings() const { return m_setup->settings; }
+
     // How many of the glyphs rendered so far FreeType drew directly.
     int directlyDrawn() const { return m_directlyDrawn; }
 
@@ -50,8 +61,10 @@ private:
     QList<QGlyphRun> layOut(const QString &text);
     void drawRuns(const QList<QGlyphRun> &runs, int shiftLeft);
     int drawTrimmed(const QList<QGlyphRun> &runs, GlyphDiagnostics *diagnostics);
-    bool isChosenGlyphAtPen(const QList<QGlyphRun> &runs, quint32 *glyph) const;
-    GlyphBitmap directlyDrawn(GlyphBitmap drawn, const QString &text);
+    DirectDrawer *drawerFor(const QList<QGlyphRun> &runs, quint32 *glyph, int *baseline);
+    DirectDrawer *fallbackDrawer(const QRawFont &face, qreal baseline);
+    GlyphBitmap directlyDrawn(GlyphBitmap drawn, const QString &text, const QString &face);
+    GlyphBitmap drawnThroughQt(const QList<QGlyphRun> &runs);
 
     std::shared_ptr<const RenderSetup> m_setup;
     QImage m_cell;
@@ -60,6 +73,7 @@ private:
     QRawFont m_chosen; // the face that font chose, without fallback
     QString m_chosenFamily;
     qreal m_baseline = 0;
-    std::unique_ptr<DirectDrawer> m_direct;
+    std::unique_ptr<DirectDrawer> m_direct;                          // the chosen face's
+    QHash<QString, std::shared_ptr<DirectDrawer>> m_fallbackDrawers; // null: Qt draws it
     int m_directlyDrawn = 0;
 };

@@ -3,9 +3,28 @@
 #include "render/rendersettings.h"
 
 #include <QFont>
+#include <QHash>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 struct DirectFace;
+
+// The direct path's verdicts on the fallback faces layout draws with, each calibrated the
+// first time a render meets the face. A generation's threads share them: a verdict depends
+// only on the face and the setup, so which thread meets a face first changes no byte.
+class FallbackFaces {
+public:
+    using Calibration = std::function<std::shared_ptr<const DirectFace>()>;
+
+    // The verdict on the face named by key (null: Qt draws it), calibrated first if needed.
+    std::shared_ptr<const DirectFace> verdict(const QString &key, const Calibration &calibrate);
+
+private:
+    std::mutex m_lock;
+    QHash<QString, std::shared_ptr<const DirectFace>> m_verdicts;
+};
 
 // Which way glyphs are drawn. Qt's path draws every glyph with QPainter; the fastest path
 // lets FreeType draw the chosen face's simple characters when a calibration has shown that it
@@ -16,8 +35,9 @@ enum class RenderPath { Fastest, QtOnly };
 // settings, the sized font and, when the direct path proved itself, what it needs.
 struct RenderSetup {
     RenderSettings settings;
-    QFont font;                               // sizedGlyphFont(settings)
-    std::shared_ptr<const DirectFace> direct; // null: every glyph through Qt
+    QFont font;                                   // sizedGlyphFont(settings)
+    std::shared_ptr<const DirectFace> direct;     // null: every glyph through Qt
+    std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
