@@ -5,6 +5,7 @@
 #include "render/freetypeface.h"
 
 #include <QFont>
+#include <algorithm>
 #include <cstring>
 
 #include <ft2build.h>
@@ -55,6 +56,8 @@ DirectFace::~DirectFace() = default;
 
 void DirectFace::deriveTables() {
     const quint8 *rgb16Nibbles = rgb16NibbleTable();
+    everyCoverageKnown =
+        std::find(rgb16ForCoverage.begin(), rgb16ForCoverage.end(), -1) == rgb16ForCoverage.end();
     for (int coverage = 0; coverage < 256; ++coverage) {
         const int rgb16 = rgb16ForCoverage[size_t(coverage)];
         inkForCoverage[size_t(coverage)] = qint8(rgb16 < 0 ? -1 : rgb16 != kBlankRgb16);
@@ -178,32 +181,49 @@ DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int p
 }
 
 // The cell's rows and columns that the placed bitmap inks; false when one of its coverage
-// values has no known 5-6-5 value.
+// values has no known 5-6-5 value. With every value known, each row is only read from its
+// ends to its first and last ink.
 bool DirectDrawer::findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const {
     *ink = Ink{m_width, -1, m_height, -1};
     const qint8 *isInk = m_face->inkForCoverage.data();
     for (int row = at.firstRow; row < at.endRow; ++row) {
         const quint8 *coverage = bitmap.data() + row * at.pitch;
-        int firstInk = -1;
-        int lastInk = -1;
-        for (int column = at.firstColumn; column < at.endColumn; ++column) {
-            const qint8 kind = isInk[coverage[column]];
-            if (kind < 0)
-                return false;
-            if (kind) {
-                if (firstInk < 0)
-                    firstInk = column;
-                lastInk = column;
+        if (!m_face->everyCoverageKnown) {
+            for (int column = at.firstColumn; column < at.endColumn; ++column) {
+                if (isInk[coverage[column]] < 0)
+                    return false;
             }
         }
-        if (lastInk >= 0) {
-            ink->left = qMin(ink->left, at.left + firstInk);
-            ink->right = qMax(ink->right, at.left + lastInk);
-            ink->top = qMin(ink->top, at.top + row);
-            ink->bottom = at.top + row;
-        }
+        int first = at.firstColumn;
+        while (first < at.endColumn && !isInk[coverage[first]])
+            ++first;
+        if (first == at.endColumn)
+            continue;
+        int last = at.endColumn - 1;
+        while (!isInk[coverage[last]])
+            --last;
+        ink->left = qMin(ink->left, at.left + first);
+        ink->right = qMax(ink->right, at.left + last);
+        ink->top = qMin(ink->top, at.top + row);
+        ink->bottom = at.top + row;
     }
     return true;
+}
+
+// Packs the placed bitmap into the zeroed stored bytes. Only the ink's box can hold a
+// non-zero nibble: a coverage value that is no ink stores black.
+void DirectDrawer::pack(const std::vector<quint8> &bitmap, const Placement &at, const Ink &ink,
+                        char *out) const {
+    const quint8 *nibble = m_face->nibbleForCoverage.data();
+    const int rowBytes = bitmapRowBytes(m_width);
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+        const quint8 *coverage = bitmap.data() + (y - at.top) * at.pitch - at.left;
+        char *line = out + y * rowBytes;
+        for (int x = ink.left; x <= ink.right; ++x) {
+            const int value = nibble[coverage[x]];
+            line[x / 2] = char(line[x / 2] | (x % 2 ? value : value << 4));
+        }
+    }
 }
 
 // Copies the placed bitmap's coverage into the otherwise empty cell.
@@ -233,9 +253,8 @@ bool DirectDrawer::render(quint32 glyph, int baseline, GlyphBitmap *out) {
     Ink ink;
     if (!load(glyph, &box))
         return false;
-    const Placement first = placement(box, box.width, 0, baseline);
-    const std::vector<quint8> &firstBitmap = rasterize(box, 0);
-    if (!findInk(firstBitmap, first, &ink))
+    Placement at = placement(box, box.width, 0, baseline);
+    if (!findInk(rasterize(box, 0), at, &ink))
         return false;
     const bool blank = ink.right < 0;
     const int advance = blank ? m_width + 1 : ink.right - ink.left + 1;
@@ -243,33 +262,18 @@ bool DirectDrawer::render(quint32 glyph, int baseline, GlyphBitmap *out) {
         const int extra = m_face->subpixelPens ? 1 : 0;
         if (extra)
             FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
-        const Placement second = placement(box, box.width + extra, -ink.left, baseline);
-        const std::vector<quint8> &secondBitmap = rasterize(box, extra);
-        if (!findInk(secondBitmap, second, &ink))
+        at = placement(box, box.width + extra, -ink.left, baseline);
+        if (!findInk(rasterize(box, extra), at, &ink))
             return false;
-        place(secondBitmap, second);
-    } else {
-        place(firstBitmap, first);
     }
     out->bytes = QByteArray(m_storedLength, '\0');
-    packCoverage(out->bytes.data());
+    if (!blank)
+        pack(m_bitmap, at, ink, out->bytes.data());
     out->advance = advance;
     out->diagnostics.blank = blank;
     out->diagnostics.clipped =
         !blank && (ink.top == 0 || ink.bottom == m_height - 1 || ink.right == m_width - 1);
     return true;
-}
-
-void DirectDrawer::packCoverage(char *out) const {
-    const quint8 *nibble = m_face->nibbleForCoverage.data();
-    for (int y = 0; y < m_height; ++y) {
-        const quint8 *line = m_coverage.data() + y * m_width;
-        int x = 0;
-        for (; x + 1 < m_width; x += 2)
-            *out++ = char(nibble[line[x]] << 4 | nibble[line[x + 1]]);
-        if (x < m_width)
-            *out++ = char(nibble[line[x]] << 4);
-    }
 }
 
 bool DirectDrawer::drawCoverage(quint32 glyph, int baseline, std::vector<quint8> *coverage) {

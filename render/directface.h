@@ -25,6 +25,7 @@ struct DirectFace {
     // and its luminance nibble.
     std::array<qint8, 256> inkForCoverage{};
     std::array<quint8, 256> nibbleForCoverage{};
+    bool everyCoverageKnown = false;
     void deriveTables();
 
     // FreeType faces are used by one thread at a time: each drawer borrows one of these.
@@ -87,7 +88,8 @@ private:
     Placement placement(const Box &box, int width, int penX, int baseline) const;
     bool findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const;
     void place(const std::vector<quint8> &bitmap, const Placement &at);
-    void packCoverage(char *out) const;
+    void pack(const std::vector<quint8> &bitmap, const Placement &at, const Ink &ink,
+              char *out) const;
 
     std::shared_ptr<const DirectFace> m_face;
     std::unique_ptr<FreeTypeFace> m_freeType;
