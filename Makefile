@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 # Debian packages the build, the program and the tests need.
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev libfontconfig-dev \
-	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
+	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	xvfb xdotool x11-utils python3 python3-xlib
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

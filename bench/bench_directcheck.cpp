@@ -49,7 +49,8 @@ int main(int argc, char *argv[]) {
     }
     RenderSettings settings;
     settings.glyphFont = QFont(optionText(arguments, QStringLiteral("--font"), families.first()));
-    settings.glyphFont.setBold(arguments.contains(QStringLiteral("--bold")));
+    if (arguments.contains(QStringLiteral("--bold")))
+        settings.glyphFont.setBold(true);
     if (arguments.contains(QStringLiteral("--style")))
         settings.glyphFont.setStyleName(optionText(arguments, QStringLiteral("--style"), {}));
     settings.fontPointSize = optionText(arguments, QStringLiteral("--size"), "24").toDouble();

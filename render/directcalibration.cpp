@@ -13,8 +13,12 @@ int baselineOf(const QGlyphRun &run) {
     return qRound(run.positions().first().y());
 }
 
-// Qt draws glyphs of 64 pixels and more as painter paths, not from FreeType's bitmaps.
-constexpr long kLargestCachedCharSize = 64 * 64;
+// Qt's painter draws glyphs from FreeType's bitmaps below this many pixels (64, or what
+// QT_MAX_CACHED_GLYPH_SIZE says) and fills their outlines itself from there up.
+qreal smallestPathDrawnPixelSize() {
+    const int fromEnvironment = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+    return fromEnvironment ? fromEnvironment : 64;
+}
 
 // Enough characters of several scripts, with thin and thick strokes, that most coverage
 // values occur in Qt's drawings of them and a wrong hinting or placement shows.
@@ -134,7 +138,7 @@ std::shared_ptr<const DirectFace> calibrateFace(GlyphRasterizer &qt, const QRawF
     if (!face.isValid() || (requested.styleStrategy() & QFont::NoAntialias))
         return nullptr;
     const long charSize = qRound(face.pixelSize() * 64);
-    if (charSize <= 0 || charSize > kLargestCachedCharSize)
+    if (charSize <= 0 || face.pixelSize() >= smallestPathDrawnPixelSize())
         return nullptr;
     const auto located = locateFace(face, requested, charSize);
     const QVector<QGlyphRun> samples = sampleRuns(face, baseline);
