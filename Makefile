@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test bench bench-check clean
 
 all: build
 
@@ -44,6 +44,21 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
+	python3 bench/cpu_vs_floor.py --build $(BUILD_DIR)
+
+# The direct FreeType path against Qt's path on every unit of UNICODE, face by face.
+NOTO_CJK := /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc
+UMING := /usr/share/fonts/truetype/arphic/uming.ttc
+DEJAVU := /usr/share/fonts/truetype/dejavu
+bench-check: build
+	cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen && \
+	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" && \
+	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" --size 7.5 --cell 17x11 && \
+	./bench_directcheck --font-file $(UMING) && \
+	./bench_directcheck --font-file $(UMING) --bold && \
+	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans.ttf && \
+	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans-Bold.ttf --style Bold --cell 255x40 --size 30 && \
+	./bench_directcheck --font-file /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -138,6 +138,7 @@ int main(int argc, char *argv[]) {
             QFont(familyAt > 0 && familyAt + 1 < arguments.size() ? arguments.at(familyAt + 1)
                                                                   : families.value(0));
         out << "font " << benchFont.family() << "\n";
+        out.flush();
         measure({"UNICODE 32x32", QStringLiteral("UNICODE"), 32}, repeats);
         return 0;
     }
