@@ -6,6 +6,7 @@
 #include "render/glyphrasterizer.h"
 
 #include <QGlyphRun>
+#include <QtMath>
 
 namespace {
 
@@ -90,8 +91,8 @@ bool rendersAlike(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &sa
            mine.diagnostics.clipped == theirs.diagnostics.clipped;
 }
 
-std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, const DirectFace &located,
-                                            const Hinting &hinting,
+std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, GlyphRasterizer &learner,
+                                            const DirectFace &located, const Hinting &hinting,
                                             const QVector<QGlyphRun> &samples) {
     auto face = std::make_shared<DirectFace>();
     face->file = located.file;
@@ -102,11 +103,12 @@ std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, const DirectFac
     face->subpixelPens = hinting.subpixelPens;
     face->rgb16ForCoverage.fill(-1);
     face->rgb16ForCoverage[0] = 0;
+    DirectDrawer learning(face, learner.settings());
     DirectDrawer direct(face, qt.settings());
-    if (!direct.isValid())
+    if (!learning.isValid() || !direct.isValid())
         return nullptr;
     for (const QGlyphRun &sample : samples) {
-        if (!learnCoverage(qt, direct, sample, *face))
+        if (!learnCoverage(learner, learning, sample, *face))
             return nullptr;
     }
     face->deriveTables();
@@ -144,8 +146,15 @@ std::shared_ptr<const DirectFace> calibrateFace(GlyphRasterizer &qt, const QRawF
     const QVector<QGlyphRun> samples = sampleRuns(face, baseline);
     if (!located || samples.size() < kFewestSampleGlyphs)
         return nullptr;
+    // The coverage values are learnt in a cell that holds the sample glyphs whole, whatever
+    // the generation's cell: a pixel's value depends on its coverage only, not on the cell.
+    RenderSettings roomy = qt.settings();
+    const int side = 3 * qCeil(face.pixelSize()) + qCeil(baseline);
+    roomy.glyphWidth = qMax(roomy.glyphWidth, side);
+    roomy.glyphHeight = qMax(roomy.glyphHeight, side);
+    GlyphRasterizer learner(prepareRender(roomy, RenderPath::QtOnly));
     for (const Hinting &hinting : kHintings) {
-        if (auto calibrated = calibrate(qt, *located, hinting, samples))
+        if (auto calibrated = calibrate(qt, learner, *located, hinting, samples))
             return calibrated;
     }
     return nullptr;

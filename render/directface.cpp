@@ -185,6 +185,8 @@ DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int p
 // ends to its first and last ink.
 bool DirectDrawer::findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const {
     *ink = Ink{m_width, -1, m_height, -1};
+    if (at.firstColumn >= at.endColumn)
+        return true; // left or right of the cell: nothing of it is drawn
     const qint8 *isInk = m_face->inkForCoverage.data();
     for (int row = at.firstRow; row < at.endRow; ++row) {
         const quint8 *coverage = bitmap.data() + row * at.pitch;

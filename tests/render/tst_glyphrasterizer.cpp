@@ -166,8 +166,10 @@ void TestGlyphRasterizer::directPathMakesQtsBytes_data() {
         double points;
         int width;
         int height;
-    } cells[] = {
-        {"24 pt 32x32", 24, 32, 32}, {"7.5 pt 17x11", 7.5, 17, 11}, {"30 pt 255x40", 30, 255, 40}};
+    } cells[] = {{"24 pt 32x32", 24, 32, 32},
+                 {"24 pt 10x10, glyphs larger than the cell", 24, 10, 10},
+                 {"7.5 pt 17x11", 7.5, 17, 11},
+                 {"30 pt 255x40", 30, 255, 40}};
     for (const auto &face : faces) {
         for (const auto &cell : cells) {
             QTest::addRow("%s, %s", face.name, cell.name)
