@@ -221,10 +221,15 @@ void DirectDrawer::pack(const std::vector<quint8> &bitmap, const Placement &at, 
     for (int y = ink.top; y <= ink.bottom; ++y) {
         const quint8 *coverage = bitmap.data() + (y - at.top) * at.pitch - at.left;
         char *line = out + y * rowBytes;
-        for (int x = ink.left; x <= ink.right; ++x) {
-            const int value = nibble[coverage[x]];
-            line[x / 2] = char(line[x / 2] | (x % 2 ? value : value << 4));
+        int x = ink.left;
+        if (x % 2) {
+            line[x / 2] = char(nibble[coverage[x]]);
+            ++x;
         }
+        for (; x < ink.right; x += 2)
+            line[x / 2] = char(nibble[coverage[x]] << 4 | nibble[coverage[x + 1]]);
+        if (x == ink.right)
+            line[x / 2] = char(nibble[coverage[x]] << 4);
     }
 }
 
