@@ -2,7 +2,8 @@
 // glyph (bytes, advance, diagnostics) is rendered both ways and compared.
 //   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
 //       [--style STYLE] [--bold] [--size POINTS] [--cell WxH] [--units ascii|unicode]
-// --time only renders with the fastest path and reports the time spent on each path.
+// --time only renders with the fastest path and reports the time spent on each path and the
+// faces that drew what the chosen face's character map does not give.
 // --bold asks for a bold font whatever the face: Qt emboldens a face that is not bold.
 // Prints whether the calibration kept the direct path, how many glyphs it drew, and every
 // unit that differs; exits 1 when one does.
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMap>
 #include <QStringList>
 #include <cstdio>
 
@@ -31,6 +33,37 @@ QVector<int> unitsOf(const QString &name) {
             units.append(unit);
     }
     return units;
+}
+
+bool sameGlyph(const GlyphBitmap &a, const GlyphBitmap &b) {
+    return a.bytes == b.bytes && a.advance == b.advance &&
+           a.diagnostics.face == b.diagnostics.face && a.diagnostics.blank == b.diagnostics.blank &&
+           a.diagnostics.clipped == b.diagnostics.clipped;
+}
+
+// Where the time goes: the glyphs drawn directly and those Qt drew, and which faces drew the
+// characters that the chosen face's character map does not give.
+void timeEachPath(GlyphRasterizer &fast, const QVector<int> &units) {
+    QElapsedTimer timer;
+    qint64 nanoseconds[2] = {0, 0};
+    int counts[2] = {0, 0};
+    QMap<QString, int> faces;
+    for (const int unit : units) {
+        const int drawnBefore = fast.directlyDrawn();
+        timer.start();
+        const GlyphBitmap glyph = fast.render(unit);
+        const qint64 spent = timer.nsecsElapsed();
+        const int direct = fast.directlyDrawn() > drawnBefore ? 1 : 0;
+        nanoseconds[direct] += spent;
+        ++counts[direct];
+        quint32 index = 0;
+        if (!fast.isDrawnByChosenFace(QChar(ushort(unit)), &index))
+            ++faces[glyph.diagnostics.face + (glyph.diagnostics.blank ? " (blank)" : "")];
+    }
+    for (auto it = faces.cbegin(); it != faces.cend(); ++it)
+        std::printf("  laid out, drawn with %s: %d\n", qPrintable(it.key()), it.value());
+    std::printf("direct: %d glyphs, %.3f s; through Qt: %d glyphs, %.3f s\n", counts[1],
+                nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
 }
 
 } // namespace
@@ -60,51 +93,19 @@ int main(int argc, char *argv[]) {
 
     const auto fastest = prepareRender(settings, RenderPath::Fastest);
     GlyphRasterizer fast(fastest);
-    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
     const QVector<int> units = unitsOf(optionText(arguments, QStringLiteral("--units"), "unicode"));
     if (arguments.contains(QStringLiteral("--time"))) {
-        // Where the time goes: glyphs the direct path drew and glyphs Qt drew.
-        QMap<QString, int> faces;
-        QElapsedTimer timer;
-        qint64 nanoseconds[2] = {0, 0};
-        int counts[2] = {0, 0};
-        for (const int unit : units) {
-            const int drawnBefore = fast.directlyDrawn();
-            timer.start();
-            fast.render(unit);
-            const qint64 spent = timer.nsecsElapsed();
-            const int direct = fast.directlyDrawn() > drawnBefore ? 1 : 0;
-            nanoseconds[direct] += spent;
-            ++counts[direct];
-        }
-        for (const int unit : units) {
-            quint32 glyph = 0;
-            if (fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph))
-                continue;
-            const GlyphBitmap g = fast.render(unit);
-            faces[g.diagnostics.face + (g.diagnostics.blank ? " blank" : "") +
-                  (fast.chosenFace().supportsCharacter(QChar(ushort(unit))) ? " mapped" : "")]++;
-        }
-        for (auto it = faces.begin(); it != faces.end(); ++it)
-            std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
-        std::printf("direct: %d glyphs, %.3f s; through Qt: %d glyphs, %.3f s\n", counts[1],
-                    nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
+        timeEachPath(fast, units);
         return 0;
     }
+    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
     int differences = 0;
     int simple = 0;
     for (const int unit : units) {
         quint32 glyph = 0;
         simple += fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph) ? 1 : 0;
-        const GlyphBitmap mine = fast.render(unit);
-        const GlyphBitmap theirs = qt.render(unit);
-        if (mine.bytes != theirs.bytes || mine.advance != theirs.advance ||
-            mine.diagnostics.face != theirs.diagnostics.face ||
-            mine.diagnostics.blank != theirs.diagnostics.blank ||
-            mine.diagnostics.clipped != theirs.diagnostics.clipped) {
-            if (++differences <= 20)
-                std::printf("  differs at U+%04X\n", unit);
-        }
+        if (!sameGlyph(fast.render(unit), qt.render(unit)) && ++differences <= 20)
+            std::printf("  differs at U+%04X\n", unit);
     }
     std::printf("%s %s %.2f pt %dx%d: direct path %s; of %d glyphs, %d simple in the chosen "
                 "face, %d drawn directly; %d differ\n",

@@ -25,6 +25,10 @@ struct GlyphBitmap {
     bool isEmpty() const { return bytes.isEmpty(); }
 };
 
+// The functions below draw one glyph each with a rasterizer of their own, always through Qt,
+// for the preview and tests; a generation renders many with a GlyphRasterizer per thread (see
+// glyphrasterizer.h), which gives the same bytes.
+
 // The cell drawn as the first pass of a render draws it (white text on black, at the top
 // left of the cell); shiftLeft moves the text rectangle that many pixels to the left.
 // The preview shows exactly this image.
@@ -45,5 +49,3 @@ GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);
 // fallback face.
 bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character);
 
-// These draw one glyph each with a rasterizer of their own, always through Qt: a generation
-// renders many with a GlyphRasterizer per thread (see glyphrasterizer.h).

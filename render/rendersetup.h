@@ -27,12 +27,14 @@ private:
 };
 
 // Which way glyphs are drawn. Qt's path draws every glyph with QPainter; the fastest path
-// lets FreeType draw the chosen face's simple characters when a calibration has shown that it
-// makes Qt's bytes, and Qt the rest.
+// lets FreeType draw a lone glyph at the pen's origin when a calibration has shown that it
+// makes Qt's bytes with that glyph's face (the chosen face, or a fallback face), and Qt the
+// rest.
 enum class RenderPath { Fastest, QtOnly };
 
-// Everything a generation prepares once and its render threads share, read-only: the
-// settings, the sized font and, when the direct path proved itself, what it needs.
+// Everything a generation prepares once and its render threads share: the settings, the sized
+// font and, when the direct path proved itself, what it needs. Read-only but for the fallback
+// faces' verdicts, which are filled in as layout meets the faces.
 struct RenderSetup {
     RenderSettings settings;
     QFont font;                                   // sizedGlyphFont(settings)
