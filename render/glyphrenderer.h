@@ -48,4 +48,3 @@ GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);
 // Whether the chosen face of the settings' font has the character itself, not through a
 // fallback face.
 bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character);
-
