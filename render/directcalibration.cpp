@@ -81,14 +81,17 @@ bool learnCoverage(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &s
     return true;
 }
 
-bool rendersAlike(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &sample) {
+enum class Comparison { Alike, Different, LeftToQt };
+
+Comparison compare(GlyphRasterizer &qt, DirectDrawer &direct, const QGlyphRun &sample) {
     GlyphBitmap mine;
     if (!direct.render(sample.glyphIndexes().first(), baselineOf(sample), &mine))
-        return true; // left to Qt in a generation too
+        return Comparison::LeftToQt; // as it would be in a generation
     const GlyphBitmap theirs = qt.renderRunWithQt(sample);
-    return mine.bytes == theirs.bytes && mine.advance == theirs.advance &&
-           mine.diagnostics.blank == theirs.diagnostics.blank &&
-           mine.diagnostics.clipped == theirs.diagnostics.clipped;
+    const bool alike = mine.bytes == theirs.bytes && mine.advance == theirs.advance &&
+                       mine.diagnostics.blank == theirs.diagnostics.blank &&
+                       mine.diagnostics.clipped == theirs.diagnostics.clipped;
+    return alike ? Comparison::Alike : Comparison::Different;
 }
 
 std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, GlyphRasterizer &learner,
@@ -112,11 +115,14 @@ std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, GlyphRasterizer
             return nullptr;
     }
     face->deriveTables();
+    int compared = 0;
     for (const QGlyphRun &sample : samples) {
-        if (!rendersAlike(qt, direct, sample))
+        const Comparison comparison = compare(qt, direct, sample);
+        if (comparison == Comparison::Different)
             return nullptr;
+        compared += comparison == Comparison::Alike ? 1 : 0;
     }
-    return face;
+    return compared >= kFewestSampleGlyphs ? face : nullptr;
 }
 
 // The sample characters the face maps, as glyph runs at the pen's origin on the baseline.
