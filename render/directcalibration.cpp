@@ -4,6 +4,7 @@
 #include "render/facefiles.h"
 #include "render/freetypeface.h"
 #include "render/glyphrasterizer.h"
+#include "render/samplecharacters.h"
 
 #include <QGlyphRun>
 #include <QtMath>
@@ -20,12 +21,6 @@ qreal smallestPathDrawnPixelSize() {
     const int fromEnvironment = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
     return fromEnvironment ? fromEnvironment : 64;
 }
-
-// Enough characters of several scripts, with thin and thick strokes, that most coverage
-// values occur in Qt's drawings of them and a wrong hinting or placement shows.
-const char16_t kSample[] = u"永國鬱龘書體漢語字的是我人有這個來說話學習電腦東西南北風雨"
-                           u"あいうアイウ한글자AaBbGgJjQqRrWwXyz0123456789@&%#?!§¶ÆĦŒ"
-                           u"ЖЩЯωΩλ€£¥©®→↗■◆★♪①②㈱";
 
 constexpr int kFewestSampleGlyphs = 4;
 
@@ -128,12 +123,11 @@ std::shared_ptr<const DirectFace> calibrate(GlyphRasterizer &qt, GlyphRasterizer
 // The sample characters the face maps, as glyph runs at the pen's origin on the baseline.
 QVector<QGlyphRun> sampleRuns(const QRawFont &face, qreal baseline) {
     QVector<QGlyphRun> runs;
-    for (const char16_t unit : kSample) {
-        const QChar character(unit);
+    for (const QChar character : sampleCharacters()) {
         quint32 glyph = 0;
         int glyphCount = 1;
-        if (unit && face.glyphIndexesForChars(&character, 1, &glyph, &glyphCount) &&
-            glyphCount == 1 && glyph != 0)
+        if (face.glyphIndexesForChars(&character, 1, &glyph, &glyphCount) && glyphCount == 1 &&
+            glyph != 0)
             runs.append(glyphRunAtPen(face, glyph, baseline));
     }
     return runs;

@@ -4,6 +4,7 @@
 #include "render/directcalibration.h"
 #include "render/directface.h"
 #include "render/inkscan.h"
+#include "render/samplecharacters.h"
 
 #include <QTextLayout>
 #include <QVector>
@@ -124,11 +125,29 @@ GlyphRasterizer::GlyphRasterizer(std::shared_ptr<const RenderSetup> setup)
 GlyphRasterizer::~GlyphRasterizer() = default;
 
 bool GlyphRasterizer::isDrawnByChosenFace(QChar character, quint32 *glyph) const {
+    return m_setup->layoutKeepsCharacterMap && mapsAlone(character, glyph);
+}
+
+bool GlyphRasterizer::mapsAlone(QChar character, quint32 *glyph) const {
     if (!isSimpleCharacter(character) || !m_chosen.isValid())
         return false;
     int glyphCount = 1;
     return m_chosen.glyphIndexesForChars(&character, 1, glyph, &glyphCount) && glyphCount == 1 &&
            *glyph != 0;
+}
+
+bool GlyphRasterizer::layoutKeepsCharacterMap() {
+    for (const QChar character : sampleCharacters()) {
+        quint32 glyph = 0;
+        if (!mapsAlone(character, &glyph))
+            continue;
+        const QList<QGlyphRun> runs = layOut(QString(character));
+        if (runs.size() != 1 || runs.first().rawFont() != m_chosen ||
+            runs.first().glyphIndexes() != QVector<quint32>{glyph} ||
+            runs.first().positions() != QVector<QPointF>{QPointF(0, m_baseline)})
+            return false;
+    }
+    return true;
 }
 
 QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline) {

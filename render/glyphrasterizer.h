@@ -55,7 +55,12 @@ public:
     // character is one whose shaping cannot change that glyph. Sets the glyph when it does.
     bool isDrawnByChosenFace(QChar character, quint32 *glyph) const;
 
+    // Whether layout draws each sample character that the chosen face maps with the face's
+    // character-map glyph at the pen's origin, as a render that skips layout draws it.
+    bool layoutKeepsCharacterMap();
+
 private:
+    bool mapsAlone(QChar character, quint32 *glyph) const;
     QList<QGlyphRun> glyphRunsFor(const QString &text);
     QGlyphRun chosenGlyphRun(quint32 glyph) const;
     QList<QGlyphRun> layOut(const QString &text);

@@ -2,11 +2,13 @@
 
 #include "render/directcalibration.h"
 #include "render/directface.h"
+#include "render/glyphrasterizer.h"
 
 std::shared_ptr<const RenderSetup> prepareRender(const RenderSettings &settings, RenderPath path) {
     auto setup = std::make_shared<RenderSetup>();
     setup->settings = settings;
     setup->font = sizedGlyphFont(settings);
+    setup->layoutKeepsCharacterMap = GlyphRasterizer(setup).layoutKeepsCharacterMap();
     if (path == RenderPath::Fastest) {
         setup->direct = calibrateDirectFace(setup);
         // A font Qt draws synthesised or without antialiasing fails every face's calibration.

@@ -40,6 +40,9 @@ struct RenderSetup {
     QFont font;                                   // sizedGlyphFont(settings)
     std::shared_ptr<const DirectFace> direct;     // null: every glyph through Qt
     std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
+    // Layout gives the sample characters the chosen face's character-map glyphs; when it does
+    // not (a language's forms, say), every character is laid out.
+    bool layoutKeepsCharacterMap = false;
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
