@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 # Debian packages the build, the program, the tests and the package need.
-PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools \
-	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core \
+PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev \
+	libfontconfig-dev fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
 
@@ -31,7 +31,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup build run test bench install uninstall package fuzz clean
+.PHONY: all setup build run test bench bench-check install uninstall package fuzz clean
 
 all: build
 
@@ -59,6 +59,21 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
+	python3 bench/cpu_vs_floor.py --build $(BUILD_DIR)
+
+# The direct FreeType path against Qt's path on every unit of UNICODE, face by face.
+NOTO_CJK := /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc
+UMING := /usr/share/fonts/truetype/arphic/uming.ttc
+DEJAVU := /usr/share/fonts/truetype/dejavu
+bench-check: build
+	cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen && \
+	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" && \
+	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" --size 7.5 --cell 17x11 && \
+	./bench_directcheck --font-file $(UMING) && \
+	./bench_directcheck --font-file $(UMING) --bold && \
+	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans.ttf && \
+	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans-Bold.ttf --style Bold --cell 255x40 --size 30 && \
+	./bench_directcheck --font-file /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

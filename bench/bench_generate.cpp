@@ -6,6 +6,8 @@
 // with warm caches.
 // --big generates UNICODE at 32 x 32 and at 90 x 90, the largest cell the format holds, and
 // reports their peak memory (VmHWM): files are streamed, so the two should be close.
+// --font-file PATH [--font FAMILY] generates UNICODE 32 x 32 only, with that face.
+// Each run reports its wall time and its CPU time (user + system, all threads).
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
 #include "fontfile/glyphstream.h"
@@ -15,10 +17,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,6 +51,15 @@ void resetPeakResident() {
         clearRefs.write("5");
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QFont benchFont = QFont(defaultFontFamily());
+
 int optionValue(const QStringList &arguments, const QString &name, int fallback) {
     const int at = arguments.indexOf(name);
     return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
@@ -53,7 +67,7 @@ int optionValue(const QStringList &arguments, const QString &name, int fallback)
 
 GenerationRequest requestFor(const Run &run) {
     GenerationRequest request;
-    request.render.glyphFont = QFont(defaultFontFamily());
+    request.render.glyphFont = benchFont;
     request.render.fontPointSize = 24;
     request.render.glyphFont.setPointSizeF(24);
     request.render.glyphWidth = run.cell;
@@ -82,19 +96,25 @@ qint64 measure(const Run &run, int repeats) {
     const QString path = folder.filePath(QStringLiteral("bench.bin"));
     GenerationResult result;
     double firstSeconds = 0;
+    double firstCpu = 0;
     qint64 firstPeakKb = 0;
     double bestLaterSeconds = 0;
+    double bestLaterCpu = 0;
     for (int i = 0; i < qMax(1, repeats); ++i) {
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
+        const double cpuAtStart = cpuSeconds();
         result = generateIntoFile(request, path);
         const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpu = cpuSeconds() - cpuAtStart;
         if (i == 0) {
             firstSeconds = seconds;
+            firstCpu = cpu;
             firstPeakKb = peakResidentKb();
         } else {
             bestLaterSeconds = i == 1 ? seconds : qMin(bestLaterSeconds, seconds);
+            bestLaterCpu = i == 1 ? cpu : qMin(bestLaterCpu, cpu);
         }
     }
     QTextStream out(stdout);
@@ -102,14 +122,16 @@ qint64 measure(const Run &run, int repeats) {
         out << run.name << ": not generated (status " << int(result.status) << ")\n";
         return firstPeakKb;
     }
-    const auto rate = [&](double seconds) {
-        return QString::number(seconds, 'f', 2) + QStringLiteral(" s, ") +
+    const auto rate = [&](double seconds, double cpu) {
+        return QString::number(seconds, 'f', 2) + QStringLiteral(" s (cpu ") +
+               QString::number(cpu, 'f', 2) + QStringLiteral(" s), ") +
                QString::number(qRound(result.glyphCount / seconds)) + QStringLiteral(" glyphs/s");
     };
     out << run.name << ": " << result.glyphCount << " glyphs, " << QFileInfo(path).size()
-        << " bytes: " << rate(firstSeconds) << ", peak RSS " << firstPeakKb / 1024 << " MB";
+        << " bytes: " << rate(firstSeconds, firstCpu) << ", peak RSS " << firstPeakKb / 1024
+        << " MB";
     if (repeats > 1)
-        out << "; warm: " << rate(bestLaterSeconds);
+        out << "; warm: " << rate(bestLaterSeconds, bestLaterCpu);
     out << "\n";
     return firstPeakKb;
 }
@@ -129,6 +151,19 @@ int main(int argc, char *argv[]) {
                                   : substitutes.join(QLatin1String(", ")))
         << "; " << renderThreadCount() << " render thread(s)\n";
     out.flush();
+    const int fontFileAt = arguments.indexOf(QStringLiteral("--font-file"));
+    if (fontFileAt > 0 && fontFileAt + 1 < arguments.size()) {
+        const int id = QFontDatabase::addApplicationFont(arguments.at(fontFileAt + 1));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        const int familyAt = arguments.indexOf(QStringLiteral("--font"));
+        benchFont =
+            QFont(familyAt > 0 && familyAt + 1 < arguments.size() ? arguments.at(familyAt + 1)
+                                                                  : families.value(0));
+        out << "font " << benchFont.family() << "\n";
+        out.flush();
+        measure({"UNICODE 32x32", QStringLiteral("UNICODE"), 32}, repeats);
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--big"))) {
         // The file is streamed: memory must not grow with it.
         const qint64 small = measure({"UNICODE 32x32", QStringLiteral("UNICODE"), 32}, repeats);

@@ -63,24 +63,25 @@ int renderThreadCount() {
     return limit > 0 ? limit : coreCount();
 }
 
-// One thread's drawing, made and destroyed on that thread.
+// One thread's drawing for the whole stream, made and destroyed on that thread as Qt's fonts
+// need; every thread shares the setup prepared once for the stream.
 class GlyphStream::Renderer {
 public:
-    explicit Renderer(const RenderSettings &settings) : m_settings(settings) {}
-    GlyphBitmap render(int unit) { return makeGlyphData(m_settings, unit); }
+    explicit Renderer(std::shared_ptr<const RenderSetup> setup) : m_rasterizer(std::move(setup)) {}
+    GlyphBitmap render(int unit) { return m_rasterizer.render(unit); }
 
 private:
-    const RenderSettings &m_settings;
+    GlyphRasterizer m_rasterizer;
 };
 
 // What the reader and the helpers share. Glyph i waits in window[i % capacity] until read.
 struct GlyphStream::State {
-    State(const RenderSettings &renderSettings, QVector<int> glyphUnits,
+    State(std::shared_ptr<const RenderSetup> renderSetup, QVector<int> glyphUnits,
           const GenerationControl &generationControl, int threads)
-        : settings(renderSettings), units(std::move(glyphUnits)), control(generationControl),
+        : setup(std::move(renderSetup)), units(std::move(glyphUnits)), control(generationControl),
           capacity(threads * kGlyphsAheadPerThread), window(size_t(capacity)) {}
 
-    const RenderSettings settings;
+    const std::shared_ptr<const RenderSetup> setup;
     const QVector<int> units;
     const GenerationControl control;
     const int capacity;
@@ -150,7 +151,7 @@ struct GlyphStream::State {
             return;
         std::exception_ptr error;
         try {
-            Renderer renderer(settings);
+            Renderer renderer(setup);
             renderAsHelper(renderer);
         } catch (...) {
             error = std::current_exception();
@@ -162,7 +163,7 @@ struct GlyphStream::State {
 GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
                          const GenerationControl &control) {
     const int threads = qMax(1, qMin(renderThreadCount(), units.size()));
-    m_state = std::make_shared<State>(settings, std::move(units), control, threads);
+    m_state = std::make_shared<State>(prepareRender(settings), std::move(units), control, threads);
     for (int helper = 1; helper < threads; ++helper) {
         const std::shared_ptr<State> state = m_state;
         renderPool()->start([state] { state->runHelper(); });
@@ -189,7 +190,7 @@ GlyphBitmap GlyphStream::next() {
             // The reader renders too, rather than wait for helpers the pool has not started.
             if (const std::optional<int> index = state.claim()) {
                 if (!m_renderer)
-                    m_renderer = std::make_unique<Renderer>(state.settings);
+                    m_renderer = std::make_unique<Renderer>(state.setup);
                 state.renderInto(*m_renderer, *index);
             } else {
                 state.changed.wait(&state.mutex);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "fontfile/generationresult.h"
-#include "render/glyphrenderer.h"
+#include "render/glyphrasterizer.h"
 #include "render/rendersettings.h"
+#include "render/rendersetup.h"
 
 #include <QVector>
 #include <memory>
@@ -27,7 +28,8 @@ public:
     GlyphStream(const GlyphStream &) = delete;
     GlyphStream &operator=(const GlyphStream &) = delete;
 
-    // The glyph of the next unit (makeGlyphData's result). Call at most once per unit. Once
+    // The glyph of the next unit (makeGlyphData's bytes and advance, with what the render
+    // learnt about it). Call at most once per unit. Once
     // the control is cancelled it returns at once, possibly with an empty glyph.
     GlyphBitmap next();
 

@@ -2,6 +2,8 @@
 
 #include "render/cellpixels.h"
 
+#include <vector>
+
 int bitmapRowBytes(int glyphWidth) {
     return (glyphWidth + 1) / 2;
 }
@@ -15,18 +17,25 @@ int paddedBitmapLength(int glyphWidth, int glyphHeight) {
     return length + length % 2;
 }
 
-namespace {
-
-char *packRow(const quint16 *line, int width, char *out) {
-    int x = 0;
-    for (; x + 1 < width; x += 2)
-        *out++ = char(rgb16Nibble(line[x]) << 4 | rgb16Nibble(line[x + 1]));
-    if (x < width)
-        *out++ = char(rgb16Nibble(line[x]) << 4);
-    return out;
+const quint8 *rgb16NibbleTable() {
+    static const std::vector<quint8> table = [] {
+        std::vector<quint8> nibbles(0x10000);
+        for (int pixel = 0; pixel < 0x10000; ++pixel)
+            nibbles[size_t(pixel)] = quint8(rgb16Nibble(quint16(pixel)));
+        return nibbles;
+    }();
+    return table.data();
 }
 
-} // namespace
+char *packRgb16Row(const quint16 *line, int width, char *out) {
+    const quint8 *nibble = rgb16NibbleTable();
+    int x = 0;
+    for (; x + 1 < width; x += 2)
+        *out++ = char(nibble[line[x]] << 4 | nibble[line[x + 1]]);
+    if (x < width)
+        *out++ = char(nibble[line[x]] << 4);
+    return out;
+}
 
 QByteArray packCell(const QImage &cell) {
     return packCell(cell, bitmapLength(cell.width(), cell.height()));
@@ -38,6 +47,6 @@ QByteArray packCell(const QImage &cell, int storedLength) {
     QByteArray bytes(qMax(storedLength, length), '\0');
     char *out = bytes.data();
     for (int y = 0; y < rgb16.height(); ++y)
-        out = packRow(rgb16Line(rgb16.constScanLine(y)), rgb16.width(), out);
+        out = packRgb16Row(rgb16Line(rgb16.constScanLine(y)), rgb16.width(), out);
     return bytes;
 }

@@ -17,3 +17,6 @@ QByteArray packCell(const QImage &cell);
 // packCell into an array of storedLength bytes (at least the bitmap's length); the bytes
 // behind the bitmap are zero.
 QByteArray packCell(const QImage &cell, int storedLength);
+
+// Packs one row of a Format_RGB16 cell, `width` pixels, to out; returns the end of the row.
+char *packRgb16Row(const quint16 *line, int width, char *out);

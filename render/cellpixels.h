@@ -38,6 +38,9 @@ inline int rgb16Nibble(quint16 pixel) {
     return luminanceNibble(rgb.red, rgb.green, rgb.blue);
 }
 
+// rgb16Nibble of every 5-6-5 value, computed once: packing looks each pixel up in it.
+const quint8 *rgb16NibbleTable();
+
 inline const quint16 *rgb16Line(const uchar *scanLine) {
     return reinterpret_cast<const quint16 *>(scanLine);
 }

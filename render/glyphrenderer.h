@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/cellpacking.h"
+#include "render/glyphdiagnostics.h"
 #include "render/rendersettings.h"
 
 #include <QByteArray>
@@ -15,12 +16,18 @@ struct RenderedGlyph {
     int advance = 0;
 };
 
-// A packed 4-bit glyph bitmap and its advance. Empty bytes: the code was not rendered.
+// A packed 4-bit glyph bitmap, its advance and what the render learnt about it. Empty
+// bytes: the code was not rendered.
 struct GlyphBitmap {
     QByteArray bytes;
     int advance = 0;
+    GlyphDiagnostics diagnostics;
     bool isEmpty() const { return bytes.isEmpty(); }
 };
+
+// The functions below draw one glyph each with a rasterizer of their own, always through Qt,
+// for the preview and tests; a generation renders many with a GlyphRasterizer per thread (see
+// glyphrasterizer.h), which gives the same bytes.
 
 // The cell drawn as the first pass of a render draws it (white text on black, at the top
 // left of the cell); shiftLeft moves the text rectangle that many pixels to the left.
@@ -37,3 +44,7 @@ GlyphBitmap packGlyph(const RenderSettings &settings, int code);
 // packGlyph, with a zero filler byte after a bitmap of odd length: the form stored in a
 // font file. The caller advances its running offset by bytes.size().
 GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);
+
+// Whether the chosen face of the settings' font has the character itself, not through a
+// fallback face.
+bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character);

@@ -1,0 +1,118 @@
+// Checks the direct FreeType path against Qt's path on every unit of a repertoire: each
+// glyph (bytes, advance, diagnostics) is rendered both ways and compared.
+//   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
+//       [--style STYLE] [--bold] [--size POINTS] [--cell WxH] [--units ascii|unicode]
+// --time only renders with the fastest path and reports the time spent on each path and the
+// faces that drew what the chosen face's character map does not give.
+// --bold asks for a bold font whatever the face: Qt emboldens a face that is not bold.
+// Prints whether the calibration kept the direct path, how many glyphs it drew, and every
+// unit that differs; exits 1 when one does.
+#include "render/glyphrasterizer.h"
+#include "render/rendersetup.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMap>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+QString optionText(const QStringList &arguments, const QString &name, const QString &fallback) {
+    const int at = arguments.indexOf(name);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+}
+
+QVector<int> unitsOf(const QString &name) {
+    QVector<int> units;
+    for (int unit = 33; unit <= 126; ++unit)
+        units.append(unit);
+    if (name == QLatin1String("unicode")) {
+        for (int unit = 256; unit <= kHighestRenderableCode; ++unit)
+            units.append(unit);
+    }
+    return units;
+}
+
+bool sameGlyph(const GlyphBitmap &a, const GlyphBitmap &b) {
+    return a.bytes == b.bytes && a.advance == b.advance &&
+           a.diagnostics.face == b.diagnostics.face && a.diagnostics.blank == b.diagnostics.blank &&
+           a.diagnostics.clipped == b.diagnostics.clipped;
+}
+
+// Where the time goes: the glyphs drawn directly and those Qt drew, and which faces drew the
+// characters that the chosen face's character map does not give.
+void timeEachPath(GlyphRasterizer &fast, const QVector<int> &units) {
+    QElapsedTimer timer;
+    qint64 nanoseconds[2] = {0, 0};
+    int counts[2] = {0, 0};
+    QMap<QString, int> faces;
+    for (const int unit : units) {
+        const int drawnBefore = fast.directlyDrawn();
+        timer.start();
+        const GlyphBitmap glyph = fast.render(unit);
+        const qint64 spent = timer.nsecsElapsed();
+        const int direct = fast.directlyDrawn() > drawnBefore ? 1 : 0;
+        nanoseconds[direct] += spent;
+        ++counts[direct];
+        quint32 index = 0;
+        if (!fast.isDrawnByChosenFace(QChar(ushort(unit)), &index))
+            ++faces[glyph.diagnostics.face + (glyph.diagnostics.blank ? " (blank)" : "")];
+    }
+    for (auto it = faces.cbegin(); it != faces.cend(); ++it)
+        std::printf("  laid out, drawn with %s: %d\n", qPrintable(it.key()), it.value());
+    std::printf("direct: %d glyphs, %.3f s; through Qt: %d glyphs, %.3f s\n", counts[1],
+                nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString file = optionText(arguments, QStringLiteral("--font-file"),
+                                    QStringLiteral("/usr/share/fonts/opentype/noto/"
+                                                   "NotoSerifCJK-Regular.ttc"));
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        std::fprintf(stderr, "bench_directcheck: cannot load %s\n", qPrintable(file));
+        return 2;
+    }
+    RenderSettings settings;
+    settings.glyphFont = QFont(optionText(arguments, QStringLiteral("--font"), families.first()));
+    if (arguments.contains(QStringLiteral("--bold")))
+        settings.glyphFont.setBold(true);
+    if (arguments.contains(QStringLiteral("--style")))
+        settings.glyphFont.setStyleName(optionText(arguments, QStringLiteral("--style"), {}));
+    settings.fontPointSize = optionText(arguments, QStringLiteral("--size"), "24").toDouble();
+    const QStringList cell = optionText(arguments, QStringLiteral("--cell"), "32x32").split('x');
+    settings.glyphWidth = cell.value(0).toInt();
+    settings.glyphHeight = cell.value(1).toInt();
+
+    const auto fastest = prepareRender(settings, RenderPath::Fastest);
+    GlyphRasterizer fast(fastest);
+    const QVector<int> units = unitsOf(optionText(arguments, QStringLiteral("--units"), "unicode"));
+    if (arguments.contains(QStringLiteral("--time"))) {
+        timeEachPath(fast, units);
+        return 0;
+    }
+    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
+    int differences = 0;
+    int simple = 0;
+    for (const int unit : units) {
+        quint32 glyph = 0;
+        simple += fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph) ? 1 : 0;
+        if (!sameGlyph(fast.render(unit), qt.render(unit)) && ++differences <= 20)
+            std::printf("  differs at U+%04X\n", unit);
+    }
+    std::printf("%s %s %.2f pt %dx%d: direct path %s; of %d glyphs, %d simple in the chosen "
+                "face, %d drawn directly; %d differ\n",
+                qPrintable(QFontInfo(settings.glyphFont).family()),
+                qPrintable(QFontInfo(settings.glyphFont).styleName()), settings.fontPointSize,
+                settings.glyphWidth, settings.glyphHeight,
+                usesDirectPath(*fastest) ? "kept" : "not kept", int(units.size()), simple,
+                fast.directlyDrawn(), differences);
+    return differences ? 1 : 0;
+}

@@ -1,0 +1,293 @@
+#include "render/directface.h"
+
+#include "render/cellpacking.h"
+#include "render/cellpixels.h"
+#include "render/freetypeface.h"
+
+#include <QFont>
+#include <algorithm>
+#include <cstring>
+
+#include <ft2build.h>
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+std::unique_ptr<FreeTypeFace> openFreeTypeFace(const QByteArray &file, int index, long charSize) {
+    auto freeType = std::make_unique<FreeTypeFace>();
+    if (FT_Init_FreeType(&freeType->library))
+        return nullptr;
+    // Qt turns CFF stem darkening on for its library (FreeType leaves it off).
+    FT_Bool noStemDarkening = false;
+    FT_Property_Set(freeType->library, "cff", "no-stem-darkening", &noStemDarkening);
+    if (FT_New_Face(freeType->library, file.constData(), index, &freeType->face) ||
+        FT_Set_Char_Size(freeType->face, charSize, charSize, 0, 0))
+        return nullptr;
+    FT_Set_Transform(freeType->face, nullptr, nullptr);
+    return freeType;
+}
+
+bool isPlainOutlineFace(const FreeTypeFace &freeType, const QFont &requested) {
+    const FT_Face face = freeType.face;
+    if (!FT_IS_SCALABLE(face) || FT_HAS_COLOR(face))
+        return false;
+    const bool bold = face->style_flags & FT_STYLE_FLAG_BOLD;
+    const bool italic = face->style_flags & FT_STYLE_FLAG_ITALIC;
+    const int stretch = requested.stretch();
+    return (requested.weight() < QFont::Bold || bold) &&
+           (requested.style() == QFont::StyleNormal || italic) &&
+           (stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
+}
+
+bool hasTable(const FreeTypeFace &freeType, const char *tag, const QByteArray &expected) {
+    const FT_ULong name = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(freeType.face, name, 0, nullptr, &length) ||
+        length != FT_ULong(expected.size()))
+        return false;
+    QByteArray bytes(int(length), '\0');
+    return !FT_Load_Sfnt_Table(freeType.face, name, 0, reinterpret_cast<FT_Byte *>(bytes.data()),
+                               &length) &&
+           bytes == expected;
+}
+
+DirectFace::~DirectFace() = default;
+
+void DirectFace::deriveTables() {
+    const quint8 *rgb16Nibbles = rgb16NibbleTable();
+    everyCoverageKnown =
+        std::find(rgb16ForCoverage.begin(), rgb16ForCoverage.end(), -1) == rgb16ForCoverage.end();
+    for (int coverage = 0; coverage < 256; ++coverage) {
+        const int rgb16 = rgb16ForCoverage[size_t(coverage)];
+        inkForCoverage[size_t(coverage)] = qint8(rgb16 < 0 ? -1 : rgb16 != kBlankRgb16);
+        nibbleForCoverage[size_t(coverage)] = rgb16 < 0 ? 0 : rgb16Nibbles[rgb16];
+    }
+}
+
+std::unique_ptr<FreeTypeFace> DirectFace::borrowFace() const {
+    {
+        std::lock_guard<std::mutex> lock(m_poolLock);
+        if (!m_pool.empty()) {
+            std::unique_ptr<FreeTypeFace> face = std::move(m_pool.back());
+            m_pool.pop_back();
+            return face;
+        }
+    }
+    return openFreeTypeFace(file, index, charSize);
+}
+
+void DirectFace::returnFace(std::unique_ptr<FreeTypeFace> face) const {
+    if (!face)
+        return;
+    std::lock_guard<std::mutex> lock(m_poolLock);
+    m_pool.push_back(std::move(face));
+}
+
+// The glyph's box as Qt's FreeType engine computes it: the unscaled metrics of the hinted
+// glyph, widened to whole pixels (26.6 units).
+struct DirectDrawer::Box {
+    FT_Pos left = 0;
+    FT_Pos bottom = 0;
+    int x = 0; // left in pixels
+    int y = 0; // top in pixels, up from the baseline
+    int width = 0;
+    int height = 0;
+};
+
+namespace {
+
+constexpr int kLargestCachedGlyphSide = 0xFF; // Qt's glyph cache refuses larger glyphs
+
+FT_Pos floor64(FT_Pos value) {
+    return value & -64;
+}
+
+FT_Pos ceil64(FT_Pos value) {
+    return (value + 63) & -64;
+}
+
+} // namespace
+
+DirectDrawer::DirectDrawer(std::shared_ptr<const DirectFace> face, const RenderSettings &settings)
+    : m_face(std::move(face)), m_freeType(m_face->borrowFace()), m_width(settings.glyphWidth),
+      m_height(settings.glyphHeight),
+      m_coverage(size_t(qMax(0, settings.glyphWidth) * qMax(0, settings.glyphHeight))),
+      m_storedLength(paddedBitmapLength(settings.glyphWidth, settings.glyphHeight)) {}
+
+DirectDrawer::~DirectDrawer() {
+    m_face->returnFace(std::move(m_freeType));
+}
+
+bool DirectDrawer::isValid() const {
+    return m_freeType && !m_coverage.empty();
+}
+
+bool DirectDrawer::load(quint32 glyph, Box *box) {
+    if (!isValid() || FT_Load_Glyph(m_freeType->face, glyph, m_face->loadFlags))
+        return false;
+    const FT_GlyphSlot slot = m_freeType->face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    const FT_Glyph_Metrics &metrics = slot->metrics;
+    box->left = floor64(metrics.horiBearingX);
+    const FT_Pos right = ceil64(metrics.horiBearingX + metrics.width);
+    const FT_Pos top = ceil64(metrics.horiBearingY);
+    box->bottom = floor64(metrics.horiBearingY - metrics.height);
+    box->x = int(box->left >> 6);
+    box->y = int(top >> 6);
+    box->width = int((right - box->left) >> 6);
+    box->height = int((top - box->bottom) >> 6);
+    // A second drawing at a sub-pixel position is one pixel wider.
+    if (box->width + 1 > kLargestCachedGlyphSide || box->height > kLargestCachedGlyphSide)
+        return false;
+    FT_Outline_Translate(&slot->outline, -box->left, -box->bottom);
+    return true;
+}
+
+// The outline rendered into a box `extraColumns` wider than the glyph's, as Qt renders it:
+// FT_Outline_Get_Bitmap into rows padded to four bytes.
+const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColumns) {
+    const int width = box.width + extraColumns;
+    const int pitch = (width + 3) & ~3;
+    m_bitmap.assign(size_t(pitch * box.height), 0);
+    if (width > 0 && box.height > 0) {
+        FT_Bitmap bitmap;
+        std::memset(&bitmap, 0, sizeof bitmap);
+        bitmap.rows = unsigned(box.height);
+        bitmap.width = unsigned(width);
+        bitmap.pitch = pitch;
+        bitmap.buffer = m_bitmap.data();
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        bitmap.num_grays = 256;
+        FT_Outline_Get_Bitmap(m_freeType->library, &m_freeType->face->glyph->outline, &bitmap);
+    }
+    return m_bitmap;
+}
+
+// Where the glyph's bitmap lands with its left edge at penX + box.x and its top at the
+// baseline − box.y, clipped to the cell, as the painter's glyph blit places it.
+DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int penX,
+                                                int baseline) const {
+    Placement at;
+    at.pitch = (width + 3) & ~3;
+    at.left = penX + box.x;
+    at.top = baseline - box.y;
+    at.firstRow = qMax(0, -at.top);
+    at.endRow = qMin(box.height, m_height - at.top);
+    at.firstColumn = qMax(0, -at.left);
+    at.endColumn = qMin(width, m_width - at.left);
+    return at;
+}
+
+// The cell's rows and columns that the placed bitmap inks; false when one of its coverage
+// values has no known 5-6-5 value. With every value known, each row is only read from its
+// ends to its first and last ink.
+bool DirectDrawer::findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const {
+    *ink = Ink{m_width, -1, m_height, -1};
+    if (at.firstColumn >= at.endColumn)
+        return true; // left or right of the cell: nothing of it is drawn
+    const qint8 *isInk = m_face->inkForCoverage.data();
+    for (int row = at.firstRow; row < at.endRow; ++row) {
+        const quint8 *coverage = bitmap.data() + row * at.pitch;
+        if (!m_face->everyCoverageKnown) {
+            for (int column = at.firstColumn; column < at.endColumn; ++column) {
+                if (isInk[coverage[column]] < 0)
+                    return false;
+            }
+        }
+        int first = at.firstColumn;
+        while (first < at.endColumn && !isInk[coverage[first]])
+            ++first;
+        if (first == at.endColumn)
+            continue;
+        int last = at.endColumn - 1;
+        while (!isInk[coverage[last]])
+            --last;
+        ink->left = qMin(ink->left, at.left + first);
+        ink->right = qMax(ink->right, at.left + last);
+        ink->top = qMin(ink->top, at.top + row);
+        ink->bottom = at.top + row;
+    }
+    return true;
+}
+
+// Packs the placed bitmap into the zeroed stored bytes. Only the ink's box can hold a
+// non-zero nibble: a coverage value that is no ink stores black.
+void DirectDrawer::pack(const std::vector<quint8> &bitmap, const Placement &at, const Ink &ink,
+                        char *out) const {
+    const quint8 *nibble = m_face->nibbleForCoverage.data();
+    const int rowBytes = bitmapRowBytes(m_width);
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+        const quint8 *coverage = bitmap.data() + (y - at.top) * at.pitch - at.left;
+        char *line = out + y * rowBytes;
+        int x = ink.left;
+        if (x % 2) {
+            line[x / 2] = char(nibble[coverage[x]]);
+            ++x;
+        }
+        for (; x < ink.right; x += 2)
+            line[x / 2] = char(nibble[coverage[x]] << 4 | nibble[coverage[x + 1]]);
+        if (x == ink.right)
+            line[x / 2] = char(nibble[coverage[x]] << 4);
+    }
+}
+
+// Copies the placed bitmap's coverage into the otherwise empty cell.
+void DirectDrawer::place(const std::vector<quint8> &bitmap, const Placement &at) {
+    std::fill(m_coverage.begin(), m_coverage.end(), quint8(0));
+    for (int row = at.firstRow; row < at.endRow && at.firstColumn < at.endColumn; ++row) {
+        std::memcpy(m_coverage.data() + (at.top + row) * m_width + at.left + at.firstColumn,
+                    bitmap.data() + row * at.pitch + at.firstColumn,
+                    size_t(at.endColumn - at.firstColumn));
+    }
+}
+
+// The rules that make these bytes Qt's, each learned from Qt 5.15's FreeType engine and
+// raster painter:
+// - the face, size and load flags are those Qt uses (the calibration checks them): the
+//   hinting Qt chose, embedded bitmaps off, the font's global advance ignored;
+// - the bitmap box is the hinted metrics widened to whole pixels, and the outline is rendered
+//   into it with FT_Outline_Get_Bitmap (Qt does not call FT_Render_Glyph for gray glyphs);
+// - the glyph's left edge is at floor(pen x) + box.x and its top at round(ascent) − box.y;
+// - a pen not at x = 0 draws the outline 1/64 pixel further right in a box one pixel wider
+//   (Qt's sub-pixel positions): the second drawing at −L is a rasterisation of its own, made
+//   here from the same loaded outline moved by one 26.6 unit;
+// - the 5-6-5 value of each coverage value is the one Qt's blend stores on black, which is
+//   gamma-corrected for CFF faces and plain for TrueType: learned, not computed.
+bool DirectDrawer::render(quint32 glyph, int baseline, GlyphBitmap *out) {
+    Box box;
+    Ink ink;
+    if (!load(glyph, &box))
+        return false;
+    Placement at = placement(box, box.width, 0, baseline);
+    if (!findInk(rasterize(box, 0), at, &ink))
+        return false;
+    const bool blank = ink.right < 0;
+    const int advance = blank ? m_width + 1 : ink.right - ink.left + 1;
+    if (ink.left > 0 && !blank) {
+        const int extra = m_face->subpixelPens ? 1 : 0;
+        if (extra)
+            FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
+        at = placement(box, box.width + extra, -ink.left, baseline);
+        if (!findInk(rasterize(box, extra), at, &ink))
+            return false;
+    }
+    out->bytes = QByteArray(m_storedLength, '\0');
+    if (!blank)
+        pack(m_bitmap, at, ink, out->bytes.data());
+    out->advance = advance;
+    out->diagnostics.blank = blank;
+    out->diagnostics.clipped =
+        !blank && (ink.top == 0 || ink.bottom == m_height - 1 || ink.right == m_width - 1);
+    return true;
+}
+
+bool DirectDrawer::drawCoverage(quint32 glyph, int baseline, std::vector<quint8> *coverage) {
+    Box box;
+    if (!load(glyph, &box))
+        return false;
+    place(rasterize(box, 0), placement(box, box.width, 0, baseline));
+    *coverage = m_coverage;
+    return true;
+}
