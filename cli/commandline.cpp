@@ -1,74 +1,39 @@
 #include "cli/commandline.h"
 
+#include "cli/commands.h"
 #include "cli/helptext.h"
-#include "cli/optionvalues.h"
-#include "render/defaultfont.h"
 
 #include <QCommandLineParser>
 
 namespace {
 
-const QString kGenerateCommand = QStringLiteral("generate");
-const QString kUsageLine = QStringLiteral("Usage: orvik-font-cli generate -o OUT.bin [options]");
-
-struct OptionNames {
-    QString output = QStringLiteral("output");
-    QString encoding = QStringLiteral("encoding");
-    QString cell = QStringLiteral("cell");
-    QString size = QStringLiteral("size");
-    QString dpi = QStringLiteral("dpi");
-    QString font = QStringLiteral("font");
-    QString style = QStringLiteral("style");
-    QString fontFile = QStringLiteral("font-file");
-    QString text = QStringLiteral("text");
-    QString textFile = QStringLiteral("text-file");
-    QString quiet = QStringLiteral("quiet");
-    QString help = QStringLiteral("help");
-    QString version = QStringLiteral("version");
-};
-
-const OptionNames names;
-
+const QString kProgram = QStringLiteral("orvik-font-cli");
 const QString kDescription =
-    QStringLiteral("Writes a font file for an embedded display, byte for byte as the window's "
-                   "\"Gerar Fonte\" writes it with the same settings.");
-const QString kCommandDescription = QStringLiteral("The command.");
+    QStringLiteral("Makes font files for embedded displays, byte for byte as the window makes "
+                   "them, and reads them back.");
 
-QList<QCommandLineOption> commandLineOptions() {
-    return {
-        {{QStringLiteral("o"), names.output},
-         QStringLiteral("The font file to write."),
-         QStringLiteral("OUT.bin")},
-        {names.encoding, QStringLiteral("ASCII, GB2312, GBK, SJIS or UNICODE (default ASCII)."),
-         QStringLiteral("NAME")},
-        {names.cell, QStringLiteral("Glyph cell in pixels, 10 to 256 each (default 32x32)."),
-         QStringLiteral("WxH")},
-        {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
-         QStringLiteral("POINTS")},
-        {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
-         QStringLiteral("DPI")},
-        {names.font, QStringLiteral("Font family (default %1).").arg(defaultFontFamily()),
-         QStringLiteral("FAMILY")},
-        {names.style, QStringLiteral("Style name, such as Bold."), QStringLiteral("STYLE")},
-        {names.fontFile,
-         QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
-                        "--font names another."),
-         QStringLiteral("PATH")},
-        {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
-         QStringLiteral("TEXT")},
-        {names.textFile,
-         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
-         QStringLiteral("PATH")},
-        {names.quiet, QStringLiteral("Show no progress.")},
-        {{QStringLiteral("h"), names.help}, QStringLiteral("Show this help.")},
-        {names.version, QStringLiteral("Show the version.")},
-    };
+QCommandLineOption helpOption() {
+    return {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
 }
 
-void defineOptions(QCommandLineParser &parser) {
-    parser.setApplicationDescription(kDescription);
-    parser.addOptions(commandLineOptions());
-    parser.addPositionalArgument(kGenerateCommand, kCommandDescription);
+QCommandLineOption versionOption() {
+    return {QStringLiteral("version"), QStringLiteral("Show the version.")};
+}
+
+// Every command's options under their names once, so that the command's name can be found
+// among the arguments wherever it stands: an option takes a value in every command or in none.
+QList<QCommandLineOption> allOptions(const std::vector<std::unique_ptr<CliCommand>> &commands) {
+    QList<QCommandLineOption> options{helpOption(), versionOption()};
+    QStringList seen{QStringLiteral("help"), QStringLiteral("version")};
+    for (const std::unique_ptr<CliCommand> &command : commands) {
+        for (const QCommandLineOption &option : command->options()) {
+            if (seen.contains(option.names().last()))
+                continue;
+            seen << option.names().last();
+            options << option;
+        }
+    }
+    return options;
 }
 
 // Qt's parser errors read "Unknown option 'x'."; ours are lower case without a full stop.
@@ -80,91 +45,86 @@ QString asUsageError(QString text) {
     return text;
 }
 
-QString checkCommand(const QStringList &positional) {
-    if (positional.isEmpty())
-        return QStringLiteral("no command given (try --help)");
-    if (positional.first() != kGenerateCommand)
-        return QStringLiteral("unknown command '%1'").arg(positional.first());
-    if (positional.size() > 1)
-        return QStringLiteral("unexpected argument '%1'").arg(positional.at(1));
-    return QString();
+std::unique_ptr<CliCommand> takeCommand(std::vector<std::unique_ptr<CliCommand>> &commands,
+                                        const QString &name) {
+    for (std::unique_ptr<CliCommand> &command : commands) {
+        if (command->name() == name)
+            return std::move(command);
+    }
+    return nullptr;
 }
 
-std::optional<QString> optionalValue(const QCommandLineParser &parser, const QString &name) {
-    if (!parser.isSet(name))
-        return std::nullopt;
-    return parser.value(name);
+// The command's own parse: an option of another command is refused here.
+QString acceptForCommand(CliCommand &command, const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOption(helpOption());
+    parser.addOptions(command.options());
+    if (!parser.parse(arguments))
+        return asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name());
+    return command.accept(parser, parser.positionalArguments().mid(1));
 }
 
-// Reads the generation's values; the first one the window could not hold is the error.
-QString readGenerateOptions(const QCommandLineParser &parser, CliOptions &options) {
-    options.outputPath = parser.value(names.output);
-    if (options.outputPath.isEmpty())
-        return QStringLiteral("no output file given (use -o OUT.bin)");
-    if (parser.isSet(names.encoding)) {
-        options.encodingName = parser.value(names.encoding);
-        const QString error = checkEncodingName(options.encodingName);
-        if (!error.isEmpty())
-            return error;
-    }
-    if (parser.isSet(names.cell)) {
-        const CellSizeValue cell = parseCellSize(parser.value(names.cell));
-        if (!cell.error.isEmpty())
-            return cell.error;
-        options.cellWidth = cell.width;
-        options.cellHeight = cell.height;
-    }
-    if (parser.isSet(names.size)) {
-        const PointSizeValue size = parsePointSize(parser.value(names.size));
-        if (!size.error.isEmpty())
-            return size.error;
-        options.pointSize = size.points;
-    }
-    if (parser.isSet(names.dpi)) {
-        const DotsPerInchValue dpi = parseDotsPerInch(parser.value(names.dpi));
-        if (!dpi.error.isEmpty())
-            return dpi.error;
-        options.dotsPerInch = dpi.dotsPerInch;
-    }
-    if (parser.isSet(names.text) && parser.isSet(names.textFile))
-        return QStringLiteral("--text and --text-file cannot be used together");
-    options.fontFamily = parser.value(names.font);
-    options.styleName = parser.value(names.style);
-    options.fontFile = optionalValue(parser, names.fontFile);
-    options.text = optionalValue(parser, names.text);
-    options.textFile = optionalValue(parser, names.textFile);
-    options.quiet = parser.isSet(names.quiet);
-    return QString();
+Invocation usageError(const QString &text) {
+    Invocation invocation;
+    invocation.usageError = text;
+    return invocation;
 }
 
 } // namespace
 
-ParsedCommandLine parseCommandLine(const QStringList &arguments) {
+Invocation parseInvocation(const QStringList &arguments) {
+    std::vector<std::unique_ptr<CliCommand>> commands = makeCommands();
     QCommandLineParser parser;
-    defineOptions(parser);
-    ParsedCommandLine parsed;
-    if (!parser.parse(arguments)) {
-        parsed.usageError = asUsageError(parser.errorText());
-        return parsed;
+    parser.addOptions(allOptions(commands));
+    if (!parser.parse(arguments))
+        return usageError(asUsageError(parser.errorText()));
+    const QStringList positional = parser.positionalArguments();
+    Invocation invocation;
+    if (positional.isEmpty()) {
+        if (parser.isSet(QStringLiteral("help")))
+            invocation.action = Invocation::Action::ProgramHelp;
+        else if (parser.isSet(QStringLiteral("version")))
+            invocation.action = Invocation::Action::Version;
+        else
+            invocation.usageError = QStringLiteral("no command given (try --help)");
+        return invocation;
     }
-    if (parser.isSet(names.help)) {
-        parsed.options.action = CliOptions::Action::Help;
-        return parsed;
+    invocation.command = takeCommand(commands, positional.first());
+    if (!invocation.command)
+        return usageError(
+            QStringLiteral("unknown command '%1' (try --help)").arg(positional.first()));
+    if (parser.isSet(QStringLiteral("help"))) {
+        invocation.action = Invocation::Action::CommandHelp;
+        return invocation;
     }
-    if (parser.isSet(names.version)) {
-        parsed.options.action = CliOptions::Action::Version;
-        return parsed;
+    if (parser.isSet(QStringLiteral("version"))) {
+        invocation.action = Invocation::Action::Version;
+        return invocation;
     }
-    parsed.usageError = checkCommand(parser.positionalArguments());
-    if (parsed.ok())
-        parsed.usageError = readGenerateOptions(parser, parsed.options);
-    return parsed;
+    invocation.usageError = acceptForCommand(*invocation.command, arguments);
+    return invocation;
 }
 
-QString commandLineHelp() {
-    // Our own layout: Qt's help text needs an application object, and --help needs none.
-    return formatHelp({kUsageLine,
-                       kDescription,
-                       commandLineOptions(),
-                       {{kGenerateCommand, kCommandDescription}}});
+QString programHelp() {
+    QList<QPair<QString, QString>> commands;
+    for (const std::unique_ptr<CliCommand> &command : makeCommands())
+        commands.append({command->name(), command->summary()});
+    HelpText help;
+    help.usage = QStringLiteral("Usage: %1 COMMAND [options]").arg(kProgram);
+    help.description = kDescription + QStringLiteral(" '%1 COMMAND --help' shows a command's "
+                                                     "options.")
+                                          .arg(kProgram);
+    help.options = {helpOption(), versionOption()};
+    help.sections = {{QStringLiteral("Commands"), commands}};
+    return formatHelp(help);
+}
+
+QString commandHelp(const CliCommand &command) {
+    HelpText help;
+    help.usage = QStringLiteral("Usage: %1 %2 %3").arg(kProgram, command.name(), command.usage());
+    help.description = command.description();
+    help.options = command.options() + QList<QCommandLineOption>{helpOption()};
+    if (!command.arguments().isEmpty())
+        help.sections = {{QStringLiteral("Arguments"), command.arguments()}};
+    return formatHelp(help);
 }

@@ -1,6 +1,6 @@
 #include "cli/customtext.h"
 
-#include "cli/commandline.h"
+#include "cli/generateoptions.h"
 #include "text/textfile.h"
 
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "cli/fontchoice.h"
 
-#include "cli/commandline.h"
+#include "cli/generateoptions.h"
 #include "render/defaultfont.h"
 
 #include <QFile>

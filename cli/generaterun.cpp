@@ -1,8 +1,8 @@
 #include "cli/generaterun.h"
 
-#include "cli/commandline.h"
 #include "cli/customtext.h"
 #include "cli/fontchoice.h"
+#include "cli/generateoptions.h"
 #include "cli/interruption.h"
 #include "cli/progressline.h"
 #include "cli/refusalmessage.h"

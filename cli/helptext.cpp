@@ -49,11 +49,16 @@ QString formatHelp(const HelpText &help) {
     for (const QCommandLineOption &option : help.options)
         options.append({optionColumn(option), option.description()});
     int nameWidth = 0;
-    for (const auto &row : options + help.arguments)
+    for (const auto &row : options)
         nameWidth = qMax(nameWidth, row.first.size());
-    QString text = help.usage + QLatin1Char('\n') + help.description + QStringLiteral("\n\n");
+    for (const auto &extra : help.sections) {
+        for (const auto &row : extra.second)
+            nameWidth = qMax(nameWidth, row.first.size());
+    }
+    QString text =
+        help.usage + QLatin1Char('\n') + wrapped(help.description, 0) + QLatin1Char('\n');
     text += section(QStringLiteral("Options"), options, nameWidth);
-    if (!help.arguments.isEmpty())
-        text += QLatin1Char('\n') + section(QStringLiteral("Arguments"), help.arguments, nameWidth);
+    for (const auto &extra : help.sections)
+        text += QLatin1Char('\n') + section(extra.first, extra.second, nameWidth);
     return text;
 }

@@ -30,10 +30,10 @@ int main(int argc, char *argv[]) {
     std::setlocale(LC_ALL, "");
     // Parsed from our own copy: Qt's application object would take options such as
     // --style, -reverse or --platform out of argv, and drop a leading U+FEFF.
-    const ParsedCommandLine parsed = parseCommandLine(decodeArguments(argc, argv));
+    const Invocation invocation = parseInvocation(decodeArguments(argc, argv));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (const std::optional<int> status = answerWithoutGenerating(parsed, out, err))
+    if (const std::optional<int> status = answerWithoutRunning(invocation, out, err))
         return *status;
 
     qtHandler = qInstallMessageHandler(dropRuntimeDirNotice);
@@ -45,5 +45,6 @@ int main(int argc, char *argv[]) {
     QGuiApplication application(qtArgc, qtArgv);
     installDefaultFontSubstitutions();
     installInterruptHandlers();
-    return runGeneration(parsed.options, err, isatty(STDERR_FILENO) == 1);
+    CommandStreams streams{out, err, isatty(STDERR_FILENO) == 1};
+    return runInvocation(invocation, streams);
 }

@@ -1,6 +1,6 @@
 #include "cli/outputpath.h"
 
-#include "cli/commandline.h"
+#include "cli/generateoptions.h"
 
 #include <QFileInfo>
 

@@ -1,47 +1,49 @@
 #include "cli/runcommandline.h"
 
-#include "cli/commandline.h"
-#include "cli/guardedgeneration.h"
-
 namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kUsageError = 2;
 
+int print(QTextStream &stream, const QString &text, int status) {
+    stream << text;
+    stream.flush();
+    return status;
+}
+
 } // namespace
 
-std::optional<int> answerWithoutGenerating(const ParsedCommandLine &parsed, QTextStream &out,
-                                           QTextStream &err) {
-    if (!parsed.ok()) {
-        err << "orvik-font-cli: " << parsed.usageError << '\n';
-        err.flush();
-        return kUsageError;
+std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStream &out,
+                                        QTextStream &err) {
+    if (!invocation.ok()) {
+        return print(err, QStringLiteral("orvik-font-cli: %1\n").arg(invocation.usageError),
+                     kUsageError);
     }
-    switch (parsed.options.action) {
-    case CliOptions::Action::Help:
-        out << commandLineHelp();
-        out.flush();
-        return kSuccess;
-    case CliOptions::Action::Version:
-        out << "orvik-font-cli " << ORVIK_VERSION << '\n';
-        out.flush();
-        return kSuccess;
-    case CliOptions::Action::Generate:
+    switch (invocation.action) {
+    case Invocation::Action::ProgramHelp:
+        return print(out, programHelp(), kSuccess);
+    case Invocation::Action::CommandHelp:
+        return print(out, commandHelp(*invocation.command), kSuccess);
+    case Invocation::Action::Version:
+        return print(out, QStringLiteral("orvik-font-cli " ORVIK_VERSION "\n"), kSuccess);
+    case Invocation::Action::Run:
         break;
     }
     return std::nullopt;
 }
 
-int runGeneration(const CliOptions &options, QTextStream &err, bool errIsTerminal) {
-    const int status = runGuardedGeneration(options, err, errIsTerminal && !options.quiet);
-    err.flush();
+int runInvocation(const Invocation &invocation, CommandStreams &streams) {
+    const int status = invocation.command->run(streams);
+    streams.out.flush();
+    streams.err.flush();
     return status;
 }
 
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
                    bool errIsTerminal) {
-    const ParsedCommandLine parsed = parseCommandLine(arguments);
-    if (const std::optional<int> status = answerWithoutGenerating(parsed, out, err))
+    const Invocation invocation = parseInvocation(arguments);
+    if (const std::optional<int> status = answerWithoutRunning(invocation, out, err))
         return *status;
-    return runGeneration(parsed.options, err, errIsTerminal);
+    CommandStreams streams{out, err, errIsTerminal};
+    return runInvocation(invocation, streams);
 }

@@ -1,5 +1,6 @@
 #include "cli/clirun.h"
 #include "cli/commandline.h"
+#include "cli/generatecommand.h"
 #include "cli/guardedgeneration.h"
 #include "fontfile/fontbytes.h"
 #include "fontfile/outputfile.h"
@@ -150,10 +151,12 @@ void TestCommandLine::parsesOptions_data() {
 void TestCommandLine::parsesOptions() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    const Invocation parsed = parseInvocation(arguments);
     QCOMPARE(parsed.usageError, QString());
-    QCOMPARE(int(parsed.options.action), int(CliOptions::Action::Generate));
-    QCOMPARE(describe(parsed.options), expected);
+    QCOMPARE(int(parsed.action), int(Invocation::Action::Run));
+    const auto *generate = dynamic_cast<const GenerateCommand *>(parsed.command.get());
+    QVERIFY(generate);
+    QCOMPARE(describe(generate->values()), expected);
 }
 
 void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
@@ -202,7 +205,7 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
                                     << QStringLiteral("unknown option 'colour'");
     QTest::newRow("unknown command")
         << QStringList{QStringLiteral("make"), QStringLiteral("-o"), QStringLiteral("out.bin")}
-        << QStringLiteral("unknown command 'make'");
+        << QStringLiteral("unknown command 'make' (try --help)");
     QTest::newRow("no command") << QStringList{QStringLiteral("-o"), QStringLiteral("out.bin")}
                                 << QStringLiteral("no command given (try --help)");
     QTest::newRow("extra argument")
@@ -362,27 +365,39 @@ void TestCommandLine::runningOutOfMemoryIsAFailure() {
 void TestCommandLine::helpAndVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expectedStart");
-    const QString usage = QStringLiteral("Usage: orvik-font-cli generate -o OUT.bin [options]\n");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage;
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << usage;
+    QTest::addColumn<QStringList>("listed");
+    const QString programUsage = QStringLiteral("Usage: orvik-font-cli COMMAND [options]\n");
+    const QString generateUsage =
+        QStringLiteral("Usage: orvik-font-cli generate -o OUT.bin [options]\n");
+    const QStringList generateOptions{QStringLiteral("--encoding"),  QStringLiteral("--cell"),
+                                      QStringLiteral("--size"),      QStringLiteral("--dpi"),
+                                      QStringLiteral("--font "),     QStringLiteral("--style"),
+                                      QStringLiteral("--font-file"), QStringLiteral("--text "),
+                                      QStringLiteral("--text-file"), QStringLiteral("--quiet")};
+    const QStringList commands{QStringLiteral("Commands:"), QStringLiteral("  generate ")};
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << programUsage << commands;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << programUsage << commands;
     QTest::newRow("generate --help, no output needed")
-        << QStringList{QStringLiteral("generate"), QStringLiteral("--help")} << usage;
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--help")} << generateUsage
+        << generateOptions;
+    QTest::newRow("--help before the command")
+        << QStringList{QStringLiteral("--help"), QStringLiteral("generate")} << generateUsage
+        << generateOptions;
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
-                               << QStringLiteral("orvik-font-cli " ORVIK_VERSION "\n");
+                               << QStringLiteral("orvik-font-cli " ORVIK_VERSION "\n")
+                               << QStringList();
 }
 
 void TestCommandLine::helpAndVersion() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expectedStart);
+    QFETCH(QStringList, listed);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     QVERIFY2(run.out.startsWith(expectedStart), qPrintable(run.out));
-    if (expectedStart.startsWith(QLatin1String("Usage"))) {
-        for (const char *option : {"--encoding", "--cell", "--size", "--dpi", "--font ", "--style",
-                                   "--font-file", "--text ", "--text-file", "--quiet"})
-            QVERIFY2(run.out.contains(QLatin1String(option)), option);
-    }
+    for (const QString &text : listed)
+        QVERIFY2(run.out.contains(text), qPrintable(text));
 }
 
 void TestCommandLine::writesACompleteFontFile_data() {

@@ -125,7 +125,7 @@ void TestExecutable::platformOfTheEnvironmentIsIgnored_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("outStart");
-    const QString usage = QStringLiteral("Usage: orvik-font-cli generate");
+    const QString usage = QStringLiteral("Usage: orvik-font-cli COMMAND");
     QTest::newRow("--help, xcb without a display")
         << "xcb" << QStringList{QStringLiteral("--help")} << usage;
     QTest::newRow("--version, a misspelt platform")
