@@ -25,18 +25,22 @@ struct FontSpec {
     }
 };
 
+// The request of a spec: its font loaded by path and sized, as a generation is asked for.
+inline GenerationRequest requestFor(const FontSpec &spec) {
+    GenerationRequest request;
+    request.render.glyphFont = fontFromFile(spec.fontPath);
+    request.render.glyphFont.setPointSizeF(spec.pointSize);
+    request.render.fontPointSize = spec.pointSize;
+    request.render.glyphWidth = spec.width;
+    request.render.glyphHeight = spec.height;
+    const EncodingChoice choice = encodingForName(spec.encoding);
+    request.codeClass = choice.codeClass;
+    request.encodingId = choice.encodingId;
+    request.repertoire = {!spec.customText.isNull(), spec.customText};
+    return request;
+}
+
 // The file, or an empty array when the generator refused it.
 inline QByteArray generateFont(const FontSpec &spec) {
-    GenerationSettings settings;
-    settings.glyphFont = fontFromFile(spec.fontPath);
-    settings.fontPointSize = spec.pointSize;
-    settings.glyphWidth = spec.width;
-    settings.glyphHeight = spec.height;
-    const EncodingChoice choice = encodingForName(spec.encoding);
-    settings.codeClass = choice.codeClass;
-    settings.encodingId = choice.encodingId;
-    Repertoire repertoire;
-    repertoire.custom = !spec.customText.isNull();
-    repertoire.customText = spec.customText;
-    return buildFontFile(settings, repertoire).bytes;
+    return generateFontBytes(requestFor(spec)).bytes;
 }

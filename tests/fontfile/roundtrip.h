@@ -22,15 +22,7 @@ struct WrittenFont {
 
 inline WrittenFont writeFontWithPlan(const FontSpec &spec) {
     WrittenFont written;
-    written.request.render.glyphFont = fontFromFile(spec.fontPath);
-    written.request.render.fontPointSize = spec.pointSize;
-    written.request.render.glyphFont.setPointSizeF(spec.pointSize);
-    written.request.render.glyphWidth = spec.width;
-    written.request.render.glyphHeight = spec.height;
-    const EncodingChoice choice = encodingForName(spec.encoding);
-    written.request.codeClass = choice.codeClass;
-    written.request.encodingId = choice.encodingId;
-    written.request.repertoire = {!spec.customText.isNull(), spec.customText};
+    written.request = requestFor(spec);
     written.plan = planGeneration(written.request);
     written.result = writeFontBytes(written.plan, written.request.render);
     return written;

@@ -1,4 +1,4 @@
-#include "fontbytes.h"
+#include "generatedfonts.h"
 
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
@@ -14,34 +14,24 @@
 // Following and stopping a generation, and running it from threads of its own.
 namespace {
 
-GenerationRequest requestFor(const QFont &font, const QString &encoding,
-                             const QString &customText = QString()) {
-    GenerationRequest request;
-    request.render.glyphFont = font;
-    request.render.fontPointSize = 8;
-    request.render.glyphWidth = 11;
-    request.render.glyphHeight = 10;
-    const EncodingChoice choice = encodingForName(encoding);
-    request.codeClass = choice.codeClass;
-    request.encodingId = choice.encodingId;
-    request.repertoire = {!customText.isNull(), customText};
-    return request;
+GenerationRequest requestFor(const QString &encoding, const QString &customText = QString(),
+                             int width = 11) {
+    FontSpec spec;
+    spec.fontPath = dejaVuSansPath();
+    spec.pointSize = 8;
+    spec.width = width;
+    spec.height = 10;
+    spec.encoding = encoding;
+    spec.customText = customText;
+    return requestFor(spec);
 }
 
 QStringList entriesOf(const QTemporaryDir &dir) {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-GenerationRequest gb2312Request(const QFont &font) {
-    GenerationRequest request;
-    request.render.glyphFont = font;
-    request.render.fontPointSize = 8;
-    request.render.glyphWidth = 10;
-    request.render.glyphHeight = 10;
-    const EncodingChoice choice = encodingForName(QStringLiteral("GB2312"));
-    request.codeClass = choice.codeClass;
-    request.encodingId = choice.encodingId;
-    return request;
+GenerationRequest gb2312Request() {
+    return requestFor(QStringLiteral("GB2312"), QString(), 10);
 }
 
 } // namespace
@@ -50,21 +40,13 @@ class TestGenerationControl : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
     void cancelStopsAtTheNextGlyph();
     void streamedFileEqualsTheFileInMemory_data();
     void streamedFileEqualsTheFileInMemory();
     void cancelledStreamLeavesTheOldFile();
     void generationsOnSharedPoolThreadsFinish();
-
-private:
-    QFont m_font;
 };
-
-void TestGenerationControl::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
-}
 
 void TestGenerationControl::cleanup() {
     setRenderThreadLimit(0);
@@ -79,7 +61,7 @@ void TestGenerationControl::cancelStopsAtTheNextGlyph() {
         ++reports;
         cancel = true;
     };
-    const GenerationResult result = generateFontBytes(gb2312Request(m_font), control);
+    const GenerationResult result = generateFontBytes(gb2312Request(), control);
     QCOMPARE(result.status, GenerationStatus::Cancelled);
     QCOMPARE(reports, 1);
     QVERIFY(result.bytes.isEmpty());
@@ -97,7 +79,7 @@ void TestGenerationControl::streamedFileEqualsTheFileInMemory_data() {
 void TestGenerationControl::streamedFileEqualsTheFileInMemory() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
-    const GenerationRequest request = requestFor(m_font, encoding, customText);
+    const GenerationRequest request = requestFor(encoding, customText);
     const GenerationResult inMemory = generateFontBytes(request);
     QVERIFY(inMemory.ok());
     QTemporaryDir dir;
@@ -128,8 +110,7 @@ void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
     {
         OutputFile output(path);
         QCOMPARE(output.open(), QString());
-        const GenerationResult result =
-            generateFont(gb2312Request(m_font), output.device(), control);
+        const GenerationResult result = generateFont(gb2312Request(), output.device(), control);
         QCOMPARE(result.status, GenerationStatus::Cancelled);
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -141,7 +122,7 @@ void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
 // with every such thread taken by a generation: rendering must not wait for that pool.
 void TestGenerationControl::generationsOnSharedPoolThreadsFinish() {
     setRenderThreadLimit(3);
-    const GenerationRequest request = gb2312Request(m_font);
+    const GenerationRequest request = gb2312Request();
     const QByteArray expected = generateFontBytes(request).bytes;
     QThreadPool *shared = QThreadPool::globalInstance();
     const int savedThreads = shared->maxThreadCount();

@@ -1,4 +1,4 @@
-#include "fontbytes.h"
+#include "generatedfonts.h"
 
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
@@ -10,25 +10,8 @@
 // runs today's drawing code on both of its sides; these catch a change that moves both.
 namespace {
 
-QString umingPath() {
-    return QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
-}
-
 QString digestOf(const QByteArray &bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-GenerationRequest requestFor(const QString &fontPath, const QString &encoding) {
-    GenerationRequest request;
-    request.render.glyphFont = fontFromFile(fontPath);
-    request.render.fontPointSize = 12;
-    request.render.glyphFont.setPointSizeF(12);
-    request.render.glyphWidth = 16;
-    request.render.glyphHeight = 16;
-    const EncodingChoice choice = encodingForName(encoding);
-    request.codeClass = choice.codeClass;
-    request.encodingId = choice.encodingId;
-    return request;
 }
 
 } // namespace
@@ -59,10 +42,10 @@ void TestGoldenDigests::fileDigest_data() {
         << dejaVuSansPath() << "GB2312" << latin
         << "b93fdfaa4e8cfac2d904c13a39184a9dacfef1a0b5848c00efab9c36440380c8";
     QTest::newRow("ASCII 16 x 16, AR PL UMing")
-        << umingPath() << "ASCII" << none
+        << FontSpec::umingPath() << "ASCII" << none
         << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
     QTest::newRow("GB2312 custom set, AR PL UMing")
-        << umingPath() << "GB2312" << withIdeographs
+        << FontSpec::umingPath() << "GB2312" << withIdeographs
         << "0d2180e8aaf547c50be9a7378dcc6256a894f14b6710148a1947c063127baec9";
 }
 
@@ -71,9 +54,14 @@ void TestGoldenDigests::fileDigest() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
     QFETCH(QString, digest);
-    GenerationRequest request = requestFor(fontPath, encoding);
-    request.repertoire = {!customText.isNull(), customText};
-    const GenerationResult result = generateFontBytes(request);
+    FontSpec spec;
+    spec.fontPath = fontPath;
+    spec.encoding = encoding;
+    spec.customText = customText;
+    spec.width = 16;
+    spec.height = 16;
+    spec.pointSize = 12;
+    const GenerationResult result = generateFontBytes(requestFor(spec));
     QVERIFY(result.ok());
     QCOMPARE(digestOf(result.bytes), digest);
 }
