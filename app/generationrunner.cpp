@@ -58,6 +58,11 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
             shared.cancel = true;
     });
     thread->start();
+    // A thread the system could not create never finishes: there is nothing to wait for.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        result.status = GenerationStatus::OutOfMemory;
+        return result;
+    }
     refresh.start();
     loop.exec();
     thread->wait();
