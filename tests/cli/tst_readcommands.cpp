@@ -1,6 +1,6 @@
 #include "cli/clirun.h"
 #include "fontfile/damagedfiles.h"
-#include "fontfile/generatedfonts.h"
+#include "fontfile/twolines.h"
 
 #include "fontfile/fontreader.h"
 
@@ -103,15 +103,6 @@ QString problemName(FontProblemKind kind) {
     return QString();
 }
 
-// Draws levels into image at (left, top), the higher level winning.
-void paste(QImage &image, const QImage &levels, int left, int top) {
-    for (int y = 0; y < levels.height(); ++y)
-        for (int x = 0; x < levels.width() && left + x < image.width(); ++x) {
-            uchar &pixel = image.scanLine(top + y)[left + x];
-            pixel = qMax(pixel, levels.constScanLine(y)[x]);
-        }
-}
-
 // Levels as the display shows them: gray = level * 17, each pixel scale x scale.
 QImage shown(const QImage &levels, int scale) {
     QImage gray(levels.size() * scale, QImage::Format_Grayscale8);
@@ -126,22 +117,12 @@ QImage pngImage(const QString &path) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_Grayscale8);
 }
 
-FontSpec twelvePixels(const QString &encoding, const QString &customText = QString()) {
-    FontSpec spec;
-    spec.encoding = encoding;
-    spec.customText = customText;
-    spec.width = 12;
-    spec.height = 12;
-    spec.pointSize = 9;
-    return spec;
-}
-
 } // namespace
 
 void TestReadCommands::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_ascii = generateFont(FontSpec());
-    m_unicodeSet = generateFont(twelvePixels(QStringLiteral("UNICODE"), QStringLiteral("Ab中文")));
+    m_unicodeSet = generateFont(twoLineSetSpec());
     QVERIFY(FontReader(m_ascii).isValid());
     QVERIFY(FontReader(m_unicodeSet).isValid());
     fontFile(QStringLiteral("ascii.bin"), m_ascii);
@@ -327,24 +308,9 @@ void TestReadCommands::renderDrawsTwoLinesPixelForPixel_data() {
     QTest::newRow("scaled 3 times") << 3;
 }
 
-// The expected image is put together here from the reader's bitmaps and advances.
+// The expected image is put together from the reader's bitmaps and advances.
 void TestReadCommands::renderDrawsTwoLinesPixelForPixel() {
     QFETCH(int, scale);
-    const FontReader font(m_unicodeSet);
-    const auto advance = [&](QChar c) { return font.entry(c.unicode()).advance; };
-    const auto glyph = [&](QChar c) { return font.glyphLevels(c.unicode()); };
-    const QChar a('A'), b('b'), zhong(0x4E2D), wen(0x6587);
-    const int gap = 12 / 2; // a space and '?' are not in the set
-    const int firstLine = advance(a) + advance(b) + gap + advance(zhong);
-    const int secondLine = advance(wen) + gap + advance(b);
-    QImage levels(qMax(firstLine, secondLine), 24, QImage::Format_Grayscale8);
-    levels.fill(0);
-    paste(levels, glyph(a), 0, 0);
-    paste(levels, glyph(b), advance(a), 0);
-    paste(levels, glyph(zhong), advance(a) + advance(b) + gap, 0);
-    paste(levels, glyph(wen), 0, 12);
-    paste(levels, glyph(b), advance(wen) + gap, 12);
-
     const QString inProcess = path(QStringLiteral("in-process.png"));
     const QString executable = path(QStringLiteral("executable.png"));
     const QStringList arguments{QStringLiteral("render"),  path(QStringLiteral("unicode-set.bin")),
@@ -359,7 +325,7 @@ void TestReadCommands::renderDrawsTwoLinesPixelForPixel() {
                                      "file, drawn as gaps: U+0020, '?' U+003F\n"));
     QCOMPARE(process.status, run.status);
     QCOMPARE(process.err, run.err);
-    const QImage expected = shown(levels, scale);
+    const QImage expected = shown(expectedTwoLines(FontReader(m_unicodeSet)), scale);
     QCOMPARE(pngImage(inProcess), expected);
     QCOMPARE(pngImage(executable), expected);
 }
@@ -368,9 +334,9 @@ void TestReadCommands::renderDrawsTwoLinesPixelForPixel() {
 void TestReadCommands::renderFindsOneByteCharactersInBothGbkFiles() {
     const QString text = QStringLiteral("Ab 1中\n文z");
     const QString codeSpace =
-        fontFile(QStringLiteral("gbk.bin"), generateFont(twelvePixels(QStringLiteral("GBK"))));
+        fontFile(QStringLiteral("gbk.bin"), generateFont(twelvePixelSpec(QStringLiteral("GBK"))));
     const QString customSet = fontFile(QStringLiteral("gbk-set.bin"),
-                                       generateFont(twelvePixels(QStringLiteral("GBK"), text)));
+                                       generateFont(twelvePixelSpec(QStringLiteral("GBK"), text)));
     QImage images[2];
     for (int i = 0; i < 2; ++i) {
         const QString output = path(QStringLiteral("gbk-%1.png").arg(i));
