@@ -3,11 +3,11 @@
 #include <QString>
 #include <QTextStream>
 
-// The exit statuses of every command: done, refused or failed, not understood.
+// What a command's run returns: done, or refused or failed. (A usage error, 2, is answered
+// before any command runs.)
 namespace ExitStatus {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 } // namespace ExitStatus
 
 // Prints "orvik-font-cli: <line>" on err.
