@@ -1,5 +1,7 @@
 #include "cli/runcommandline.h"
 
+#include "cli/guardedgeneration.h"
+
 namespace {
 
 constexpr int kSuccess = 0;
@@ -33,7 +35,10 @@ std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStrea
 }
 
 int runInvocation(const Invocation &invocation, CommandStreams &streams) {
-    const int status = invocation.command->run(streams);
+    // Reading a font file back holds it whole, and render its image: memory that runs out is
+    // one line and exit status 1, with any output discarded, as for generate.
+    const int status =
+        runCatchingOutOfMemory([&] { return invocation.command->run(streams); }, streams.err);
     streams.out.flush();
     streams.err.flush();
     return status;

@@ -9,6 +9,7 @@
 #include "fontfile/fontreader.h"
 #include "fontfile/textcomposer.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -79,6 +80,25 @@ QImage pgmImage(const QByteArray &file) {
 
 QByteArray text2pgm() {
     return QByteArray(ORVIK_BUILD_DIR "/orvik-font-text2pgm");
+}
+
+// The command line's render of text (given to it as a UTF-8 text file) from the font file,
+// as a Format_Grayscale8 image; a null image when it fails.
+QImage renderedByTheCommandLine(const QString &fontPath, const QString &text,
+                                const QTemporaryDir &dir) {
+    const QString textPath = dir.filePath(QStringLiteral("text.txt"));
+    const QString pngPath = dir.filePath(QStringLiteral("out.png"));
+    QFile::remove(pngPath);
+    if (!writeFileBytes(textPath, text.toUtf8()).isEmpty())
+        return QImage();
+    QProcess process;
+    process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
+                  {QStringLiteral("render"), fontPath, QStringLiteral("--text-file"), textPath,
+                   QStringLiteral("-o"), pngPath});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QImage();
+    return QImage(pngPath, "PNG").convertToFormat(QImage::Format_Grayscale8);
 }
 
 } // namespace
@@ -347,7 +367,8 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer_data() {
                            << QByteArray("UTF-8");
 }
 
-// The bytes a device holds, drawn by the example program and by the core composer.
+// The bytes a device holds, drawn by the example program, by the core composer and by the
+// command line's render.
 void TestDeviceReader::text2pgmDrawsAsTheComposer() {
     QFETCH(QString, file);
     QFETCH(QString, text);
@@ -375,6 +396,7 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer() {
     const ComposedText composed = composeText(FontReader(m_files.value(file)), writable);
     QVERIFY(!drawn.isNull());
     QCOMPARE(drawn, grayImage(composed.levels));
+    QCOMPARE(renderedByTheCommandLine(fontPath, writable, m_dir), drawn);
 }
 
 void TestDeviceReader::text2pgmRefusesAWrongChecksum() {

@@ -1,4 +1,4 @@
-#include "generatedfonts.h"
+#include "twolines.h"
 
 #include "fontfile/fontreader.h"
 #include "fontfile/textcomposer.h"
@@ -7,30 +7,11 @@
 
 namespace {
 
-FontSpec spec(const QString &encoding, const QString &customText = QString()) {
-    FontSpec result;
-    result.encoding = encoding;
-    result.customText = customText;
-    result.width = 12;
-    result.height = 12;
-    result.pointSize = 9; // 12 pixels
-    return result;
-}
-
 QList<uint> characters(const QString &text) {
     QList<uint> result;
     for (uint character : text.toUcs4())
         result << character;
     return result;
-}
-
-// Draws levels into image at (left, top), the higher level winning.
-void paste(QImage &image, const QImage &levels, int left, int top) {
-    for (int y = 0; y < levels.height(); ++y)
-        for (int x = 0; x < levels.width() && left + x < image.width(); ++x) {
-            uchar &pixel = image.scanLine(top + y)[left + x];
-            pixel = qMax(pixel, levels.constScanLine(y)[x]);
-        }
 }
 
 } // namespace
@@ -54,40 +35,25 @@ private:
 };
 
 void TestTextComposer::initTestCase() {
-    m_ascii = generateFont(spec(QStringLiteral("ASCII")));
-    m_unicodeSet = generateFont(spec(QStringLiteral("UNICODE"), QStringLiteral("Ab\u4E2D\u6587")));
+    m_ascii = generateFont(twelvePixelSpec(QStringLiteral("ASCII")));
+    m_unicodeSet = generateFont(twoLineSetSpec());
     QVERIFY(FontReader(m_ascii).isValid());
     QVERIFY(FontReader(m_unicodeSet).isValid());
 }
 
-// The expected image is put together here from the reader's bitmaps and advances.
+// The expected image is put together from the reader's bitmaps and advances.
 void TestTextComposer::twoLinesAsTheReaderDescribesThem() {
     const FontReader font(m_unicodeSet);
-    const auto advance = [&](QChar c) { return font.entry(c.unicode()).advance; };
-    const auto glyph = [&](QChar c) { return font.glyphLevels(c.unicode()); };
-    const QChar a('A'), b('b'), zhong(0x4E2D), wen(0x6587);
-    const int gap = 12 / 2; // a space and '?' are not in the set
-
-    const ComposedText composed = composeText(font, QStringLiteral("Ab \u4E2D\r\n\u6587?b"));
-    const int firstLine = advance(a) + advance(b) + gap + advance(zhong);
-    const int secondLine = advance(wen) + gap + advance(b);
-    QImage expected(qMax(firstLine, secondLine), 24, QImage::Format_Grayscale8);
-    expected.fill(0);
-    paste(expected, glyph(a), 0, 0);
-    paste(expected, glyph(b), advance(a), 0);
-    paste(expected, glyph(zhong), advance(a) + advance(b) + gap, 0);
-    paste(expected, glyph(wen), 0, 12);
-    paste(expected, glyph(b), advance(wen) + gap, 12);
-
-    QCOMPARE(composed.levels, expected);
+    const ComposedText composed = composeText(font, twoLineText());
+    QCOMPARE(composed.levels, expectedTwoLines(font));
     QCOMPARE(composed.missing, characters(QStringLiteral(" ?")));
 }
 
 // GBK files keep ASCII at its byte, custom sets at byte * 256: both are found.
 void TestTextComposer::oneByteCharactersInCodeSpaceAndCustomSet() {
     const QString text = QStringLiteral("Ab 1\u4E2D\n\u6587z");
-    const FontReader codeSpace(generateFont(spec(QStringLiteral("GBK"))));
-    const FontReader customSet(generateFont(spec(QStringLiteral("GBK"), text)));
+    const FontReader codeSpace(generateFont(twelvePixelSpec(QStringLiteral("GBK"))));
+    const FontReader customSet(generateFont(twelvePixelSpec(QStringLiteral("GBK"), text)));
     QVERIFY(codeSpace.isValid());
     QVERIFY(customSet.isValid());
     const ComposedText fromCodeSpace = composeText(codeSpace, text);

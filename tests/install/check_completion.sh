@@ -37,15 +37,16 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "generate"
+expect "orvik-font-cli " "dump generate inspect render"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "generate"
+expect "orvik-font-cli --quiet -o out.bin " "dump generate inspect render"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options.
 expect "orvik-font-cli generate --enc" "--encoding"
 expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
+expect "orvik-font-cli render font.bin --sc" "--scale"
 # Encoding names, also after "=".
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
@@ -53,11 +54,16 @@ expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli --font " ""
+expect "orvik-font-cli dump font.bin --code " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
 expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
 expect "orvik-font-cli generate --font-file $fixture/" "FACE.OTF face.ttf fonts set.ttc"
 expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
+# The font file a reading command takes, and the PNG that render writes.
+expect "orvik-font-cli inspect $fixture/l" "labels.txt"
+expect "orvik-font-cli dump --code 0x41 $fixture/s" "set.ttc"
+expect "orvik-font-cli render $fixture/f -o $fixture/fa" "face.ttf"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion offers commands, options, encodings and paths where each belongs"

@@ -1,0 +1,52 @@
+#include "cli/fontwords.h"
+
+#include "fontfile/encodings.h"
+#include "fontfile/fontformat.h"
+
+namespace {
+
+QString unknown() {
+    return QStringLiteral("unknown");
+}
+
+} // namespace
+
+QString entryKindName(int kind) {
+    switch (kind) {
+    case NoEntry:
+        return QStringLiteral("none");
+    case CarriageReturnEntry:
+        return QStringLiteral("carriage return");
+    case LineFeedEntry:
+        return QStringLiteral("line feed");
+    case SpaceEntry:
+        return QStringLiteral("space");
+    case GlyphEntry:
+        return QStringLiteral("glyph");
+    default:
+        return unknown();
+    }
+}
+
+QString codeClassName(int codeClass) {
+    switch (codeClass) {
+    case SingleByteClass:
+        return QStringLiteral("single-byte");
+    case UnicodeClass:
+        return QStringLiteral("Unicode");
+    case DoubleByteClass:
+        return QStringLiteral("double-byte");
+    default:
+        return unknown();
+    }
+}
+
+QString encodingNameOf(int encodingId) {
+    const EncodingInfo *encoding = encodingById(encodingId);
+    return encoding ? encoding->name : unknown();
+}
+
+QString hexCode(qint64 code) {
+    return QStringLiteral("0x") +
+           QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "fontfile/fontreader.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// What `inspect` tells of a font file: its length; when the header is whole, the header in
+// words and the number of entries of each kind; and every problem.
+
+// One "label: value" line each, the values aligned; the problems are left to stderr.
+QString inspectText(const QString &path, const FontReader &font);
+
+// The same as one object, integers as numbers, the problems as an array of strings:
+// file, valid, length, problems; with a header also lengthField, encoding, encodingId,
+// codeClass, codeClassId, cellWidth, cellHeight, bitsPerPixel, glyphCount, storedChecksum,
+// computedChecksum, entryCount and entries ([{kind, name, count}], by kind).
+QJsonObject inspectJson(const QString &path, const FontReader &font);

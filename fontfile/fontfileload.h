@@ -1,0 +1,22 @@
+#pragma once
+
+#include "fontfile/fontformat.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The largest file the format can describe: glyph offsets stay below 2^28, and the last
+// bitmap behind one may be as large as that of a 255 x 255 cell (128 bytes a row, an even
+// length, so no padding byte).
+constexpr qint64 kLargestFontFileBytes = FontFormat::kOffsetLimit + 128 * 255;
+
+struct FontFileBytes {
+    QByteArray bytes;
+    QString reason; // why it could not be read (the system's words, or ours); empty on success
+    bool ok() const { return reason.isEmpty(); }
+};
+
+// The whole content of a font file, read with one bounded read: a file larger than any font
+// file can be is refused with a reason before it is read, a pipe or a device once it has
+// given more than that.
+FontFileBytes loadFontFile(const QString &fileName);
