@@ -207,3 +207,7 @@ GlyphBitmap GlyphStream::next() {
         progress(m_position, state.units.size());
     return glyph ? std::move(*glyph) : GlyphBitmap();
 }
+
+const QString &GlyphStream::chosenFamily() const {
+    return m_state->setup->chosenFamily;
+}
