@@ -4,7 +4,9 @@
 
 struct CliOptions;
 
-// Why the output must be refused before anything is read or written: it is the --text-file
-// itself (compared as canonical paths, so also through a symbolic link or another spelling),
-// and the font would replace the text. Empty when it is not.
-QString checkOutputIsNotTextFile(const CliOptions &options);
+// Why the files a generate run writes must be refused before anything is read or written: an
+// output (the font, the --report) that is an input (the --text-file, the --font-file) would
+// replace it, and a report that is the font output would replace the font. Paths are compared
+// as the files they name: through symbolic links and other spellings, and for names that do
+// not exist yet by their folder. Empty when every file is a file of its own.
+QString checkOutputPaths(const CliOptions &options);
