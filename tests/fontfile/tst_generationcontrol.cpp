@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ class TestGenerationControl : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void firstGenerationOnAnotherThreadIsQuiet();
     void cancelStopsAtTheNextGlyph();
     void streamedFileEqualsTheFileInMemory_data();
     void streamedFileEqualsTheFileInMemory();
@@ -68,6 +70,32 @@ void TestGenerationControl::initTestCase() {
 
 void TestGenerationControl::cleanup() {
     setRenderThreadLimit(0);
+}
+
+namespace {
+
+QStringList messages;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    messages << message;
+}
+
+} // namespace
+
+// The first generation of the process starts the render threads: from a thread other than
+// the application's, as the window's generation runs, Qt has nothing to say about it.
+// (Before any other test generates.)
+void TestGenerationControl::firstGenerationOnAnotherThreadIsQuiet() {
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    GenerationResult result;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { result = generateFontBytes(requestFor(m_font, "ASCII")); }));
+    thread->start();
+    const bool finished = thread->wait(60000);
+    qInstallMessageHandler(previous);
+    QVERIFY(finished);
+    QVERIFY(result.ok());
+    QCOMPARE(messages, QStringList());
 }
 
 void TestGenerationControl::cancelStopsAtTheNextGlyph() {
