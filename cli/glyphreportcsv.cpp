@@ -1,6 +1,7 @@
 #include "cli/glyphreportcsv.h"
 
 #include "fontfile/fontformat.h"
+#include "fontfile/generationsummary.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -27,10 +28,6 @@ QString row(const GlyphReport &glyph) {
 }
 
 } // namespace
-
-QString hexCode(int value) {
-    return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(4, '0');
-}
 
 QByteArray glyphReportCsv(const GenerationResult &result) {
     QVector<const GlyphReport *> entries;

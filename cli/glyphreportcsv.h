@@ -3,10 +3,6 @@
 #include "fontfile/generationresult.h"
 
 #include <QByteArray>
-#include <QString>
-
-// A code or unit as the report and the messages write it: 0x and four upper-case hex digits.
-QString hexCode(int value);
 
 // The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
 // header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's

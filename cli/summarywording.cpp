@@ -1,7 +1,5 @@
 #include "cli/summarywording.h"
 
-#include "cli/glyphreportcsv.h"
-
 #include <QStringList>
 
 namespace {
@@ -13,23 +11,11 @@ QString quoted(const QString &family) {
 // "('A' 60, 'B' 3, others 2)", or nothing when no fallback face drew a glyph.
 QString fallbackFaces(const GenerationSummary &summary) {
     QStringList faces;
-    int named = 0;
-    for (const FaceCount &face : summary.topFallbackFaces) {
+    for (const FaceCount &face : summary.topFallbackFaces)
         faces << QStringLiteral("%1 %2").arg(quoted(face.family)).arg(face.glyphs);
-        named += face.glyphs;
-    }
-    if (named < summary.fromFallbackFaces)
-        faces << QStringLiteral("others %1").arg(summary.fromFallbackFaces - named);
+    if (summary.fromOtherFallbackFaces > 0)
+        faces << QStringLiteral("others %1").arg(summary.fromOtherFallbackFaces);
     return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faces.join(", "));
-}
-
-QString hexCodes(const QVector<int> &codes, int total) {
-    QStringList texts;
-    for (int code : codes)
-        texts << hexCode(code);
-    if (total > codes.size())
-        texts << QStringLiteral("...");
-    return texts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -70,7 +56,7 @@ QString strictRefusal(const GenerationSummary &summary) {
         if (fault.count > 0) {
             parts << QStringLiteral("%1 %2 (%3)")
                          .arg(fault.count)
-                         .arg(QLatin1String(fault.what), hexCodes(fault.examples, fault.count));
+                         .arg(QLatin1String(fault.what), exampleCodes(fault.examples, fault.count));
         }
     }
     return QStringLiteral("--strict: %1; nothing written").arg(parts.join(QStringLiteral(", ")));

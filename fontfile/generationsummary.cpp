@@ -1,6 +1,7 @@
 #include "fontfile/generationsummary.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -24,6 +25,19 @@ QVector<FaceCount> topFaces(const QHash<QString, int> &glyphsByFace) {
 }
 
 } // namespace
+
+QString hexCode(int value) {
+    return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(4, '0');
+}
+
+QString exampleCodes(const QVector<int> &codes, int total) {
+    QStringList texts;
+    for (int code : codes)
+        texts << hexCode(code);
+    if (total > codes.size())
+        texts << QStringLiteral("...");
+    return texts.join(QStringLiteral(", "));
+}
 
 GenerationSummary summarizeGeneration(const GenerationResult &result) {
     GenerationSummary summary;
@@ -50,5 +64,8 @@ GenerationSummary summarizeGeneration(const GenerationResult &result) {
             count(summary.clipped, summary.clippedExamples, glyph.code);
     }
     summary.topFallbackFaces = topFaces(fallbackFaces);
+    summary.fromOtherFallbackFaces = summary.fromFallbackFaces;
+    for (const FaceCount &face : summary.topFallbackFaces)
+        summary.fromOtherFallbackFaces -= face.glyphs;
     return summary;
 }

@@ -19,6 +19,7 @@ struct GenerationSummary {
     int fromChosenFace = 0;
     int fromFallbackFaces = 0;
     QVector<FaceCount> topFallbackFaces; // those that drew the most, most first
+    int fromOtherFallbackFaces = 0;      // the rest
     int missing = 0;     // no installed face has the character: a missing-glyph box was drawn
     int noCharacter = 0; // code-space units that stand for no character: not checked
     int blank = 0;
@@ -40,3 +41,9 @@ constexpr int kSummaryExamples = 3;
 
 // The summary of a generated result.
 GenerationSummary summarizeGeneration(const GenerationResult &result);
+
+// A code or unit as reports and summaries write it: 0x and four upper-case hex digits.
+QString hexCode(int value);
+
+// Example codes as a list, "0x005F, 0xA1BC, ..." (the dots when there are more than these).
+QString exampleCodes(const QVector<int> &codes, int total);
