@@ -90,8 +90,7 @@ QString FontsCommand::name() const {
 }
 
 QString FontsCommand::summary() const {
-    return QStringLiteral("List the installed font families; with a repertoire, how much of it "
-                          "each covers.");
+    return QStringLiteral("List font families and how much of a repertoire each covers.");
 }
 
 QString FontsCommand::usage() const {
