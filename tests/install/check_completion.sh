@@ -8,7 +8,8 @@ source "$1"
 fixture=$(mktemp -d)
 trap 'rm -rf "$fixture"' EXIT
 mkdir "$fixture/fonts"
-touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt"
+touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt" \
+    "$fixture/glyphs.csv"
 
 # Splits the line into words as bash does ("=" is a word of its own), calls the completion
 # function and prints the sorted candidates on one line, the fixture's path left out.
@@ -37,15 +38,16 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "generate"
+expect "orvik-font-cli " "fonts generate"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "generate"
+expect "orvik-font-cli --quiet -o out.bin " "fonts generate"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options.
 expect "orvik-font-cli generate --enc" "--encoding"
 expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
+expect "orvik-font-cli generate --st" "--strict --style"
 # Encoding names, also after "=".
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
@@ -54,10 +56,12 @@ expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli --font " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
-expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts labels.txt set.ttc"
+expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
 expect "orvik-font-cli generate --font-file $fixture/" "FACE.OTF face.ttf fonts set.ttc"
 expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
+# Reports are CSV.
+expect "orvik-font-cli generate --report $fixture/" "fonts glyphs.csv"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion offers commands, options, encodings and paths where each belongs"
