@@ -23,7 +23,8 @@ struct PlannedGlyph {
     qint64 offset = 0;
     // Whether the unit is a character someone means to show, so that which face drew it and
     // whether it has ink matter: every member of a custom set; in a code space, not a unit
-    // that stands for no character (an undefined or user-defined code, a surrogate).
+    // that stands for no character (what an undefined or user-defined code decodes to, a
+    // surrogate, an unassigned code point).
     bool isCharacter = true;
 };
 

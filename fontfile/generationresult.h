@@ -29,7 +29,7 @@ struct GlyphReport {
     // face has the character.
     QString face;
     bool blank = false;   // no ink, for a character that is not invisible by design
-    bool clipped = false; // ink where a glyph that fits its cell never reaches
+    bool clipped = false; // ink that the cell cut off
     // Whether the file's index points at it: a custom set's member whose code a later member
     // took over keeps its bitmap but has no entry.
     bool indexed = true;
