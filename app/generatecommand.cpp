@@ -2,6 +2,7 @@
 
 #include "app/generationnotices.h"
 #include "app/generationrunner.h"
+#include "app/summarydetails.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fontfile/fontbuilder.h"
@@ -26,11 +27,12 @@ void MainWindow::on_creatFont_clicked() {
         Dialogs::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.bin"));
     if (fileName.isEmpty())
         return;
-    showNotice(this, generateInto(fileName, repertoire));
+    const Notice notice = generateInto(fileName, repertoire);
+    showNotice(this, notice.text, notice.details);
 }
 
-QString MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
-    const QString writeError = QStringLiteral("Erro ao gravar o arquivo!");
+Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
+    const Notice writeError{QStringLiteral("Erro ao gravar o arquivo!"), QString()};
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
     if (!output.open().isEmpty())
@@ -42,11 +44,11 @@ QString MainWindow::generateInto(const QString &fileName, const Repertoire &repe
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return noticeFor(result);
+        return {noticeFor(result), QString()};
     if (!output.commit().isEmpty())
         return writeError;
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;
-    return noticeFor(result);
+    return {noticeFor(result), summaryDetails(summarizeGeneration(result))};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/generationnotices.h"
 #include "fontfile/fontbuilder.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ private slots:
 
 private:
     // Builds the font file and writes it; returns the notice to show.
-    QString generateInto(const QString &fileName, const Repertoire &repertoire);
+    Notice generateInto(const QString &fileName, const Repertoire &repertoire);
 
     Ui_MainWindow *ui;
     GenerationSettings settings;

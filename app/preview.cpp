@@ -3,10 +3,12 @@
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "render/glyphrenderer.h"
+#include "text/characterkinds.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStringList>
 
 namespace {
 
@@ -14,6 +16,20 @@ namespace {
 // at the label's left edge, is centred horizontally.
 constexpr int kPreviewAreaWidth = 441;
 constexpr int kPreviewAreaHeight = 261;
+
+// What a generation would find wrong with the character's glyph: the chosen face lacks it
+// (another face, or none, draws it), or the cell cuts its ink off. Empty when neither.
+QString previewNote(const RenderSettings &settings, const QString &text) {
+    if (text.isEmpty())
+        return QString();
+    const QChar character = text.at(0);
+    QStringList notes;
+    if (!isInvisibleByDesign(character.unicode()) && !chosenFaceHasCharacter(settings, character))
+        notes << QStringLiteral("A fonte escolhida nao tem este caractere");
+    if (makeGlyphData(settings, character.unicode()).diagnostics.clipped)
+        notes << QStringLiteral("Cortado pela celula");
+    return notes.join(QStringLiteral("; "));
+}
 
 } // namespace
 
@@ -31,6 +47,7 @@ void MainWindow::refreshPreview() {
                                   (kPreviewAreaWidth + settings.glyphWidth) / 2,
                                   kPreviewAreaHeight);
     ui->ImageDisplay->setPixmap(pixmap);
+    ui->previewNote->setText(previewNote(settings, ui->previewChar->text()));
 }
 
 void MainWindow::on_setFont_clicked() {

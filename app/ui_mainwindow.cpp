@@ -104,6 +104,10 @@ void Ui_MainWindow::setupPreviewGroup() {
     setExpanding(groupBox);
     ImageDisplay = make<QLabel>(groupBox, "ImageDisplay");
     ImageDisplay->setGeometry(QRect(10, 20, 441, 261));
+    // Below the drawing area, inside the group's frame.
+    previewNote = make<QLabel>(groupBox, "previewNote");
+    previewNote->setGeometry(QRect(10, 281, 441, 16));
+    previewNote->setAlignment(Qt::AlignCenter);
 }
 
 void Ui_MainWindow::setupSizeGroup() {
@@ -211,6 +215,7 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     PointType->setCurrentText(tr("1bit"));
     groupBox->setTitle(tr("Ver"));
     ImageDisplay->setText(QString());
+    previewNote->setText(QString());
     groupBox_2->setTitle(tr("Tamanho"));
     label_6->setText(tr(" x"));
     label_7->setText(tr(" y"));

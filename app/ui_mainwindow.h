@@ -27,6 +27,7 @@ public:
     QComboBox *PointType;
     QGroupBox *groupBox;
     QLabel *ImageDisplay;
+    QLabel *previewNote;
     QGroupBox *groupBox_2;
     QWidget *layoutWidget;
     QHBoxLayout *horizontalLayout_3;

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/dumpcommand.h"
+#include "cli/fontscommand.h"
 #include "cli/generatecommand.h"
 #include "cli/inspectcommand.h"
 #include "cli/rendercommand.h"
@@ -11,5 +12,6 @@ std::vector<std::unique_ptr<CliCommand>> makeCommands() {
     commands.push_back(std::make_unique<InspectCommand>());
     commands.push_back(std::make_unique<DumpCommand>());
     commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<FontsCommand>());
     return commands;
 }

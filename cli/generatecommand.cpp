@@ -18,6 +18,8 @@ struct OptionNames {
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString quiet = QStringLiteral("quiet");
+    QString report = QStringLiteral("report");
+    QString strict = QStringLiteral("strict");
 };
 
 const OptionNames names;
@@ -103,6 +105,13 @@ QList<QCommandLineOption> GenerateCommand::options() const {
          QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
         {names.quiet, QStringLiteral("Show no progress.")},
+        {names.report,
+         QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
+                        "drew it, advance, blank, clipped."),
+         QStringLiteral("FILE.csv")},
+        {names.strict,
+         QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
+                        "missing from every face, is blank or is clipped.")},
     };
 }
 
@@ -123,9 +132,14 @@ QString GenerateCommand::accept(const QCommandLineParser &parser, const QStringL
     m_options.text = optionalValue(parser, names.text);
     m_options.textFile = optionalValue(parser, names.textFile);
     m_options.quiet = parser.isSet(names.quiet);
+    m_options.reportPath = optionalValue(parser, names.report);
+    if (m_options.reportPath && m_options.reportPath->isEmpty())
+        return QStringLiteral("--report needs a file name");
+    m_options.strict = parser.isSet(names.strict);
     return QString();
 }
 
 int GenerateCommand::run(CommandStreams &streams) {
-    return runGuardedGeneration(m_options, streams.err, streams.errIsTerminal && !m_options.quiet);
+    return runGuardedGeneration(m_options, streams.out, streams.err,
+                                streams.errIsTerminal && !m_options.quiet);
 }

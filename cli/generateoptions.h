@@ -24,4 +24,8 @@ struct CliOptions {
     std::optional<QString> textFile;
 
     bool quiet = false;
+    // A CSV report of every glyph entry, written beside the font.
+    std::optional<QString> reportPath;
+    // Any glyph from a fallback face, missing, blank or clipped fails the run.
+    bool strict = false;
 };

@@ -3,12 +3,14 @@
 #include "cli/customtext.h"
 #include "cli/fontchoice.h"
 #include "cli/generateoptions.h"
+#include "cli/generateoutputs.h"
 #include "cli/interruption.h"
 #include "cli/progressline.h"
 #include "cli/refusalmessage.h"
+#include "cli/summarywording.h"
 #include "fontfile/encodings.h"
 #include "fontfile/fontbuilder.h"
-#include "fontfile/outputfile.h"
+#include "fontfile/generationsummary.h"
 
 #include <optional>
 
@@ -29,13 +31,9 @@ int cancelled(QTextStream &err) {
     return interruptExitStatus();
 }
 
-QString cannotWrite(const QString &path, const QString &reason) {
-    return QStringLiteral("cannot write '%1': %2").arg(path, reason);
-}
-
 // Streams the file into output, following SIGINT and SIGTERM, with a progress line when asked.
-GenerationResult generateInto(const GenerationRequest &request, OutputFile &output,
-                              QTextStream &err, bool showProgress) {
+GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
+                              bool showProgress) {
     GenerationControl control;
     control.cancel = &interruptRequested();
     std::optional<ProgressLine> line;
@@ -43,33 +41,47 @@ GenerationResult generateInto(const GenerationRequest &request, OutputFile &outp
         line.emplace(err);
         control.progress = [&line](int done, int total) { line->update(done, total); };
     }
-    GenerationResult result = generateFont(request, output.device(), control);
+    GenerationResult result = generateFont(request, output, control);
     if (line)
         line->finish();
     return result;
 }
 
-// What became of a generation that was not refused: the exit status, the output committed
-// only after a complete file (and no stop asked for meanwhile).
-int finish(const GenerationResult &result, OutputFile &output, const QString &path,
-           QTextStream &err) {
+// Why a generation that was not refused failed; empty when it generated the file.
+QString failureOf(const GenerationResult &result, const QString &path) {
     switch (result.status) {
     case GenerationStatus::Refused:
-        return fail(err, refusalMessage(result.refusal));
-    case GenerationStatus::Cancelled:
-        return cancelled(err);
+        return refusalMessage(result.refusal);
     case GenerationStatus::WriteFailed:
-        return fail(err, cannotWrite(path, result.errorText));
+        return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
-        return fail(err, QStringLiteral("out of memory"));
+        return QStringLiteral("out of memory");
+    case GenerationStatus::Cancelled:
     case GenerationStatus::Generated:
         break;
     }
+    return QString();
+}
+
+// What became of a generation: the exit status, the outputs put in place only after a
+// complete file that --strict accepts (and no stop asked for meanwhile), then the summary.
+int finish(const GenerationResult &result, GenerateOutputs &outputs, const CliOptions &options,
+           QTextStream &out, QTextStream &err) {
+    if (result.status == GenerationStatus::Cancelled)
+        return cancelled(err);
+    const QString failure = failureOf(result, options.outputPath);
+    if (!failure.isEmpty())
+        return fail(err, failure);
     if (interruptRequested())
         return cancelled(err);
-    const QString commitError = output.commit();
+    const GenerationSummary summary = summarizeGeneration(result);
+    if (options.strict && summary.hasFaults())
+        return fail(err, strictRefusal(summary));
+    const QString commitError = outputs.commit(result);
     if (!commitError.isEmpty())
-        return fail(err, cannotWrite(path, commitError));
+        return fail(err, commitError);
+    out << summaryLine(options.outputPath, summary) << '\n';
+    out.flush();
     return kSuccess;
 }
 
@@ -88,7 +100,7 @@ GenerationSettings settingsFromOptions(const CliOptions &options, const QFont &f
     return settings;
 }
 
-int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) {
+int runGenerate(const CliOptions &options, QTextStream &out, QTextStream &err, bool showProgress) {
     const FontChoice font = chooseFont(options);
     if (!font.error.isEmpty())
         return fail(err, font.error);
@@ -103,12 +115,12 @@ int runGenerate(const CliOptions &options, QTextStream &err, bool showProgress) 
     if (refusal != GenerationRefusal::None)
         return fail(err, refusalMessage(refusal));
     // Opened before rendering, so an output that cannot be written is refused at once.
-    OutputFile output(options.outputPath);
-    const QString openError = output.open();
+    GenerateOutputs outputs(options);
+    const QString openError = outputs.open();
     if (!openError.isEmpty())
-        return fail(err, cannotWrite(options.outputPath, openError));
+        return fail(err, openError);
     if (!font.warning.isEmpty())
         err << "orvik-font-cli: warning: " << font.warning << '\n';
-    const GenerationResult result = generateInto(request, output, err, showProgress);
-    return finish(result, output, options.outputPath, err);
+    const GenerationResult result = generateInto(request, outputs.font(), err, showProgress);
+    return finish(result, outputs, options, out, err);
 }

@@ -15,10 +15,11 @@ void printLine(QTextStream &err, const QString &line) {
     err.flush();
 }
 
-int generateCollectingMessages(const CliOptions &options, QTextStream &err, bool showProgress) {
+int generateCollectingMessages(const CliOptions &options, QTextStream &out, QTextStream &err,
+                               bool showProgress) {
     QtMessageCollector messages;
     const int status =
-        runCatchingOutOfMemory([&] { return runGenerate(options, err, showProgress); }, err);
+        runCatchingOutOfMemory([&] { return runGenerate(options, out, err, showProgress); }, err);
     const QString summary = messages.summary();
     if (!summary.isEmpty())
         printLine(err, QStringLiteral("warning: ") + summary);
@@ -36,11 +37,12 @@ int runCatchingOutOfMemory(const std::function<int()> &run, QTextStream &err) {
     }
 }
 
-int runGuardedGeneration(const CliOptions &options, QTextStream &err, bool showProgress) {
-    const QString sameFile = checkOutputIsNotTextFile(options);
+int runGuardedGeneration(const CliOptions &options, QTextStream &out, QTextStream &err,
+                         bool showProgress) {
+    const QString sameFile = checkOutputPaths(options);
     if (!sameFile.isEmpty()) {
         printLine(err, sameFile);
         return kFailure;
     }
-    return generateCollectingMessages(options, err, showProgress);
+    return generateCollectingMessages(options, out, err, showProgress);
 }

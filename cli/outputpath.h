@@ -4,11 +4,13 @@
 
 struct CliOptions;
 
-// Whether both paths name one existing file, compared as canonical paths: also through a
-// symbolic link or another spelling. A path that does not exist yet is no other file.
-bool isSameExistingFile(const QString &first, const QString &second);
+// Whether both paths name one file, as the files they name: through symbolic links and other
+// spellings, and for names that do not exist yet by their folder.
+bool isSameFile(const QString &first, const QString &second);
 
-// Why the output must be refused before anything is read or written: it is the --text-file
-// itself (compared as canonical paths, so also through a symbolic link or another spelling),
-// and the font would replace the text. Empty when it is not.
-QString checkOutputIsNotTextFile(const CliOptions &options);
+// Why the files a generate run writes must be refused before anything is read or written: an
+// output (the font, the --report) that is an input (the --text-file, the --font-file) would
+// replace it, and a report that is the font output would replace the font. Paths are compared
+// as the files they name: through symbolic links and other spellings, and for names that do
+// not exist yet by their folder. Empty when every file is a file of its own.
+QString checkOutputPaths(const CliOptions &options);

@@ -118,11 +118,11 @@ QString RenderCommand::accept(const QCommandLineParser &parser, const QStringLis
 }
 
 QString RenderCommand::sameFileRefusal() const {
-    if (isSameExistingFile(m_outputPath, m_path))
+    if (isSameFile(m_outputPath, m_path))
         return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
                               "replace it")
             .arg(m_outputPath, m_path);
-    if (m_textFile && isSameExistingFile(m_outputPath, *m_textFile))
+    if (m_textFile && isSameFile(m_outputPath, *m_textFile))
         return QStringLiteral("the output '%1' is the text file '%2'; writing the image would "
                               "replace the text")
             .arg(m_outputPath, *m_textFile);

@@ -40,8 +40,16 @@ private:
 
 class QtDialogs final : public Dialogs {
 public:
-    void warning(QWidget *parent, const QString &title, const QString &text) override {
-        QMessageBox::warning(parent, title, text, QMessageBox::Yes, QMessageBox::NoButton);
+    void warning(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details) override {
+        if (details.isEmpty()) {
+            QMessageBox::warning(parent, title, text, QMessageBox::Yes, QMessageBox::NoButton);
+            return;
+        }
+        // As the static call builds it, with no default button set, plus the details.
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes, parent);
+        box.setDetailedText(details);
+        box.exec();
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override {
@@ -77,6 +85,6 @@ void Dialogs::install(Dialogs *dialogs) {
     installedDialogs = dialogs;
 }
 
-void showNotice(QWidget *parent, const QString &text) {
-    Dialogs::current().warning(parent, QStringLiteral("Aviso"), text);
+void showNotice(QWidget *parent, const QString &text, const QString &details) {
+    Dialogs::current().warning(parent, QStringLiteral("Aviso"), text, details);
 }

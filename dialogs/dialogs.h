@@ -23,8 +23,10 @@ public:
     virtual ~Dialogs() = default;
 
     // A notice, refusal or success alike: a warning box with the single button Yes and no
-    // default button.
-    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    // default button. Details, when there are any, are the box's detailed text: there to
+    // read without another dialog in the way.
+    virtual void warning(QWidget *parent, const QString &title, const QString &text,
+                         const QString &details) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &directory, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
@@ -45,4 +47,4 @@ public:
 };
 
 // Shows a notice with the title every notice of the tool carries.
-void showNotice(QWidget *parent, const QString &text);
+void showNotice(QWidget *parent, const QString &text, const QString &details = QString());

@@ -19,7 +19,7 @@ void encodeIndexEntry(const IndexEntry &entry, char *out) {
     Q_ASSERT(entry.kind >= 0 && entry.kind <= kHighestEntryKind);
     Q_ASSERT(entry.offset < quint64(kOffsetLimit));
     const quint32 offset = entry.offset & quint32(kOffsetLimit - 1);
-    out[0] = lowByte(entry.advance);
+    out[0] = char(storedAdvance(entry.advance));
     out[1] = char((entry.kind & kHighestEntryKind) << 4 | offset >> 24);
     out[2] = char(offset >> 16 & 0xFF);
     out[3] = char(offset >> 8 & 0xFF);

@@ -68,6 +68,12 @@ enum EntryKind {
     GlyphEntry = ORVIK_FONT_KIND_GLYPH
 };
 
+// The advance an index entry stores: its low 8 bits (a blank glyph of a 255-pixel cell
+// measures 256).
+constexpr int storedAdvance(int advance) {
+    return advance & 0xFF;
+}
+
 // One index entry: advance (low 8 bits stored), kind, and a 28-bit glyph offset.
 struct IndexEntry {
     int advance = 0;

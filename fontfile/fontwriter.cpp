@@ -2,6 +2,7 @@
 
 #include "fontfile/crc16.h"
 #include "fontfile/glyphstream.h"
+#include "text/characterkinds.h"
 
 namespace {
 
@@ -45,12 +46,27 @@ private:
     GenerationResult &m_result;
 };
 
+GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &glyph) {
+    const PlannedGlyph &planned = plan.glyphs.at(index);
+    GlyphReport report;
+    report.code = planned.code;
+    report.unit = planned.unit;
+    report.advance = glyph.advance;
+    report.face = glyph.diagnostics.face;
+    report.blank = glyph.diagnostics.blank && !isInvisibleByDesign(planned.unit);
+    report.clipped = glyph.diagnostics.clipped;
+    report.indexed = plan.entries.at(planned.code).glyph == index;
+    report.isCharacter = planned.isCharacter;
+    return report;
+}
+
 // The bitmaps, as they come from the render threads, and their running checksum from zero.
 bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontFileOutput &output,
                  const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
     GlyphStream stream(render, unitsOf(plan), control);
+    result.chosenFace = stream.chosenFamily();
     result.glyphs.reserve(plan.glyphCount());
-    for (const PlannedGlyph &planned : plan.glyphs) {
+    for (int index = 0; index < plan.glyphCount(); ++index) {
         const GlyphBitmap glyph = stream.next();
         if (control.cancelled()) {
             result.status = GenerationStatus::Cancelled;
@@ -60,7 +76,7 @@ bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontF
         if (!output.write(glyph.bytes))
             return false;
         dataCrc.add(glyph.bytes);
-        result.glyphs.append({planned.code, planned.unit, glyph.advance});
+        result.glyphs.append(reportOf(plan, index, glyph));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "fontfile/customset.h"
 #include "render/cellpacking.h"
 #include "render/glyphrenderer.h"
+#include "text/characterkinds.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ bool isRenderable(int unit) {
 }
 
 // A new bitmap for unit at the end of the data, with the entry of code pointing at it.
-void addGlyph(GenerationPlan &plan, int code, int unit) {
+void addGlyph(GenerationPlan &plan, int code, int unit, bool isCharacter) {
     const int glyph = plan.glyphCount();
-    plan.glyphs.append({unit, code, plan.dataStart + qint64(glyph) * plan.bitmapLength});
+    plan.glyphs.append(
+        {unit, code, plan.dataStart + qint64(glyph) * plan.bitmapLength, isCharacter});
     plan.entries[code] = {GlyphEntry, 0, glyph};
 }
 
@@ -51,7 +53,7 @@ GenerationPlan planTable(const GenerationRequest &request, const CodeSpace &spac
         plan.entries[code] = entryWithoutGlyph(space, request.render, code);
     for (const GlyphCode &glyphCode : space.glyphCodes) {
         if (isRenderable(glyphCode.unit))
-            addGlyph(plan, glyphCode.code, glyphCode.unit);
+            addGlyph(plan, glyphCode.code, glyphCode.unit, !isNoCharacter(glyphCode.unit));
         else
             plan.entries[glyphCode.code] = {};
     }
@@ -71,7 +73,7 @@ GenerationPlan planCustomSet(const GenerationRequest &request) {
     plan.customCodes = makeCustomCodes(request.encodingId, plan.customChars);
     for (int member = 0; member < plan.customChars.size(); ++member) {
         if (isRenderable(plan.customChars.at(member)))
-            addGlyph(plan, plan.customCodes.at(member), plan.customChars.at(member));
+            addGlyph(plan, plan.customCodes.at(member), plan.customChars.at(member), true);
     }
     return plan;
 }

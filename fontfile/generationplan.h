@@ -21,6 +21,11 @@ struct PlannedGlyph {
     int unit = 0;
     int code = 0;
     qint64 offset = 0;
+    // Whether the unit is a character someone means to show, so that which face drew it and
+    // whether it has ink matter: every member of a custom set; in a code space, not a unit
+    // that stands for no character (what an undefined or user-defined code decodes to, a
+    // surrogate, an unassigned code point).
+    bool isCharacter = true;
 };
 
 // A whole file before anything is drawn: every entry, every bitmap's offset and the length.

@@ -25,6 +25,15 @@ struct GlyphReport {
     int code = 0;
     int unit = 0;
     int advance = 0;
+    // The family of the face that drew it (see GlyphDiagnostics): empty when no installed
+    // face has the character.
+    QString face;
+    bool blank = false;   // no ink, for a character that is not invisible by design
+    bool clipped = false; // ink that the cell cut off
+    // Whether the file's index points at it: a custom set's member whose code a later member
+    // took over keeps its bitmap but has no entry.
+    bool indexed = true;
+    bool isCharacter = true; // see PlannedGlyph
 };
 
 enum class GenerationStatus {
@@ -45,6 +54,9 @@ struct GenerationResult {
     int dataLength = 0; // file length - 8
     int checksum = 0;
     QVector<GlyphReport> glyphs;
+    // The family the font resolved to: what a family that is not installed, such as the
+    // default one on Linux, is drawn with.
+    QString chosenFace;
 
     bool ok() const { return status == GenerationStatus::Generated; }
 };

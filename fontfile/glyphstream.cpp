@@ -37,15 +37,21 @@ int coreCount() {
 }
 
 // The render threads. They never expire, so the fonts each has loaded stay loaded from one
-// generation to the next; the application waits for them when it ends.
+// generation to the next; the application waits for them when it ends. The first generation
+// may run on any thread (the window's runs on one of its own), and an object cannot be given
+// a parent of another thread: the pool belongs to the application's thread and goes with it.
 QThreadPool *renderPool() {
     static QMutex mutex;
     static QPointer<QThreadPool> pool;
     QMutexLocker lock(&mutex);
     if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
+        QCoreApplication *application = QCoreApplication::instance();
+        pool = new QThreadPool;
         pool->setExpiryTimeout(-1);
         pool->setMaxThreadCount(coreCount());
+        pool->moveToThread(application->thread());
+        QThreadPool *created = pool;
+        QObject::connect(application, &QObject::destroyed, [created] { delete created; });
     }
     return pool;
 }
@@ -206,4 +212,8 @@ GlyphBitmap GlyphStream::next() {
     if (progress && (m_position % kProgressStep == 0 || m_position == state.units.size()))
         progress(m_position, state.units.size());
     return glyph ? std::move(*glyph) : GlyphBitmap();
+}
+
+const QString &GlyphStream::chosenFamily() const {
+    return m_state->setup->chosenFamily;
 }

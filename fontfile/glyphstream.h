@@ -33,6 +33,9 @@ public:
     // the control is cancelled it returns at once, possibly with an empty glyph.
     GlyphBitmap next();
 
+    // The family the font resolved to, as the glyphs' diagnostics name it.
+    const QString &chosenFamily() const;
+
     struct State;
     class Renderer;
 

@@ -170,6 +170,8 @@ const std::vector<quint8> &DirectDrawer::rasterize(const Box &box, int extraColu
 DirectDrawer::Placement DirectDrawer::placement(const Box &box, int width, int penX,
                                                 int baseline) const {
     Placement at;
+    at.columns = width;
+    at.rows = box.height;
     at.pitch = (width + 3) & ~3;
     at.left = penX + box.x;
     at.top = baseline - box.y;
@@ -208,6 +210,29 @@ bool DirectDrawer::findInk(const std::vector<quint8> &bitmap, const Placement &a
         ink->right = qMax(ink->right, at.left + last);
         ink->top = qMin(ink->top, at.top + row);
         ink->bottom = at.top + row;
+    }
+    return true;
+}
+
+// Whether the placed bitmap inks pixels above, below or right of the cell, that the cell cuts
+// off; false when one of its coverage values there has no known 5-6-5 value. Ink left of the
+// cell is not looked at, as a drawing through Qt cannot show it (see inkBeyondCell).
+bool DirectDrawer::findInkOutside(const std::vector<quint8> &bitmap, const Placement &at,
+                                  bool *outside) const {
+    *outside = false;
+    const qint8 *isInk = m_face->inkForCoverage.data();
+    for (int row = 0; row < at.rows; ++row) {
+        const quint8 *coverage = bitmap.data() + row * at.pitch;
+        const bool besideCell = row >= at.firstRow && row < at.endRow;
+        const int first = besideCell ? qMax(at.endColumn, at.firstColumn) : at.firstColumn;
+        for (int column = first; column < at.columns; ++column) {
+            if (isInk[coverage[column]] < 0)
+                return false;
+            if (isInk[coverage[column]] > 0) {
+                *outside = true;
+                return true;
+            }
+        }
     }
     return true;
 }
@@ -273,13 +298,15 @@ bool DirectDrawer::render(quint32 glyph, int baseline, GlyphBitmap *out) {
         if (!findInk(rasterize(box, extra), at, &ink))
             return false;
     }
+    bool clipped = false;
+    if (!findInkOutside(m_bitmap, at, &clipped))
+        return false;
     out->bytes = QByteArray(m_storedLength, '\0');
     if (!blank)
         pack(m_bitmap, at, ink, out->bytes.data());
     out->advance = advance;
     out->diagnostics.blank = blank;
-    out->diagnostics.clipped =
-        !blank && (ink.top == 0 || ink.bottom == m_height - 1 || ink.right == m_width - 1);
+    out->diagnostics.clipped = clipped;
     return true;
 }
 

@@ -80,13 +80,17 @@ private:
         int top;
         int bottom;
     };
+    // The bitmap (columns x rows, pitch bytes a row) placed with its top left at the cell's
+    // (left, top); the rows and columns from first to end lie inside the cell.
     struct Placement {
-        int pitch, left, top, firstRow, endRow, firstColumn, endColumn;
+        int columns, rows, pitch, left, top, firstRow, endRow, firstColumn, endColumn;
     };
     bool load(quint32 glyph, Box *box);
     const std::vector<quint8> &rasterize(const Box &box, int extraColumns);
     Placement placement(const Box &box, int width, int penX, int baseline) const;
     bool findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const;
+    bool findInkOutside(const std::vector<quint8> &bitmap, const Placement &at,
+                        bool *outside) const;
     void place(const std::vector<quint8> &bitmap, const Placement &at);
     void pack(const std::vector<quint8> &bitmap, const Placement &at, const Ink &ink,
               char *out) const;

@@ -3,9 +3,10 @@
 #include "render/cellpixels.h"
 #include "render/directcalibration.h"
 #include "render/directface.h"
-#include "render/inkscan.h"
+#include "render/inkbeyondcell.h"
 #include "render/samplecharacters.h"
 
+#include <QFontInfo>
 #include <QTextLayout>
 #include <QVector>
 #include <cstring>
@@ -96,10 +97,6 @@ bool isSimpleCharacter(QChar character) {
     }
 }
 
-GlyphDiagnostics diagnose(const QImage &cell, const InkSpan &ink, const QString &face) {
-    return {face, ink.right >= cell.width(), isCellClipped(cell)};
-}
-
 } // namespace
 
 GlyphRasterizer::GlyphRasterizer(std::shared_ptr<const RenderSetup> setup)
@@ -110,7 +107,7 @@ GlyphRasterizer::GlyphRasterizer(std::shared_ptr<const RenderSetup> setup)
     // painter's does, not from the screen's (offscreen, 24 points would be 33 pixels).
     m_font = QFont(m_setup->font, &m_cell);
     m_chosen = QRawFont::fromFont(m_font);
-    m_chosenFamily = m_chosen.familyName();
+    m_chosenFamily = QFontInfo(m_font).family();
     m_baseline = m_chosen.ascent();
     m_painter.begin(&m_cell);
     m_painter.setPen(QColor(kInk));
@@ -199,23 +196,31 @@ QImage GlyphRasterizer::drawCell(const QString &text, int shiftLeft) {
 // Draws the runs, finds their ink and draws them again moved left by the ink's first column;
 // the cell holds the result. The second drawing is a drawing of its own, not the first one
 // shifted: Qt places a glyph whose pen is not at x = 0 a 1/64 pixel further right, which
-// rasterises differently. Returns the ink's width.
-int GlyphRasterizer::drawTrimmed(const QList<QGlyphRun> &runs, GlyphDiagnostics *diagnostics) {
+// rasterises differently. Returns the ink's columns as the first drawing found them.
+InkSpan GlyphRasterizer::drawTrimmed(const QList<QGlyphRun> &runs) {
     drawRuns(runs, 0);
     const InkSpan ink = findInkColumns(m_cell);
     if (ink.left > 0)
         drawRuns(runs, ink.left);
-    if (diagnostics) {
-        *diagnostics =
-            diagnose(m_cell, ink, runs.isEmpty() ? QString() : runs.first().rawFont().familyName());
+    return ink;
+}
+
+// Glyph 0 of a face is its missing-glyph box: layout falls back to the chosen face's when no
+// installed face has the character.
+QString GlyphRasterizer::faceOf(const QList<QGlyphRun> &runs) const {
+    for (const QGlyphRun &run : runs) {
+        if (run.glyphIndexes().contains(0))
+            return QString();
     }
-    return ink.advance();
+    if (runs.isEmpty() || runs.first().rawFont() == m_chosen)
+        return m_chosenFamily;
+    return runs.first().rawFont().familyName();
 }
 
 RenderedGlyph GlyphRasterizer::renderWithQt(const QString &text) {
     if (m_cell.isNull())
         return {m_cell, 0};
-    const int advance = drawTrimmed(glyphRunsFor(text), nullptr);
+    const int advance = drawTrimmed(glyphRunsFor(text)).advance();
     return {m_cell.copy(), isSpace(text) ? m_setup->settings.glyphHeight / 2 : advance};
 }
 
@@ -225,12 +230,16 @@ const QImage &GlyphRasterizer::drawRunAtPen(const QGlyphRun &run) {
 }
 
 GlyphBitmap GlyphRasterizer::renderRunWithQt(const QGlyphRun &run) {
-    return drawnThroughQt({run});
+    return drawnThroughQt({run}, faceOf({run}));
 }
 
-GlyphBitmap GlyphRasterizer::drawnThroughQt(const QList<QGlyphRun> &runs) {
+GlyphBitmap GlyphRasterizer::drawnThroughQt(const QList<QGlyphRun> &runs, const QString &face) {
     GlyphBitmap drawn;
-    drawn.advance = drawTrimmed(runs, &drawn.diagnostics);
+    const InkSpan ink = drawTrimmed(runs);
+    drawn.advance = ink.advance();
+    drawn.diagnostics.face = face;
+    drawn.diagnostics.blank = ink.right >= m_cell.width();
+    drawn.diagnostics.clipped = inkBeyondCell(m_cell, runs, QPointF(-ink.left, 0));
     drawn.bytes = packCell(
         m_cell, paddedBitmapLength(m_setup->settings.glyphWidth, m_setup->settings.glyphHeight));
     return drawn;
@@ -303,9 +312,10 @@ GlyphBitmap GlyphRasterizer::render(int unit) {
     const QList<QGlyphRun> runs = simple ? QList<QGlyphRun>{chosenGlyphRun(glyph)} : layOut(text);
     int baseline = 0;
     DirectDrawer *direct = simple ? nullptr : drawerFor(runs, &glyph, &baseline);
+    const QString face = simple ? m_chosenFamily : faceOf(runs);
     if (direct && direct->render(glyph, baseline, &drawn))
-        return directlyDrawn(std::move(drawn), text, runs.first().rawFont().familyName());
-    drawn = drawnThroughQt(runs);
+        return directlyDrawn(std::move(drawn), text, face);
+    drawn = drawnThroughQt(runs, face);
     if (isSpace(text))
         drawn.advance = m_setup->settings.glyphHeight / 2;
     return drawn;

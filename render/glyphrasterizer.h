@@ -2,6 +2,7 @@
 
 #include "render/glyphdiagnostics.h"
 #include "render/glyphrenderer.h"
+#include "render/inkscan.h"
 #include "render/rendersetup.h"
 
 #include <QGlyphRun>
@@ -49,6 +50,9 @@ public:
 
     // The face the font chose, without fallback, and the baseline it draws on.
     const QRawFont &chosenFace() const { return m_chosen; }
+    // Its family as the font database spells it (the face itself may carry a substitute's
+    // name in lower case).
+    const QString &chosenFamily() const { return m_chosenFamily; }
     qreal baseline() const { return m_baseline; }
 
     // Whether the chosen face draws the character alone, without layout: it maps it, and the
@@ -64,12 +68,13 @@ private:
     QList<QGlyphRun> glyphRunsFor(const QString &text);
     QGlyphRun chosenGlyphRun(quint32 glyph) const;
     QList<QGlyphRun> layOut(const QString &text);
+    QString faceOf(const QList<QGlyphRun> &runs) const;
     void drawRuns(const QList<QGlyphRun> &runs, int shiftLeft);
-    int drawTrimmed(const QList<QGlyphRun> &runs, GlyphDiagnostics *diagnostics);
+    InkSpan drawTrimmed(const QList<QGlyphRun> &runs);
     DirectDrawer *drawerFor(const QList<QGlyphRun> &runs, quint32 *glyph, int *baseline);
     DirectDrawer *fallbackDrawer(const QRawFont &face, qreal baseline);
     GlyphBitmap directlyDrawn(GlyphBitmap drawn, const QString &text, const QString &face);
-    GlyphBitmap drawnThroughQt(const QList<QGlyphRun> &runs);
+    GlyphBitmap drawnThroughQt(const QList<QGlyphRun> &runs, const QString &face);
 
     std::shared_ptr<const RenderSetup> m_setup;
     QImage m_cell;

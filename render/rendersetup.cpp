@@ -8,7 +8,11 @@ std::shared_ptr<const RenderSetup> prepareRender(const RenderSettings &settings,
     auto setup = std::make_shared<RenderSetup>();
     setup->settings = settings;
     setup->font = sizedGlyphFont(settings);
-    setup->layoutKeepsCharacterMap = GlyphRasterizer(setup).layoutKeepsCharacterMap();
+    {
+        GlyphRasterizer probe(setup);
+        setup->layoutKeepsCharacterMap = probe.layoutKeepsCharacterMap();
+        setup->chosenFamily = probe.chosenFamily();
+    }
     if (path == RenderPath::Fastest) {
         setup->direct = calibrateDirectFace(setup);
         // A font Qt draws synthesised or without antialiasing fails every face's calibration.

@@ -18,8 +18,8 @@ enum class RenderPath { Fastest, QtOnly };
 // the sized font and, when the direct path proved itself, what it needs.
 struct RenderSetup {
     RenderSettings settings;
-    QFont font;                                   // sizedGlyphFont(settings)
-    std::shared_ptr<const DirectFace> direct;     // null: every glyph through Qt
+    QFont font;                               // sizedGlyphFont(settings)
+    std::shared_ptr<const DirectFace> direct; // null: every glyph through Qt
     // Whether a fallback face that layout draws with may be drawn directly too. Each rasterizer
     // calibrates such a face itself the first time it meets it: the verdict depends only on
     // the face and the setup, and the threads share nothing they write.
@@ -27,6 +27,9 @@ struct RenderSetup {
     // Layout gives the sample characters the chosen face's character-map glyphs; when it does
     // not (a language's forms, say), every character is laid out.
     bool layoutKeepsCharacterMap = false;
+    // The family the font resolved to, as glyph diagnostics name it: what a substituted
+    // family such as the default one is drawn with.
+    QString chosenFamily;
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face

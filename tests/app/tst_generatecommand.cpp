@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void writesTheAsciiFile();
+    void noticeDetailsSummarizeTheGlyphs();
     void replacesALongerFileEntirely();
     void cancelWritesNothingAndSaysNothing();
     void refusalsComeBeforeTheFileDialog_data();
@@ -67,6 +69,38 @@ void TestGenerateCommand::writesTheAsciiFile() {
     QCOMPARE(file.left(6), QByteArray("KVRN_2"));
     QCOMPARE(file.mid(13, 2), QByteArray("\x00\x5E", 2));
     QCOMPARE(window->generationSettings().glyphCount, 94);
+}
+
+// "Gerado!" as before, with the summary as the notice's details: nothing more to click through.
+void TestGenerateCommand::noticeDetailsSummarizeTheGlyphs() {
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    dialogs->acceptFont = true;
+    dialogs->chosenFont = QFont(QFontDatabase::applicationFontFamilies(id).first());
+    QMetaObject::invokeMethod(window, "on_setFont_clicked");
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("GB2312");
+    window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
+    window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))
+        ->setPlainText(QStringLiteral("AB永 "));
+    // Room for whichever face draws the ideograph.
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(48);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(48);
+    dialogs->fileNames << dir.filePath(QStringLiteral("details.bin"));
+    generate();
+    const FakeDialogs::Call notice = dialogs->calls.last();
+    QCOMPARE(notice.kind, QStringLiteral("warning"));
+    QCOMPARE(notice.title, QStringLiteral("Aviso"));
+    QCOMPARE(notice.text, QStringLiteral("Gerado!"));
+    const QStringList lines = notice.details.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 2).join(" | "),
+             QStringLiteral("Glifos gravados: 4 | Da fonte escolhida (DejaVu Sans): 3"));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^De outras fontes: 1 \\[.+: 1\\] \\(ex\\.: 0xD3C0\\)$"))
+            .match(lines.value(2))
+            .hasMatch(),
+        qPrintable(lines.value(2)));
+    QCOMPARE(lines.mid(3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
+                                                      "Em branco: 0 | Cortados pela celula: 0"));
 }
 
 void TestGenerateCommand::replacesALongerFileEntirely() {

@@ -23,6 +23,8 @@ private slots:
     void fontDialogKeepsThePointSizeOfTheSizeBox();
     void cancelledFontDialogChangesNothing();
     void zeroPointSizeKeepsThePreviousSize();
+    void noteMarksALackingOrClippedCharacter_data();
+    void noteMarksALackingOrClippedCharacter();
 
 private:
     QImage shown() const;
@@ -146,6 +148,41 @@ void TestPreview::zeroPointSizeKeepsThePreviousSize() {
     window->findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(0.0);
     QCOMPARE(window->generationSettings().glyphFont.pointSizeF(), 24.0);
     QCOMPARE(shown(), before);
+}
+
+void TestPreview::noteMarksALackingOrClippedCharacter_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("note");
+    const QString lacks = QStringLiteral("A fonte escolhida nao tem este caractere");
+    const QString clipped = QStringLiteral("Cortado pela celula");
+    QTest::newRow("a letter of the face") << "A" << 24.0 << 32 << QString();
+    QTest::newRow("an ideograph the face lacks") << QStringLiteral("永") << 12.0 << 64 << lacks;
+    QTest::newRow("too large for the cell") << "W" << 40.0 << 16 << clipped;
+    QTest::newRow("both") << QStringLiteral("永") << 40.0 << 16 << lacks + "; " + clipped;
+    QTest::newRow("a space") << " " << 24.0 << 32 << QString();
+    QTest::newRow("nothing") << QString() << 24.0 << 32 << QString();
+}
+
+// Under the cell, inside the "Ver" group; a later character without fault clears it.
+void TestPreview::noteMarksALackingOrClippedCharacter() {
+    QFETCH(QString, character);
+    QFETCH(double, points);
+    QFETCH(int, cell);
+    QFETCH(QString, note);
+    chooseFont(QFont(dejaVu));
+    auto *previewChar = window->findChild<QLineEdit *>(QStringLiteral("previewChar"));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("previewNote"));
+    QVERIFY(QRect(0, 0, 461, 300).contains(label->geometry()));
+    QVERIFY(!label->geometry().intersects(QRect(10, 20, 441, 261)));
+    previewChar->setText(QStringLiteral("永"));
+    QVERIFY(!label->text().isEmpty());
+    window->findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(points);
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(cell);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(cell);
+    previewChar->setText(character);
+    QCOMPARE(label->text(), note);
 }
 
 QTEST_MAIN(TestPreview)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ class TestGenerationControl : public QObject {
 
 private slots:
     void cleanup();
+    void firstGenerationOnAnotherThreadIsQuiet();
     void cancelStopsAtTheNextGlyph();
     void streamedFileEqualsTheFileInMemory_data();
     void streamedFileEqualsTheFileInMemory();
@@ -50,6 +52,32 @@ private slots:
 
 void TestGenerationControl::cleanup() {
     setRenderThreadLimit(0);
+}
+
+namespace {
+
+QStringList messages;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    messages << message;
+}
+
+} // namespace
+
+// The first generation of the process starts the render threads: from a thread other than
+// the application's, as the window's generation runs, Qt has nothing to say about it.
+// (Before any other test generates.)
+void TestGenerationControl::firstGenerationOnAnotherThreadIsQuiet() {
+    const GenerationRequest request = requestFor(QStringLiteral("ASCII"));
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    GenerationResult result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = generateFontBytes(request); }));
+    thread->start();
+    const bool finished = thread->wait(60000);
+    qInstallMessageHandler(previous);
+    QVERIFY(finished);
+    QVERIFY(result.ok());
+    QCOMPARE(messages, QStringList());
 }
 
 void TestGenerationControl::cancelStopsAtTheNextGlyph() {

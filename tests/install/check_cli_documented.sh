@@ -6,12 +6,12 @@ set -euo pipefail
 cli=$1 page=$2 completion=$3
 export QT_QPA_PLATFORM=offscreen
 
-# The words listed under "Arguments:" or "Commands:", and the one after the program's name in
-# a usage line.
+# The words listed under "Arguments:" or "Commands:" (not their descriptions' wrapped lines),
+# and the one after the program's name in a usage line.
 help_commands() {
     awk '/^[A-Z][A-Za-z ]*:$/ { section = $0; next }
          /^$/ { section = "" }
-         section ~ /^(Arguments|Commands):$/ && /^  +[a-z]/ { print $1 }
+         section ~ /^(Arguments|Commands):$/ && /^  [a-z]/ { print $1 }
          /^Usage: orvik-font-cli [a-z]/ { print $3 }' | sort -u
 }
 

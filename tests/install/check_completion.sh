@@ -8,7 +8,8 @@ source "$1"
 fixture=$(mktemp -d)
 trap 'rm -rf "$fixture"' EXIT
 mkdir "$fixture/fonts"
-touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt"
+touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt" \
+    "$fixture/glyphs.csv"
 
 # Splits the line into words as bash does ("=" is a word of its own), calls the completion
 # function and prints the sorted candidates on one line, the fixture's path left out.
@@ -37,9 +38,9 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump generate inspect render"
+expect "orvik-font-cli " "dump fonts generate inspect render"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump generate inspect render"
+expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options.
@@ -47,6 +48,7 @@ expect "orvik-font-cli generate --enc" "--encoding"
 expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
 expect "orvik-font-cli render font.bin --sc" "--scale"
+expect "orvik-font-cli generate --st" "--strict --style"
 # Encoding names, also after "=".
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
@@ -56,7 +58,7 @@ expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli --font " ""
 expect "orvik-font-cli dump font.bin --code " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
-expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts labels.txt set.ttc"
+expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
 expect "orvik-font-cli generate --font-file $fixture/" "FACE.OTF face.ttf fonts set.ttc"
 expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
@@ -64,6 +66,8 @@ expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
 expect "orvik-font-cli inspect $fixture/l" "labels.txt"
 expect "orvik-font-cli dump --code 0x41 $fixture/s" "set.ttc"
 expect "orvik-font-cli render $fixture/f -o $fixture/fa" "face.ttf"
+# Reports are CSV.
+expect "orvik-font-cli generate --report $fixture/" "fonts glyphs.csv"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion offers commands, options, encodings and paths where each belongs"

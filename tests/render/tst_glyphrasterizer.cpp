@@ -70,17 +70,8 @@ QString describe(int unit, const GlyphBitmap &glyph) {
         .arg(glyph.diagnostics.clipped);
 }
 
-QImage cellWithInkAt(const QList<QPoint> &ink) {
-    QImage cell(12, 10, QImage::Format_RGB16);
-    cell.fill(Qt::black);
-    for (const QPoint &point : ink)
-        cell.setPixelColor(point, QColor(16, 16, 16));
-    return cell;
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(QList<QPoint>)
 Q_DECLARE_METATYPE(RenderSettings)
 
 class TestGlyphRasterizer : public QObject {
@@ -99,8 +90,6 @@ private slots:
     void diagnostics();
     void chosenFaceHasCharacter_data();
     void chosenFaceHasCharacter();
-    void cellClipped_data();
-    void cellClipped();
 
 private:
     QFont m_dejaVu;
@@ -274,21 +263,31 @@ void TestGlyphRasterizer::diagnostics_data() {
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("unit");
-    QTest::addColumn<bool>("fromChosenFace");
+    QTest::addColumn<QString>("face"); // "chosen", "fallback" or "none"
     QTest::addColumn<bool>("blank");
     QTest::addColumn<bool>("clipped");
-    QTest::newRow("Latin letter") << false << 24.0 << 32 << int('A') << true << false << false;
+    QTest::newRow("Latin letter") << false << 24.0 << 32 << int('A') << "chosen" << false << false;
     QTest::newRow("ideograph from a fallback face")
-        << false << 24.0 << 48 << 0x6C38 << false << false << false;
-    QTest::newRow("space") << false << 24.0 << 32 << int(' ') << true << true << false;
+        << false << 24.0 << 48 << 0x6C38 << "fallback" << false << false;
+    QTest::newRow("space") << false << 24.0 << 32 << int(' ') << "chosen" << true << false;
+    QTest::newRow("line feed: nothing drawn")
+        << false << 24.0 << 32 << int('\n') << "chosen" << true << false;
+    // No face has an unassigned code point: layout draws the chosen face's missing-glyph box.
+    QTest::newRow("missing from every face")
+        << false << 24.0 << 48 << 0x0378 << "none" << false << false;
     QTest::newRow("too large for the cell")
-        << false << 40.0 << 16 << int('W') << true << false << true;
+        << false << 40.0 << 16 << int('W') << "chosen" << false << true;
     QTest::newRow("descender cut at the bottom")
-        << false << 20.0 << 20 << int('g') << true << false << true;
+        << false << 20.0 << 20 << int('g') << "chosen" << false << true;
+    // Its ink spans rows 1 to 31 of 32: it reaches the bottom row and ends there.
+    QTest::newRow("ideograph that fills its cell")
+        << true << 24.0 << 32 << 0x6C38 << "chosen" << false << false;
     QTest::newRow("small in a large cell")
-        << true << 20.0 << 64 << 0x6C38 << true << false << false;
-    // At 16 pixels the face's bitmap strikes give it a lower ascent: its top row is inked.
-    QTest::newRow("ascent below the ink") << true << 12.0 << 64 << 0x6C38 << true << false << true;
+        << true << 20.0 << 64 << 0x6C38 << "chosen" << false << false;
+    // At 16 pixels the face's bitmap strikes give it a lower ascent: its ink starts in the top
+    // row, and none is above it.
+    QTest::newRow("ink that reaches the top row")
+        << true << 12.0 << 64 << 0x6C38 << "chosen" << false << false;
 }
 
 // The same diagnostics whichever path draws the glyph.
@@ -297,7 +296,7 @@ void TestGlyphRasterizer::diagnostics() {
     QFETCH(double, points);
     QFETCH(int, cell);
     QFETCH(int, unit);
-    QFETCH(bool, fromChosenFace);
+    QFETCH(QString, face);
     QFETCH(bool, blank);
     QFETCH(bool, clipped);
     const QFont font = ideographic ? m_uming : m_dejaVu;
@@ -305,8 +304,10 @@ void TestGlyphRasterizer::diagnostics() {
     for (const RenderPath path : {RenderPath::Fastest, RenderPath::QtOnly}) {
         GlyphRasterizer rasterizer(prepareRender(settings, path));
         const GlyphDiagnostics diagnostics = rasterizer.render(unit).diagnostics;
-        QCOMPARE(diagnostics.face == QFontInfo(font).family(), fromChosenFace);
-        QVERIFY(!diagnostics.face.isEmpty());
+        const QString drawnBy = diagnostics.face.isEmpty()                     ? "none"
+                                : diagnostics.face == QFontInfo(font).family() ? "chosen"
+                                                                               : "fallback";
+        QCOMPARE(drawnBy, face);
         QCOMPARE(diagnostics.blank, blank);
         QCOMPARE(diagnostics.clipped, clipped);
     }
@@ -329,22 +330,6 @@ void TestGlyphRasterizer::chosenFaceHasCharacter() {
     QFETCH(bool, has);
     const RenderSettings settings = settingsFor(ideographic ? m_uming : m_dejaVu, 24, 32, 32);
     QCOMPARE(::chosenFaceHasCharacter(settings, character.at(0)), has);
-}
-
-void TestGlyphRasterizer::cellClipped_data() {
-    QTest::addColumn<QList<QPoint>>("ink");
-    QTest::addColumn<bool>("clipped");
-    QTest::newRow("no ink") << QList<QPoint>{} << false;
-    QTest::newRow("inside") << QList<QPoint>{{0, 1}, {10, 8}, {5, 5}} << false;
-    QTest::newRow("first row") << QList<QPoint>{{4, 0}} << true;
-    QTest::newRow("last row") << QList<QPoint>{{4, 9}} << true;
-    QTest::newRow("last column") << QList<QPoint>{{11, 4}} << true;
-}
-
-void TestGlyphRasterizer::cellClipped() {
-    QFETCH(QList<QPoint>, ink);
-    QFETCH(bool, clipped);
-    QCOMPARE(isCellClipped(cellWithInkAt(ink)), clipped);
 }
 
 QTEST_MAIN(TestGlyphRasterizer)

@@ -24,24 +24,25 @@ int FakeDialogs::count(const QString &kind) const {
     return n;
 }
 
-void FakeDialogs::warning(QWidget *parent, const QString &title, const QString &text) {
-    calls.append({QStringLiteral("warning"), title, text, parent});
+void FakeDialogs::warning(QWidget *parent, const QString &title, const QString &text,
+                          const QString &details) {
+    calls.append({QStringLiteral("warning"), title, text, parent, details});
 }
 
 QString FakeDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &,
                                      const QString &filter) {
-    calls.append({QStringLiteral("open"), caption, filter, parent});
+    calls.append({QStringLiteral("open"), caption, filter, parent, QString()});
     return nextFileName();
 }
 
 QString FakeDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &,
                                      const QString &filter) {
-    calls.append({QStringLiteral("save"), caption, filter, parent});
+    calls.append({QStringLiteral("save"), caption, filter, parent, QString()});
     return nextFileName();
 }
 
 QFont FakeDialogs::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) {
-    calls.append({QStringLiteral("font"), title, QString(), parent});
+    calls.append({QStringLiteral("font"), title, QString(), parent, QString()});
     lastInitialFont = initial;
     *ok = acceptFont;
     return acceptFont ? chosenFont : initial;
@@ -66,7 +67,7 @@ private:
 } // namespace
 
 std::unique_ptr<ProgressDialog> FakeDialogs::openProgress(QWidget *parent, const QString &title) {
-    calls.append({QStringLiteral("progress"), title, QString(), parent});
+    calls.append({QStringLiteral("progress"), title, QString(), parent, QString()});
     if (realProgress)
         return Dialogs::standard().openProgress(parent, title);
     return std::make_unique<FakeProgress>(*this);

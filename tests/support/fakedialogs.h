@@ -15,6 +15,7 @@ public:
         QString title;
         QString text; // the warning's text, or the file dialog's filter
         QWidget *parent = nullptr;
+        QString details; // the warning's detailed text
     };
 
     FakeDialogs();
@@ -37,7 +38,8 @@ public:
     QStringList warnings() const; // texts of the warnings shown, in order
     int count(const QString &kind) const;
 
-    void warning(QWidget *parent, const QString &title, const QString &text) override;
+    void warning(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "fontfile/generationsummary.h"
+
+#include <QString>
+
+// The window's wording of a generation's summary, a line per count, for the details of the
+// "Gerado!" notice: glyphs written, from the chosen face, from fallback faces, missing from
+// every face, blank and clipped, with a few codes of each fault.
+QString summaryDetails(const GenerationSummary &summary);

@@ -1,0 +1,50 @@
+#include "dialogs/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// The notice box the default dialogs show, as a user sees it.
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noticeBox_data();
+    void noticeBox();
+};
+
+void TestDialogs::noticeBox_data() {
+    QTest::addColumn<QString>("details");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("with details") << QStringLiteral("Glifos gravados: 94\nEm branco: 0");
+}
+
+// Title "Aviso", the text, the single button Yes, no default button; details as the box's
+// detailed text, not another dialog.
+void TestDialogs::noticeBox() {
+    QFETCH(QString, details);
+    QWidget parent;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            seen =
+                QStringLiteral("%1|%2|%3|%4|%5|%6")
+                    .arg(box->windowTitle(), box->text(), box->detailedText())
+                    .arg(int(box->icon()))
+                    .arg(int(box->standardButtons()))
+                    .arg(box->defaultButton() ? QStringLiteral("default") : QStringLiteral("none"));
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    showNotice(&parent, QStringLiteral("Gerado!"), details);
+    QCOMPARE(seen, QStringLiteral("Aviso|Gerado!|%1|%2|%3|none")
+                       .arg(details)
+                       .arg(int(QMessageBox::Warning))
+                       .arg(int(QMessageBox::Yes)));
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
