@@ -163,7 +163,7 @@ std::shared_ptr<const DirectFace> calibrateFace(GlyphRasterizer &qt, const QRawF
 std::shared_ptr<const DirectFace> calibrateDirectFace(std::shared_ptr<const RenderSetup> setup) {
     auto qtOnly = std::make_shared<RenderSetup>(*setup);
     qtOnly->direct = nullptr;
-    qtOnly->directFallbackFaces = false;
+    qtOnly->fallbackFaces = nullptr;
     GlyphRasterizer qt(qtOnly);
     return calibrateFace(qt, qt.chosenFace(), qt.baseline(), setup->font);
 }

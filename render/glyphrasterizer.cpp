@@ -266,7 +266,7 @@ DirectDrawer *GlyphRasterizer::drawerFor(const QList<QGlyphRun> &runs, quint32 *
 }
 
 DirectDrawer *GlyphRasterizer::fallbackDrawer(const QRawFont &face, qreal baseline) {
-    if (!m_setup->directFallbackFaces)
+    if (!m_setup->fallbackFaces)
         return nullptr;
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                             .arg(face.familyName(), face.styleName())
@@ -277,8 +277,8 @@ DirectDrawer *GlyphRasterizer::fallbackDrawer(const QRawFont &face, qreal baseli
     auto known = m_fallbackDrawers.constFind(key);
     if (known != m_fallbackDrawers.constEnd())
         return known.value().get();
-    const std::shared_ptr<const DirectFace> verdict =
-        calibrateFace(*this, face, baseline, m_setup->font);
+    const auto verdict = m_setup->fallbackFaces->verdict(
+        key, [&]() { return calibrateFace(*this, face, baseline, m_setup->font); });
     std::shared_ptr<DirectDrawer> drawer;
     if (verdict) {
         drawer = std::make_shared<DirectDrawer>(verdict, m_setup->settings);

@@ -16,9 +16,19 @@ std::shared_ptr<const RenderSetup> prepareRender(const RenderSettings &settings,
     if (path == RenderPath::Fastest) {
         setup->direct = calibrateDirectFace(setup);
         // A font Qt draws synthesised or without antialiasing fails every face's calibration.
-        setup->directFallbackFaces = setup->direct != nullptr;
+        if (setup->direct)
+            setup->fallbackFaces = std::make_shared<FallbackFaces>();
     }
     return setup;
+}
+
+std::shared_ptr<const DirectFace> FallbackFaces::verdict(const QString &key,
+                                                         const Calibration &calibrate) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto known = m_verdicts.constFind(key);
+    if (known != m_verdicts.constEnd())
+        return known.value();
+    return m_verdicts.insert(key, calibrate()).value();
 }
 
 bool usesDirectPath(const RenderSetup &setup) {

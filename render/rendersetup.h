@@ -3,10 +3,28 @@
 #include "render/rendersettings.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 struct DirectFace;
+
+// The direct path's verdicts on the fallback faces layout draws with, each calibrated the
+// first time a render meets the face. A generation's threads share them: a verdict depends
+// only on the face and the setup, so which thread meets a face first changes no byte.
+class FallbackFaces {
+public:
+    using Calibration = std::function<std::shared_ptr<const DirectFace>()>;
+
+    // The verdict on the face named by key (null: Qt draws it), calibrated first if needed.
+    std::shared_ptr<const DirectFace> verdict(const QString &key, const Calibration &calibrate);
+
+private:
+    std::mutex m_lock;
+    QHash<QString, std::shared_ptr<const DirectFace>> m_verdicts;
+};
 
 // Which way glyphs are drawn. Qt's path draws every glyph with QPainter; the fastest path
 // lets FreeType draw a lone glyph at the pen's origin when a calibration has shown that it
@@ -14,16 +32,16 @@ struct DirectFace;
 // rest.
 enum class RenderPath { Fastest, QtOnly };
 
-// Everything a generation prepares once and its render threads share, read-only: the settings,
-// the sized font and, when the direct path proved itself, what it needs.
+// Everything a generation prepares once and its render threads share: the settings, the sized
+// font and, when the direct path proved itself, what it needs. Read-only but for the fallback
+// faces' verdicts, a memo filled in as layout meets the faces: each verdict is a function of
+// the face and the setup alone, so no render depends on which thread computed it, and keeping
+// one copy saves every thread a calibration and a FreeType face per fallback face.
 struct RenderSetup {
     RenderSettings settings;
-    QFont font;                               // sizedGlyphFont(settings)
-    std::shared_ptr<const DirectFace> direct; // null: every glyph through Qt
-    // Whether a fallback face that layout draws with may be drawn directly too. Each rasterizer
-    // calibrates such a face itself the first time it meets it: the verdict depends only on
-    // the face and the setup, and the threads share nothing they write.
-    bool directFallbackFaces = false;
+    QFont font;                                   // sizedGlyphFont(settings)
+    std::shared_ptr<const DirectFace> direct;     // null: every glyph through Qt
+    std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
     // Layout gives the sample characters the chosen face's character-map glyphs; when it does
     // not (a language's forms, say), every character is laid out.
     bool layoutKeepsCharacterMap = false;
