@@ -121,8 +121,8 @@ QImage pngImage(const QString &path) {
 
 void TestReadCommands::initTestCase() {
     QVERIFY(m_dir.isValid());
-    m_ascii = generateFont(FontSpec());
-    m_unicodeSet = generateFont(twoLineSetSpec());
+    m_ascii = generateFont(FontRecipe());
+    m_unicodeSet = generateFont(twoLineSetRecipe());
     QVERIFY(FontReader(m_ascii).isValid());
     QVERIFY(FontReader(m_unicodeSet).isValid());
     fontFile(QStringLiteral("ascii.bin"), m_ascii);
@@ -197,7 +197,7 @@ void TestReadCommands::inspectJsonIsOneObject() {
 void TestReadCommands::inspectNamesEachProblem_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
-    FontSpec custom;
+    FontRecipe custom;
     custom.encoding = QStringLiteral("GBK");
     custom.customText = QStringLiteral("ab");
     for (const DamagedFile &file : damagedFiles(m_ascii, generateFont(custom))) {
@@ -334,9 +334,10 @@ void TestReadCommands::renderDrawsTwoLinesPixelForPixel() {
 void TestReadCommands::renderFindsOneByteCharactersInBothGbkFiles() {
     const QString text = QStringLiteral("Ab 1中\n文z");
     const QString codeSpace =
-        fontFile(QStringLiteral("gbk.bin"), generateFont(twelvePixelSpec(QStringLiteral("GBK"))));
-    const QString customSet = fontFile(QStringLiteral("gbk-set.bin"),
-                                       generateFont(twelvePixelSpec(QStringLiteral("GBK"), text)));
+        fontFile(QStringLiteral("gbk.bin"), generateFont(twelvePixelRecipe(QStringLiteral("GBK"))));
+    const QString customSet =
+        fontFile(QStringLiteral("gbk-set.bin"),
+                 generateFont(twelvePixelRecipe(QStringLiteral("GBK"), text)));
     QImage images[2];
     for (int i = 0; i < 2; ++i) {
         const QString output = path(QStringLiteral("gbk-%1.png").arg(i));

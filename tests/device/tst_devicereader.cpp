@@ -19,8 +19,8 @@ namespace {
 
 constexpr uint32_t kNoCode = ORVIK_FONT_NO_CODE;
 
-FontSpec spec(const QString &encoding, const QString &customText = QString()) {
-    FontSpec result;
+FontRecipe recipe(const QString &encoding, const QString &customText = QString()) {
+    FontRecipe result;
     result.encoding = encoding;
     result.customText = customText;
     result.width = 11; // odd: every row ends in a filler nibble
@@ -129,10 +129,10 @@ private:
 void TestDeviceReader::initTestCase() {
     QVERIFY(m_dir.isValid());
     for (const QString &encoding : encodingNames())
-        m_files[encoding] = generateFont(spec(encoding));
+        m_files[encoding] = generateFont(recipe(encoding));
     for (const char *encoding : {"GBK", "SJIS", "UNICODE"})
         m_files[QLatin1String(encoding) + QLatin1String(" custom")] =
-            generateFont(spec(QLatin1String(encoding), customText()));
+            generateFont(recipe(QLatin1String(encoding), customText()));
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         QVERIFY2(FontReader(file.value()).isValid(), qPrintable(file.key()));
 }
@@ -230,7 +230,7 @@ void TestDeviceReader::readsBackWhatTheWriterPutIn() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
     QFETCH(int, glyphStride);
-    const WrittenFont written = writeFontWithPlan(roundTripSpec(encoding, customText));
+    const WrittenFont written = writeFontWithPlan(roundTripRecipe(encoding, customText));
     const QByteArray &bytes = written.result.bytes;
     orvik_font font;
     QCOMPARE(orvik_font_open_memory(&font, bytes.constData(), size_t(bytes.size())), ORVIK_FONT_OK);
@@ -263,8 +263,8 @@ void TestDeviceReader::refusesDamagedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("code");
-    const QByteArray ascii = generateFont(FontSpec());
-    FontSpec custom;
+    const QByteArray ascii = generateFont(FontRecipe());
+    FontRecipe custom;
     custom.encoding = QStringLiteral("GBK");
     custom.customText = QStringLiteral("ab");
     for (const DamagedFile &file : damagedFiles(ascii, generateFont(custom)))

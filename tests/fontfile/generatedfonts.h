@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-struct FontSpec {
+struct FontRecipe {
     QString encoding = QStringLiteral("ASCII");
     int width = 10;
     int height = 10;
@@ -25,22 +25,22 @@ struct FontSpec {
     }
 };
 
-// The request of a spec: its font loaded by path and sized, as a generation is asked for.
-inline GenerationRequest requestFor(const FontSpec &spec) {
+// The request of a recipe: its font loaded by path and sized, as a generation is asked for.
+inline GenerationRequest requestFor(const FontRecipe &recipe) {
     GenerationRequest request;
-    request.render.glyphFont = fontFromFile(spec.fontPath);
-    request.render.glyphFont.setPointSizeF(spec.pointSize);
-    request.render.fontPointSize = spec.pointSize;
-    request.render.glyphWidth = spec.width;
-    request.render.glyphHeight = spec.height;
-    const EncodingChoice choice = encodingForName(spec.encoding);
+    request.render.glyphFont = fontFromFile(recipe.fontPath);
+    request.render.glyphFont.setPointSizeF(recipe.pointSize);
+    request.render.fontPointSize = recipe.pointSize;
+    request.render.glyphWidth = recipe.width;
+    request.render.glyphHeight = recipe.height;
+    const EncodingChoice choice = encodingForName(recipe.encoding);
     request.codeClass = choice.codeClass;
     request.encodingId = choice.encodingId;
-    request.repertoire = {!spec.customText.isNull(), spec.customText};
+    request.repertoire = {!recipe.customText.isNull(), recipe.customText};
     return request;
 }
 
 // The file, or an empty array when the generator refused it.
-inline QByteArray generateFont(const FontSpec &spec) {
-    return generateFontBytes(requestFor(spec)).bytes;
+inline QByteArray generateFont(const FontRecipe &recipe) {
+    return generateFontBytes(requestFor(recipe)).bytes;
 }

@@ -20,9 +20,9 @@ struct WrittenFont {
     GenerationResult result; // its bytes are the file
 };
 
-inline WrittenFont writeFontWithPlan(const FontSpec &spec) {
+inline WrittenFont writeFontWithPlan(const FontRecipe &recipe) {
     WrittenFont written;
-    written.request = requestFor(spec);
+    written.request = requestFor(recipe);
     written.plan = planGeneration(written.request);
     written.result = writeFontBytes(written.plan, written.request.render);
     return written;
@@ -109,12 +109,12 @@ inline void addRoundTripRows() {
             << QString::fromLatin1(encoding) << custom << 1;
 }
 
-inline FontSpec roundTripSpec(const QString &encoding, const QString &customText) {
-    FontSpec spec;
-    spec.encoding = encoding;
-    spec.customText = customText;
-    spec.width = 11;
-    spec.height = 12;
-    spec.pointSize = 9;
-    return spec;
+inline FontRecipe roundTripRecipe(const QString &encoding, const QString &customText) {
+    FontRecipe recipe;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    recipe.width = 11;
+    recipe.height = 12;
+    recipe.pointSize = 9;
+    return recipe;
 }

@@ -45,8 +45,8 @@ private:
 };
 
 void TestFontReader::initTestCase() {
-    m_ascii = generateFont(FontSpec());
-    FontSpec custom;
+    m_ascii = generateFont(FontRecipe());
+    FontRecipe custom;
     custom.encoding = QStringLiteral("GBK");
     custom.customText = customText();
     m_custom = generateFont(custom);
@@ -160,7 +160,7 @@ void TestFontReader::readsBackWhatTheWriterPutIn() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
     QFETCH(int, glyphStride);
-    const WrittenFont written = writeFontWithPlan(roundTripSpec(encoding, customText));
+    const WrittenFont written = writeFontWithPlan(roundTripRecipe(encoding, customText));
     const FontReader reader(written.result.bytes);
     QVERIFY(reader.isValid());
     ReaderView view;

@@ -17,14 +17,14 @@ namespace {
 
 GenerationRequest requestFor(const QString &encoding, const QString &customText = QString(),
                              int width = 11) {
-    FontSpec spec;
-    spec.fontPath = dejaVuSansPath();
-    spec.pointSize = 8;
-    spec.width = width;
-    spec.height = 10;
-    spec.encoding = encoding;
-    spec.customText = customText;
-    return requestFor(spec);
+    FontRecipe recipe;
+    recipe.fontPath = dejaVuSansPath();
+    recipe.pointSize = 8;
+    recipe.width = width;
+    recipe.height = 10;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    return requestFor(recipe);
 }
 
 QStringList entriesOf(const QTemporaryDir &dir) {

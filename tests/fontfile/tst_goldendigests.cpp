@@ -42,10 +42,10 @@ void TestGoldenDigests::fileDigest_data() {
         << dejaVuSansPath() << "GB2312" << latin
         << "b93fdfaa4e8cfac2d904c13a39184a9dacfef1a0b5848c00efab9c36440380c8";
     QTest::newRow("ASCII 16 x 16, AR PL UMing")
-        << FontSpec::umingPath() << "ASCII" << none
+        << FontRecipe::umingPath() << "ASCII" << none
         << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
     QTest::newRow("GB2312 custom set, AR PL UMing")
-        << FontSpec::umingPath() << "GB2312" << withIdeographs
+        << FontRecipe::umingPath() << "GB2312" << withIdeographs
         << "0d2180e8aaf547c50be9a7378dcc6256a894f14b6710148a1947c063127baec9";
 }
 
@@ -54,14 +54,14 @@ void TestGoldenDigests::fileDigest() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
     QFETCH(QString, digest);
-    FontSpec spec;
-    spec.fontPath = fontPath;
-    spec.encoding = encoding;
-    spec.customText = customText;
-    spec.width = 16;
-    spec.height = 16;
-    spec.pointSize = 12;
-    const GenerationResult result = generateFontBytes(requestFor(spec));
+    FontRecipe recipe;
+    recipe.fontPath = fontPath;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    recipe.width = 16;
+    recipe.height = 16;
+    recipe.pointSize = 12;
+    const GenerationResult result = generateFontBytes(requestFor(recipe));
     QVERIFY(result.ok());
     QCOMPARE(digestOf(result.bytes), digest);
 }

@@ -35,8 +35,8 @@ private:
 };
 
 void TestTextComposer::initTestCase() {
-    m_ascii = generateFont(twelvePixelSpec(QStringLiteral("ASCII")));
-    m_unicodeSet = generateFont(twoLineSetSpec());
+    m_ascii = generateFont(twelvePixelRecipe(QStringLiteral("ASCII")));
+    m_unicodeSet = generateFont(twoLineSetRecipe());
     QVERIFY(FontReader(m_ascii).isValid());
     QVERIFY(FontReader(m_unicodeSet).isValid());
 }
@@ -52,8 +52,8 @@ void TestTextComposer::twoLinesAsTheReaderDescribesThem() {
 // GBK files keep ASCII at its byte, custom sets at byte * 256: both are found.
 void TestTextComposer::oneByteCharactersInCodeSpaceAndCustomSet() {
     const QString text = QStringLiteral("Ab 1\u4E2D\n\u6587z");
-    const FontReader codeSpace(generateFont(twelvePixelSpec(QStringLiteral("GBK"))));
-    const FontReader customSet(generateFont(twelvePixelSpec(QStringLiteral("GBK"), text)));
+    const FontReader codeSpace(generateFont(twelvePixelRecipe(QStringLiteral("GBK"))));
+    const FontReader customSet(generateFont(twelvePixelRecipe(QStringLiteral("GBK"), text)));
     QVERIFY(codeSpace.isValid());
     QVERIFY(customSet.isValid());
     const ComposedText fromCodeSpace = composeText(codeSpace, text);

@@ -11,19 +11,20 @@
 #include <QImage>
 
 // 12 x 12 cells at 9 points (12 pixels).
-inline FontSpec twelvePixelSpec(const QString &encoding, const QString &customText = QString()) {
-    FontSpec spec;
-    spec.encoding = encoding;
-    spec.customText = customText;
-    spec.width = 12;
-    spec.height = 12;
-    spec.pointSize = 9;
-    return spec;
+inline FontRecipe twelvePixelRecipe(const QString &encoding,
+                                    const QString &customText = QString()) {
+    FontRecipe recipe;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    recipe.width = 12;
+    recipe.height = 12;
+    recipe.pointSize = 9;
+    return recipe;
 }
 
 // The set the text is drawn from.
-inline FontSpec twoLineSetSpec() {
-    return twelvePixelSpec(QStringLiteral("UNICODE"), QStringLiteral("Ab\u4E2D\u6587"));
+inline FontRecipe twoLineSetRecipe() {
+    return twelvePixelRecipe(QStringLiteral("UNICODE"), QStringLiteral("Ab\u4E2D\u6587"));
 }
 
 // A space and '?' are not in the set; the carriage return is skipped.
