@@ -26,12 +26,12 @@ bool parseCode(const QString &text, qint64 &code) {
 }
 
 QString entryLine(int code, const IndexEntry &entry) {
-    return QStringLiteral("code %1: advance %2, kind %3 (%4), offset 0x%5\n")
+    return QStringLiteral("code %1: advance %2, kind %3 (%4), offset %5\n")
         .arg(hexCode(code))
         .arg(entry.advance)
         .arg(entry.kind)
         .arg(entryKindName(entry.kind))
-        .arg(QString::number(entry.offset, 16).toUpper().rightJustified(7, QLatin1Char('0')));
+        .arg(hexCode(entry.offset, 7));
 }
 
 // One line a row, one hexadecimal digit a pixel.

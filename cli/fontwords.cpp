@@ -45,8 +45,3 @@ QString encodingNameOf(int encodingId) {
     const EncodingInfo *encoding = encodingById(encodingId);
     return encoding ? encoding->name : unknown();
 }
-
-QString hexCode(qint64 code) {
-    return QStringLiteral("0x") +
-           QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontfile/hexcode.h"
+
 #include <QString>
 
 // A font file's stored values in words, for the commands that read one back. A value the
@@ -11,5 +13,3 @@ QString entryKindName(int kind);
 QString codeClassName(int codeClass);
 // The encoding's name as --encoding takes it.
 QString encodingNameOf(int encodingId);
-// A code as 0x and four upper-case hexadecimal digits (more for a larger value).
-QString hexCode(qint64 code);

@@ -1,5 +1,7 @@
 #include "fontfile/fontreader.h"
 
+#include "fontfile/hexcode.h"
+
 #include "fontfile/crc16.h"
 #include "fontfile/encodings.h"
 #include "render/cellpacking.h"
@@ -14,11 +16,6 @@ namespace {
 bool kindIsKnown(int kind) {
     return kind == NoEntry || kind == CarriageReturnEntry || kind == LineFeedEntry ||
            kind == SpaceEntry || kind == GlyphEntry;
-}
-
-QString hex(qint64 value, int digits) {
-    return QStringLiteral("0x") +
-           QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
 } // namespace
@@ -50,7 +47,7 @@ QString describeProblem(const FontProblem &problem) {
             .arg(problem.expected);
     case FontProblemKind::ChecksumMismatch:
         return QStringLiteral("checksum: stored %1, computed %2")
-            .arg(hex(problem.found, 4), hex(problem.expected, 4));
+            .arg(hexCode(problem.found, 4), hexCode(problem.expected, 4));
     case FontProblemKind::UnknownEncoding:
         return QStringLiteral("encoding: code class %1 with encoding %2 is not a pair the "
                               "format has")
@@ -83,13 +80,13 @@ QString describeProblem(const FontProblem &problem) {
         return QStringLiteral("entry kind: %1 entries of a kind the format does not have, the "
                               "first at code %2 (kind %3)")
             .arg(problem.count)
-            .arg(hex(problem.code, 4))
+            .arg(hexCode(problem.code, 4))
             .arg(problem.found);
     case FontProblemKind::BadGlyphOffset:
         return QStringLiteral("glyph offset: %1 entries point outside the glyph data or between "
                               "bitmaps, the first at code %2 (offset %3)")
             .arg(problem.count)
-            .arg(hex(problem.code, 4), hex(problem.found, 7));
+            .arg(hexCode(problem.code, 4), hexCode(problem.found, 7));
     }
     return QString();
 }

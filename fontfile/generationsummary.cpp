@@ -26,10 +26,6 @@ QVector<FaceCount> topFaces(const QHash<QString, int> &glyphsByFace) {
 
 } // namespace
 
-QString hexCode(int value) {
-    return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(4, '0');
-}
-
 QString exampleCodes(const QVector<int> &codes, int total) {
     QStringList texts;
     for (int code : codes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontfile/generationresult.h"
+#include "fontfile/hexcode.h"
 
 #include <QString>
 #include <QVector>
@@ -41,9 +42,6 @@ constexpr int kSummaryExamples = 3;
 
 // The summary of a generated result.
 GenerationSummary summarizeGeneration(const GenerationResult &result);
-
-// A code or unit as reports and summaries write it: 0x and four upper-case hex digits.
-QString hexCode(int value);
 
 // Example codes as a list, "0x005F, 0xA1BC, ..." (the dots when there are more than these).
 QString exampleCodes(const QVector<int> &codes, int total);
