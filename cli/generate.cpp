@@ -5,6 +5,7 @@
 #include "cli/generateoutputs.h"
 #include "cli/generatewording.h"
 #include "fontfile/generation.h"
+#include "fontfile/generationestimate.h"
 #include "fontfile/generationsummary.h"
 #include "render/defaultfont.h"
 
@@ -26,6 +27,7 @@ struct OptionNames {
     QString quiet = QStringLiteral("quiet");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
+    QString dryRun = QStringLiteral("dry-run");
 };
 
 const OptionNames names;
@@ -63,6 +65,9 @@ QList<QCommandLineOption> options() {
         {names.strict,
          QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
                         "missing from every face, is blank or is clipped.")},
+        {names.dryRun,
+         QStringLiteral("Print the glyph count and the exact length of the file, without "
+                        "drawing or writing anything (-o is then optional).")},
     };
 }
 
@@ -175,6 +180,14 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failWith(streams.err, refusalMessage(refusal));
+    if (options.dryRun) {
+        if (!font.warning.isEmpty())
+            printWarning(streams.err, font.warning);
+        streams.out << dryRunLine(options.outputPath, estimateGeneration(planGeneration(request)))
+                    << '\n';
+        streams.out.flush();
+        return ExitStatus::kSuccess;
+    }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
     const QString openError = outputs.open();
@@ -191,7 +204,7 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
 // An output that is an input file (or a report that is the font) is refused before anything
 // is read, and Qt's messages during the run become at most one warning line.
 int runGenerate(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = checkOutputPaths(options);
+    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
     if (!sameFile.isEmpty())
         return failWith(streams.err, sameFile);
     const QtMessageCollector messages;
@@ -208,7 +221,8 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (!arguments.positional().isEmpty())
         return QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first());
     options.outputPath = arguments.value(names.output);
-    if (options.outputPath.isEmpty())
+    options.dryRun = arguments.isSet(names.dryRun);
+    if (options.outputPath.isEmpty() && !options.dryRun)
         return QStringLiteral("no output file given (use -o OUT.bin)");
     const QString error = readBoundedValues(arguments, options);
     if (!error.isEmpty())
@@ -225,6 +239,10 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    // Both need the glyphs drawn, and --report writes a file.
+    if (options.dryRun && (options.reportPath || options.strict))
+        return QStringLiteral("--dry-run draws and writes nothing: it cannot be used with %1")
+            .arg(options.reportPath ? QStringLiteral("--report") : QStringLiteral("--strict"));
     return QString();
 }
 

@@ -33,6 +33,9 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    // Tells what the run would write, from the plan, and writes nothing; outputPath may be
+    // empty then.
+    bool dryRun = false;
 };
 
 struct CellSizeValue {

@@ -2,6 +2,7 @@
 
 #include "fontfile/notices.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -37,6 +38,17 @@ QString fallbackFaces(const GenerationSummary &summary) {
     return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faces.join(", "));
 }
 
+// The summary line's tail: the counts that need no drawing.
+QString uncheckedCounts(int noCharacter, int unindexed) {
+    QString counts;
+    if (noCharacter > 0)
+        counts += QStringLiteral("; %1 codes that stand for no character").arg(noCharacter);
+    if (unindexed > 0)
+        counts += QStringLiteral("; %1 not in the index (a later character took their code)")
+                      .arg(unindexed);
+    return counts;
+}
+
 } // namespace
 
 QString refusalMessage(GenerationRefusal refusal) {
@@ -58,12 +70,19 @@ QString summaryLine(const QString &output, const GenerationSummary &summary) {
                        .arg(summary.missing)
                        .arg(summary.blank)
                        .arg(summary.clipped);
-    if (summary.noCharacter > 0)
-        line += QStringLiteral("; %1 codes that stand for no character").arg(summary.noCharacter);
-    if (summary.unindexed > 0)
-        line += QStringLiteral("; %1 not in the index (a later character took their code)")
-                    .arg(summary.unindexed);
-    return line;
+    return line + uncheckedCounts(summary.noCharacter, summary.unindexed);
+}
+
+QString dryRunLine(const QString &output, const GenerationEstimate &estimate) {
+    const QString size =
+        QLocale::c().formattedDataSize(estimate.fileLength, 2, QLocale::DataSizeIecFormat);
+    QString line = QStringLiteral("%1 glyphs, %2 bytes (%3)")
+                       .arg(estimate.glyphs)
+                       .arg(estimate.fileLength)
+                       .arg(size);
+    if (!output.isEmpty())
+        line = QStringLiteral("%1: %2").arg(output, line);
+    return line + uncheckedCounts(estimate.noCharacter, estimate.unindexed);
 }
 
 QString strictRefusal(const GenerationSummary &summary) {
