@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -45,8 +46,8 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
     GenerationResult result;
     const std::unique_ptr<QThread> thread(
         QThread::create([&] { result = runGuarded(generation, control); }));
-    const std::unique_ptr<ProgressDialog> dialog =
-        Dialogs::current().openProgress(parent, QStringLiteral("Gerando fonte"));
+    const std::unique_ptr<ProgressDialog> dialog = Dialogs::current().openProgress(
+        parent, QCoreApplication::translate("Dialogs", "Gerando fonte"));
 
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);

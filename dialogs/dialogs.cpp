@@ -13,7 +13,7 @@ public:
     QtProgressDialog(QWidget *parent, const QString &title) : m_dialog(parent) {
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+        m_dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "Cancelar"));
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
         m_dialog.setMinimumDuration(0);
@@ -26,7 +26,8 @@ public:
             return;
         m_updating = true;
         m_dialog.setMaximum(qMax(total, 1));
-        m_dialog.setLabelText(QStringLiteral("%1 de %2 glifos").arg(done).arg(total));
+        m_dialog.setLabelText(
+            QCoreApplication::translate("Dialogs", "%1 de %2 glifos").arg(done).arg(total));
         m_dialog.setValue(done);
         m_updating = false;
     }
@@ -86,5 +87,6 @@ void Dialogs::install(Dialogs *dialogs) {
 }
 
 void showNotice(QWidget *parent, const QString &text, const QString &details) {
-    Dialogs::current().warning(parent, QStringLiteral("Aviso"), text, details);
+    Dialogs::current().warning(parent, QCoreApplication::translate("Dialogs", "Aviso"), text,
+                               details);
 }
