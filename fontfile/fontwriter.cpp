@@ -1,10 +1,24 @@
 #include "fontfile/fontwriter.h"
 
-#include "fontfile/crc16.h"
 #include "fontfile/glyphstream.h"
+#include "format/crc16.h"
+#include "format/hexcode.h"
+#include "render/fontrenderer.h"
 #include "text/characterkinds.h"
 
 namespace {
+
+// Whether the file's fields can hold the plan: every offset below 2^28, the length in 32
+// bits, the glyph count in 16. A plan of checkGeneration's accepted requests always fits.
+bool fitsFormat(const GenerationPlan &plan) {
+    for (const PlannedGlyph &glyph : plan.glyphs) {
+        if (glyph.offset < 0 || glyph.offset >= FontFormat::kOffsetLimit)
+            return false;
+    }
+    const qint64 lengthField = plan.fileLength() - FontFormat::kDataLengthOffset;
+    return lengthField >= 0 && lengthField <= FontFormat::kHighestDataLength &&
+           plan.glyphCount() <= FontFormat::kHighestGlyphCount;
+}
 
 QVector<int> unitsOf(const GenerationPlan &plan) {
     QVector<int> units;
@@ -60,10 +74,24 @@ GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &g
     return report;
 }
 
+// A bitmap of another length than the plan fixed would move every offset after it.
+bool hasPlannedLength(const GenerationPlan &plan, int index, const GlyphBitmap &glyph,
+                      GenerationResult &result) {
+    if (glyph.bytes.size() == plan.bitmapLength)
+        return true;
+    result.status = GenerationStatus::RenderFailed;
+    result.errorText = QStringLiteral("the glyph of unit %1 came out %2 bytes long, not %3")
+                           .arg(hexCode(plan.glyphs.at(index).unit))
+                           .arg(glyph.bytes.size())
+                           .arg(plan.bitmapLength);
+    return false;
+}
+
 // The bitmaps, as they come from the render threads, and their running checksum from zero.
-bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontFileOutput &output,
-                 const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
-    GlyphStream stream(render, unitsOf(plan), control);
+bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
+                 FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
+                 Crc16 &dataCrc) {
+    GlyphStream stream(std::move(renderers), unitsOf(plan), control);
     result.chosenFace = stream.chosenFamily();
     result.glyphs.reserve(plan.glyphCount());
     for (int index = 0; index < plan.glyphCount(); ++index) {
@@ -72,8 +100,7 @@ bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontF
             result.status = GenerationStatus::Cancelled;
             return false;
         }
-        Q_ASSERT(glyph.bytes.size() == plan.bitmapLength);
-        if (!output.write(glyph.bytes))
+        if (!hasPlannedLength(plan, index, glyph, result) || !output.write(glyph.bytes))
             return false;
         dataCrc.add(glyph.bytes);
         result.glyphs.append(reportOf(plan, index, glyph));
@@ -97,8 +124,11 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
     return table;
 }
 
-GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
-                           const GenerationControl &control) {
+namespace {
+
+GenerationResult writeFittingPlan(const GenerationPlan &plan,
+                                  std::shared_ptr<const UnitRendererFactory> renderers,
+                                  QIODevice &out, const GenerationControl &control) {
     GenerationResult result;
     FontFileOutput output(out, result);
     QByteArray header = encodeHeader(plan.header);
@@ -106,7 +136,7 @@ GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &ren
     const QByteArray emptyTable(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
     Crc16 dataCrc(0);
     if (!output.write(header) || !output.write(emptyTable) ||
-        !writeGlyphs(plan, render, output, control, result, dataCrc))
+        !writeGlyphs(plan, std::move(renderers), output, control, result, dataCrc))
         return result;
 
     const QByteArray table = encodeIndexTable(plan, result.glyphs);
@@ -123,4 +153,22 @@ GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &ren
     result.dataLength = int(plan.fileLength() - FontFormat::kChecksumStart);
     result.checksum = checksum;
     return result;
+}
+
+} // namespace
+
+GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
+                           const GenerationControl &control) {
+    if (!fitsFormat(plan))
+        return refusedGeneration(GenerationRefusal::OffsetsBeyondFormat);
+    return writeFittingPlan(plan, std::make_shared<FontRendererFactory>(prepareFont(render)), out,
+                            control);
+}
+
+GenerationResult writeFont(const GenerationPlan &plan,
+                           std::shared_ptr<const UnitRendererFactory> renderers, QIODevice &out,
+                           const GenerationControl &control) {
+    if (!fitsFormat(plan))
+        return refusedGeneration(GenerationRefusal::OffsetsBeyondFormat);
+    return writeFittingPlan(plan, std::move(renderers), out, control);
 }

@@ -1,10 +1,10 @@
-#include "fontbytes.h"
+#include "format/fontbytes.h"
 
-#include "fontfile/codespacebuilders.h"
-#include "fontfile/encodings.h"
-#include "fontfile/fontformat.h"
+#include "fontfile/builders.h"
 #include "fontfile/glyphstream.h"
-#include "render/glyphrenderer.h"
+#include "format/encodings.h"
+#include "format/fontformat.h"
+#include "render/singleglyph.h"
 #include "text/codeconversion.h"
 
 #include <QMap>
