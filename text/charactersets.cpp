@@ -29,13 +29,16 @@ int shiftJisCode(int row, int cell) {
 // The ideographs that a codec decodes the rows' codes to, in code order. Cells that the
 // standard leaves empty decode to a replacement or private-use character and are left out.
 QString ideographsOfRows(const char *codecName, int (*codeOf)(int, int), Rows rows) {
-    QString characters;
+    QVector<int> codes;
     for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
-        for (int cell = 1; cell <= 94; ++cell) {
-            const QChar character{ushort(codeToChar(codeOf(row, cell), codecName))};
-            if (character.script() == QChar::Script_Han)
-                characters += character;
-        }
+        for (int cell = 1; cell <= 94; ++cell)
+            codes.append(codeOf(row, cell));
+    }
+    QString characters;
+    for (int unit : codesToChars(codes, codecName)) {
+        const QChar character{ushort(unit)};
+        if (character.script() == QChar::Script_Han)
+            characters += character;
     }
     return characters;
 }
