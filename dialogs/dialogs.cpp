@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -47,10 +48,18 @@ public:
             QMessageBox::warning(parent, title, text, QMessageBox::Yes, QMessageBox::NoButton);
             return;
         }
+        warningWithActions(parent, title, text, details, QStringList());
+    }
+    int warningWithActions(QWidget *parent, const QString &title, const QString &text,
+                           const QString &details, const QStringList &actions) override {
         // As the static call builds it, with no default button set, plus the details.
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes, parent);
         box.setDetailedText(details);
+        QList<QAbstractButton *> buttons;
+        for (const QString &action : actions)
+            buttons << box.addButton(action, QMessageBox::ActionRole);
         box.exec();
+        return buttons.indexOf(box.clickedButton());
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override {
@@ -86,7 +95,19 @@ void Dialogs::install(Dialogs *dialogs) {
     installedDialogs = dialogs;
 }
 
+namespace {
+
+QString noticeTitle() {
+    return QCoreApplication::translate("Dialogs", "Aviso");
+}
+
+} // namespace
+
 void showNotice(QWidget *parent, const QString &text, const QString &details) {
-    Dialogs::current().warning(parent, QCoreApplication::translate("Dialogs", "Aviso"), text,
-                               details);
+    Dialogs::current().warning(parent, noticeTitle(), text, details);
+}
+
+int showNoticeWithActions(QWidget *parent, const QString &text, const QString &details,
+                          const QStringList &actions) {
+    return Dialogs::current().warningWithActions(parent, noticeTitle(), text, details, actions);
 }

@@ -488,6 +488,78 @@
         <source>Gerar Fonte</source>
         <translation>Generate Font</translation>
     </message>
+    <message>
+        <source>GB2312 nivel 1, hanzi comuns</source>
+        <translation>GB2312 level 1, common hanzi</translation>
+    </message>
+    <message>
+        <source>GB2312 nivel 2</source>
+        <translation>GB2312 level 2</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 1, comuns</source>
+        <translation>General table of 2013, level 1, common</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 2</source>
+        <translation>General table of 2013, level 2</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 3</source>
+        <translation>General table of 2013, level 3</translation>
+    </message>
+    <message>
+        <source>JIS X 0208 nivel 1, kanji</source>
+        <translation>JIS X 0208 level 1, kanji</translation>
+    </message>
+    <message>
+        <source>JIS X 0208 nivel 2, kanji</source>
+        <translation>JIS X 0208 level 2, kanji</translation>
+    </message>
+    <message>
+        <source>ASCII imprimivel</source>
+        <translation>Printable ASCII</translation>
+    </message>
+    <message>
+        <source>Pontuacao CJK</source>
+        <translation>CJK punctuation</translation>
+    </message>
+    <message>
+        <source>ASCII de largura plena</source>
+        <translation>Full-width ASCII</translation>
+    </message>
+    <message>
+        <source>Hiragana e katakana</source>
+        <translation>Hiragana and katakana</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Acrescenta ao texto custom os caracteres de um conjunto</source>
+        <translation>Appends the characters of a set to the custom text</translation>
+    </message>
+    <message>
+        <source>Sem linha de comando: o texto custom tem um caractere que ela nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>No command line: the custom text has a character a command line cannot carry (U+0000 or half of a surrogate pair).</translation>
+    </message>
+    <message>
+        <source>O texto custom vai em %1: &quot;Salvar texto e copiar&quot; o grava (UTF-8).</source>
+        <translation>The custom text goes in %1: &quot;Save text and copy&quot; writes it (UTF-8).</translation>
+    </message>
+    <message>
+        <source>Linha de comando que faz o mesmo arquivo, na pasta dele:</source>
+        <translation>The command line that makes the same file, run in its folder:</translation>
+    </message>
+    <message>
+        <source>Salvar texto e copiar</source>
+        <translation>Save text and copy</translation>
+    </message>
+    <message>
+        <source>Copiar comando</source>
+        <translation>Copy command</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

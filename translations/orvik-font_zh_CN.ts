@@ -487,6 +487,78 @@
         <source>Gerar Fonte</source>
         <translation>生成字库</translation>
     </message>
+    <message>
+        <source>GB2312 nivel 1, hanzi comuns</source>
+        <translation>GB2312 一级，常用汉字</translation>
+    </message>
+    <message>
+        <source>GB2312 nivel 2</source>
+        <translation>GB2312 二级</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 1, comuns</source>
+        <translation>通用规范汉字表（2013）一级，常用字</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 2</source>
+        <translation>通用规范汉字表（2013）二级</translation>
+    </message>
+    <message>
+        <source>Tabela geral de 2013, nivel 3</source>
+        <translation>通用规范汉字表（2013）三级</translation>
+    </message>
+    <message>
+        <source>JIS X 0208 nivel 1, kanji</source>
+        <translation>JIS X 0208 第一水准汉字</translation>
+    </message>
+    <message>
+        <source>JIS X 0208 nivel 2, kanji</source>
+        <translation>JIS X 0208 第二水准汉字</translation>
+    </message>
+    <message>
+        <source>ASCII imprimivel</source>
+        <translation>可打印 ASCII</translation>
+    </message>
+    <message>
+        <source>Pontuacao CJK</source>
+        <translation>CJK 标点</translation>
+    </message>
+    <message>
+        <source>ASCII de largura plena</source>
+        <translation>全角 ASCII</translation>
+    </message>
+    <message>
+        <source>Hiragana e katakana</source>
+        <translation>平假名和片假名</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>字符集</translation>
+    </message>
+    <message>
+        <source>Acrescenta ao texto custom os caracteres de um conjunto</source>
+        <translation>将字符集中的字符追加到自定义文本</translation>
+    </message>
+    <message>
+        <source>Sem linha de comando: o texto custom tem um caractere que ela nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>无命令行：自定义文本含有命令行无法携带的字符（U+0000 或半个代理对）。</translation>
+    </message>
+    <message>
+        <source>O texto custom vai em %1: &quot;Salvar texto e copiar&quot; o grava (UTF-8).</source>
+        <translation>自定义文本放在 %1 中：“保存文本并复制”会写入它（UTF-8）。</translation>
+    </message>
+    <message>
+        <source>Linha de comando que faz o mesmo arquivo, na pasta dele:</source>
+        <translation>生成同一文件的命令行（在文件所在文件夹中运行）：</translation>
+    </message>
+    <message>
+        <source>Salvar texto e copiar</source>
+        <translation>保存文本并复制</translation>
+    </message>
+    <message>
+        <source>Copiar comando</source>
+        <translation>复制命令</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
