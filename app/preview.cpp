@@ -32,7 +32,8 @@ QString previewNote(const RenderSettings &settings, const QString &text, const G
 // The cell as the file stores it: the ink moved to column 0, 16 levels. A character the file
 // cannot hold (none, or one above U+FFEF) is an empty cell.
 QImage storedCell(const RenderSettings &settings, const GlyphBitmap &glyph) {
-    if (glyph.isEmpty()) {
+    const qint64 stored = qint64(FontFormat::rowBytes(settings.glyphWidth)) * settings.glyphHeight;
+    if (glyph.isEmpty() || glyph.bytes.size() < stored) {
         QImage empty(settings.glyphWidth, settings.glyphHeight, QImage::Format_Grayscale8);
         empty.fill(0);
         return empty;

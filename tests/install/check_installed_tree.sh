@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR, as `make install DESTDIR=...` does, and checks
-# the tree: the programs load their libraries from it, the command line runs, the menu entry
-# validates and names an installed program and icon, and the manual pages render.
+# the tree: the programs load their libraries from it, the window's translations are where it
+# looks for them, the command line runs, the menu entry validates and names an installed
+# program and icon, and the manual pages render.
 # Usage: check_installed_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -21,7 +22,9 @@ libdir=$root/lib/orvik-font
 
 for file in bin/orvik-font bin/orvik-font-cli share/applications/orvik-font.desktop \
     share/man/man1/orvik-font.1.gz share/man/man1/orvik-font-cli.1.gz \
-    share/bash-completion/completions/orvik-font-cli; do
+    share/bash-completion/completions/orvik-font-cli \
+    share/orvik-font/translations/orvik-font_zh_CN.qm \
+    share/orvik-font/translations/orvik-font_en.qm; do
     [ -e "$root/$file" ] || fail "not installed: $file"
 done
 
