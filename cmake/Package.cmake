@@ -4,16 +4,18 @@ set(CPACK_PACKAGE_NAME orvik-font)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
 # The Debian changelog's latest entry names the version and who made the package: the
-# Maintainer field is taken from there, and a new version needs an entry first.
+# Maintainer field is taken from there, and a new version needs an entry first. The version
+# is the project's and a Debian revision, as the changelog.Debian.gz it ships goes with.
 set(debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${debian_dir}/changelog ${CMAKE_SOURCE_DIR}/LICENSE)
 file(READ ${debian_dir}/changelog changelog)
-string(REGEX MATCH "^orvik-font \\(([^)]+)\\)" _ "${changelog}")
+string(REGEX MATCH "^orvik-font \\(([^)]+)-([^)-]+)\\)" _ "${changelog}")
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "cmake/debian/changelog: its latest entry is version '${CMAKE_MATCH_1}', "
-                        "the project's is ${PROJECT_VERSION}: add an entry for it")
+    message(FATAL_ERROR "cmake/debian/changelog: its latest entry is not of version "
+                        "${PROJECT_VERSION} with a Debian revision (${PROJECT_VERSION}-1): add one")
 endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 string(REGEX MATCH "\n -- ([^\n]+ <[^>\n]+>)  " _ "${changelog}")
 set(ORVIK_MAINTAINER ${CMAKE_MATCH_1})
 set(CPACK_PACKAGE_CONTACT ${ORVIK_MAINTAINER})

@@ -1,8 +1,8 @@
 #!/bin/sh
 # `make install`: installs the build under PREFIX (staged under $DESTDIR when it is set) and
-# records what it wrote, a checksum and the full path a line, for `make uninstall`. The record
-# is ours: CPack rewrites the build's install_manifest.txt with the package's paths, and
-# another install of the same build must not be taken for this one.
+# records what it wrote for `make uninstall`: each file with its checksum, and each folder it
+# had to create. The record is ours: any other install of the build (CPack's, a check's)
+# rewrites CMake's install_manifest.txt, and must not be taken for this one.
 # Usage: install.sh BUILD_DIR PREFIX RECORD
 set -eu
 build=$1 prefix=$2 record=$3
@@ -15,16 +15,24 @@ absolute() {
     esac | sed 's|/*$||'
 }
 prefix=$(absolute "$prefix")
+destdir=
 if [ -n "${DESTDIR:-}" ]; then
-    DESTDIR=$(absolute "$DESTDIR")
-    export DESTDIR
+    destdir=$(absolute "$DESTDIR")
 fi
 
-cmake --install "$build" --prefix "${prefix:-/}"
+# A rehearsal into a scratch folder shows which folders the install will create.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+DESTDIR=$scratch cmake --install "$build" --prefix "${prefix:-/}" >/dev/null
+created=$(cd "$scratch" && find . -mindepth 1 -type d | cut -c2- | while read -r folder; do
+    [ -d "$destdir$folder" ] || echo "# folder: $destdir$folder"
+done)
+
+DESTDIR=$destdir cmake --install "$build" --prefix "${prefix:-/}"
 # CMake lists the paths without DESTDIR.
 {
-    echo "# root: ${DESTDIR:-}$prefix"
-    awk -v destdir="${DESTDIR:-}" '{ print destdir $0 }' "$build/install_manifest.txt" |
+    [ -z "$created" ] || echo "$created"
+    awk -v destdir="$destdir" '{ print destdir $0 }' "$build/install_manifest.txt" |
         tr '\n' '\0' | xargs -0 -r sha256sum
 } >"$record.new"
 mv "$record.new" "$record"

@@ -1,7 +1,7 @@
 #!/bin/sh
-# `make uninstall`: removes what the last `make install` wrote, as install.sh recorded it,
-# then the folders of our own (those named orvik-font, and below them) it leaves empty. A file
-# that a package owns now, or that changed since, is not ours to remove: it stays, and says so.
+# `make uninstall`: removes what the last `make install` wrote, as install.sh recorded it: its
+# files, then the folders it created, once empty. A file that a package owns now, or that
+# changed since, is not ours to remove: it stays, and says so, and so does its folder.
 # Usage: uninstall.sh RECORD
 set -u
 record=$1
@@ -11,23 +11,10 @@ if [ ! -s "$record" ]; then
     echo "$me: nothing to uninstall: no make install is recorded in $record"
     exit 0
 fi
-root=$(sed -n '1s/^# root: //p' "$record")
 
-# Removes the folders from DIR up to the prefix that are empty and named orvik-font or are
-# below such a folder.
-prune() {
-    dir=$1
-    while [ "${dir#"$root"/}" != "$dir" ]; do
-        case /${dir#"$root"/}/ in
-        */$me/*) rmdir "$dir" 2>/dev/null || return 0 ;;
-        *) return 0 ;;
-        esac
-        dir=$(dirname "$dir")
-    done
-}
-
-left=$record.left
+left=$record.left folders_left=$record.folders
 : >"$left"
+: >"$folders_left"
 removed=0 kept=0
 while read -r sum path; do
     [ "$sum" != "#" ] || continue
@@ -41,21 +28,33 @@ while read -r sum path; do
     elif rm -f "$path"; then
         echo "removed $path"
         removed=$((removed + 1))
-        prune "$(dirname "$path")"
     else
         echo "$sum  $path" >>"$left"
     fi
 done <"$record"
 
+# Deepest first: a folder's own folders sort after it.
+sed -n 's/^# folder: //p' "$record" | LC_ALL=C sort -r | while read -r folder; do
+    [ -d "$folder" ] || continue
+    if [ -n "$(ls -A "$folder")" ]; then
+        echo "kept $folder/: not empty"
+        echo "# folder: $folder" >>"$folders_left"
+    elif rmdir "$folder"; then
+        echo "removed $folder/"
+    else
+        echo "# folder: $folder" >>"$left"
+    fi
+done
+
 if [ -s "$left" ]; then
-    # What could not be removed stays recorded, so a second try (as root) finds it.
-    { head -n 1 "$record"; cat "$left"; } >"$record.new"
-    rm -f "$left"
-    mv "$record.new" "$record"
-    echo "$me: could not remove $(($(wc -l <"$record") - 1)) files; they stay in $record" >&2
+    # What could not be removed stays recorded, with the folders it keeps, so a second try
+    # (as root) finds it.
+    echo "$me: could not remove $(wc -l <"$left") files and folders; they stay in $record" >&2
+    cat "$folders_left" "$left" >"$record"
+    rm -f "$left" "$folders_left"
     exit 1
 fi
-rm -f "$left" "$record"
+rm -f "$left" "$folders_left" "$record"
 if [ "$removed" -eq 0 ] && [ "$kept" -eq 0 ]; then
     echo "$me: nothing to uninstall: the files the last make install wrote are gone"
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package, made as `make package` makes it: its control fields, that it holds what
-# `make install` installs plus the changelog, its copyright and changelog files, and dpkg -i,
+# The Debian package, made as `make package` makes it: its control fields, lintian, that it
+# holds what `make install` installs plus the changelog, its copyright and changelog, dpkg -i,
 # -r and -P in a root of their own (a dpkg database of its own, so the machine's is not
 # touched), each removal leaving that root as it was.
 # Usage: check_package.sh BUILD_DIR LICENSE VERSION
@@ -18,14 +18,16 @@ files_under() {
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work/cpack.log")"
-debs=("$work"/out/orvik-font_"$version"_*.deb)
+debs=("$work"/out/orvik-font_"$version"-*_*.deb)
 deb=${debs[0]}
-[ -f "$deb" ] || fail "cpack wrote no orvik-font_${version}_*.deb"
+[ -f "$deb" ] || fail "cpack wrote no orvik-font_${version}-*_*.deb"
 
 field() {
     dpkg-deb -f "$deb" "$1"
 }
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+# The project's version with a Debian revision, as changelog.Debian.gz goes with.
+package_version=$(field Version)
+[[ $package_version =~ ^$version-[0-9][0-9a-z.+~]*$ ]] || fail "Version is '$package_version'"
 maintainer=$(field Maintainer)
 [[ $maintainer =~ ^[^\<\>@]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] ||
     fail "Maintainer '$maintainer' is not a name and an address"
@@ -34,6 +36,11 @@ grep -q 'libqt5widgets5' <<<"$(field Depends)" || fail "Depends lacks the Qt 5 r
 dpkg-deb -e "$deb" "$work/control"
 extra=$(ls "$work/control" | grep -vxE 'control|md5sums') || true
 [ -z "$extra" ] || fail "the package has maintainer scripts or configuration files: $extra"
+
+# Debian's own checks of a package: no error, no warning. (Outside Debian's archive a first
+# upload closes no bug report.)
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" \
+    >"$work/lintian" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$work/lintian" || cat "$work/lintian")"
 
 # The package holds the installed tree under /usr, and the changelog.
 DESTDIR=$work/tree cmake --install "$build" --prefix /usr --component Unspecified >/dev/null
@@ -60,8 +67,8 @@ text=$(awk '/^$/ { paragraph = 1; next }
 
 # changelog.Debian.gz: parses, and its latest entry is this version by the maintainer.
 gzip -dc "$work/unpacked/usr/share/doc/orvik-font/changelog.Debian.gz" >"$work/changelog"
-[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
-    fail "changelog: the latest entry is not version $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$package_version" ] ||
+    fail "changelog: the latest entry is not version $package_version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] ||
     fail "changelog: the latest entry is not signed by the Maintainer"
 
@@ -81,8 +88,9 @@ for removal in -r -P; do
     in_root -i "$deb"
     changed=$(dpkg --root="$root" -V orvik-font 2>&1) || true
     [ -z "$changed" ] || fail "dpkg -V after dpkg -i: $changed"
-    printed=$(env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvik-font-cli" --version)
-    [ "$printed" = "orvik-font-cli $version" ] || fail "installed orvik-font-cli --version: '$printed'"
+    printed=$(env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvik-font-cli" \
+        --version)
+    [ "$printed" = "orvik-font-cli $version" ] || fail "installed orvik-font-cli says '$printed'"
     in_root "$removal" orvik-font
     diff <(echo "$before") <(tree) >&2 || fail "dpkg $removal left the root changed (>)"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `make install` and `make uninstall` through the scripts those targets run, into a temporary
-# DESTDIR: uninstall removes what install wrote and the folders of our own it leaves empty, and
-# keeps a file a package owns now, a file changed since, and a user's file in our folder.
+# DESTDIR: uninstall removes what install wrote, files and the folders it created, and keeps a
+# file a package owns now, a file changed since, and a user's file in our folder; what it
+# could not remove stays recorded for a second try.
 # Usage: check_uninstall.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -44,11 +45,26 @@ grep -qx "kept $stage/usr/share/bash-completion/completions/orvik-font-cli: chan
 left=$(printf '%s\n' /usr/bin/orvik-font /usr/share/bash-completion/completions/orvik-font-cli \
     /usr/share/orvik-font/device/notes.txt | LC_ALL=C sort)
 [ "$(files_in_stage)" = "$left" ] || fail "uninstall left: $(files_in_stage)"
-left_folders=$(cd "$stage" && find . -type d -name orvik-font -empty)
-[ -z "$left_folders" ] || fail "uninstall left empty folders of ours: $left_folders"
-[ ! -e "$stage/usr/share/orvik-font/device/examples" ] || fail "uninstall left device/examples"
-[ -d "$stage/usr/share/orvik-font/device" ] || fail "uninstall removed a folder with a user's file"
+# The folders install created are gone, but for those that hold what stays.
+empty=$(cd "$stage" && find . -type d -empty)
+[ -z "$empty" ] || fail "uninstall left empty folders: $empty"
 [ ! -e "$record" ] || fail "the record outlived the uninstall"
+
+# A file that cannot be removed (no permission, say) stays recorded with its folders, and a
+# second try removes them.
+rm -rf "$stage" "$work/bin/dpkg-query" && mkdir "$stage"
+DESTDIR=$stage sh "$source/cmake/install.sh" "$build" /usr "$record" >/dev/null
+cat >"$work/bin/rm" <<STUB
+#!/bin/sh
+[ "\$2" = "$stage/usr/bin/orvik-font-cli" ] && echo "rm: Permission denied" >&2 && exit 1
+exec /bin/rm "\$@"
+STUB
+chmod +x "$work/bin/rm"
+! output=$(uninstall 2>&1) || fail "uninstall succeeded though a file stayed: $output"
+[ "$(files_in_stage)" = /usr/bin/orvik-font-cli ] || fail "uninstall left: $(files_in_stage)"
+rm "$work/bin/rm"
+output=$(uninstall) || fail "the second try failed: $output"
+[ -z "$(ls -A "$stage")" ] || fail "the second try left: $(cd "$stage" && find .)"
 
 # Nothing recorded: said, and not an error.
 output=$(uninstall) || fail "a second uninstall failed: $output"
