@@ -41,7 +41,8 @@ struct CellSizeValue {
     QString error;
 };
 
-// "WxH", each side 10 to 256 as the cell spin boxes allow.
+// "WxH", each side 10 to 256 as the cell spin boxes allow; a side of 256 is then refused as
+// the window refuses it, so 10 to 255 is what makes a file.
 CellSizeValue parseCellSize(const QString &text);
 
 struct PointSizeValue {
@@ -59,8 +60,15 @@ struct DotsPerInchValue {
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
 
-// Empty when name is one of the encoding box's items (exact, case-sensitive).
-QString checkEncodingName(const QString &name);
+struct EncodingNameValue {
+    QString name; // as the encoding box has it
+    QString error;
+};
+
+// One of the encoding box's names in any case, with or without "-", "_" or spaces ("gb2312",
+// "Gb-2312"), or a spelling other tools use: "Shift_JIS" (or "Shift-JIS") for SJIS,
+// "US-ASCII" for ASCII.
+EncodingNameValue parseEncodingName(const QString &text);
 
 struct FontChoice {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render

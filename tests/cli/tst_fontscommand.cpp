@@ -118,12 +118,12 @@ void TestFontsCommand::usageErrors_data() {
                        QStringLiteral("--text"), QStringLiteral("a")}
         << QStringLiteral("--encoding, --text and --text-file cannot be used together");
     QTest::newRow("unknown encoding")
-        << QStringList{QStringLiteral("--encoding"), QStringLiteral("gbk")}
-        << QStringLiteral("unknown encoding 'gbk' (choose one of ASCII, GB2312, GBK, SJIS, "
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("big5")}
+        << QStringLiteral("unknown encoding 'big5' (choose one of ASCII, GB2312, GBK, SJIS, "
                           "UNICODE)");
     QTest::newRow("an option of generate")
         << QStringList{QStringLiteral("--cell"), QStringLiteral("16x16")}
-        << QStringLiteral("unknown option 'cell' for fonts");
+        << QStringLiteral("unknown option 'cell' for fonts (try 'orvik-font-cli fonts --help')");
 }
 
 void TestFontsCommand::usageErrors() {
