@@ -18,6 +18,7 @@ namespace {
 const QString kEncoding = QStringLiteral("encoding");
 const QString kText = QStringLiteral("text");
 const QString kTextFile = QStringLiteral("text-file");
+const QString kSet = QStringLiteral("set");
 
 struct Coverage {
     InstalledFamily installed;
@@ -48,7 +49,8 @@ QVector<uint> charactersToCover(const GenerateOptions &options, const Repertoire
     request.repertoire = repertoire;
     std::vector<bool> seen(0x10000, false);
     for (const PlannedGlyph &glyph : planGeneration(request).glyphs) {
-        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit))
+        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit) ||
+            QChar::isSurrogate(uint(glyph.unit)))
             continue;
         seen[size_t(glyph.unit)] = true;
         characters.append(uint(glyph.unit));
@@ -73,11 +75,13 @@ QString coverageColumn(int covered, int total) {
 }
 
 QString repertoireName(const GenerateOptions &options) {
+    QStringList parts;
     if (options.text)
-        return QStringLiteral("the text");
+        parts << QStringLiteral("the text");
     if (options.textFile)
-        return QStringLiteral("'%1'").arg(*options.textFile);
-    return options.encodingName;
+        parts << QStringLiteral("'%1'").arg(*options.textFile);
+    parts << options.setNames;
+    return parts.isEmpty() ? options.encodingName : parts.join(QStringLiteral(", "));
 }
 
 void printCoverage(QTextStream &out, const GenerateOptions &options,
@@ -120,11 +124,13 @@ CommandRun readFonts(const CommandArguments &arguments) {
     if (!arguments.positional().isEmpty())
         return usageErrorOf(
             QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first()));
-    const int repertoires = int(arguments.isSet(kEncoding)) + int(arguments.isSet(kText)) +
-                            int(arguments.isSet(kTextFile));
-    if (repertoires > 1)
+    if (arguments.isSet(kText) && arguments.isSet(kTextFile))
+        return usageErrorOf(QStringLiteral("--text and --text-file cannot be used together"));
+    const bool custom =
+        arguments.isSet(kText) || arguments.isSet(kTextFile) || arguments.isSet(kSet);
+    if (custom && arguments.isSet(kEncoding))
         return usageErrorOf(
-            QStringLiteral("--encoding, --text and --text-file cannot be used together"));
+            QStringLiteral("--encoding cannot be used with --text, --text-file or --set"));
     FontsValues values;
     values.encodingGiven = arguments.isSet(kEncoding);
     if (values.encodingGiven) {
@@ -135,8 +141,12 @@ CommandRun readFonts(const CommandArguments &arguments) {
     }
     values.repertoire.text = arguments.optionalValue(kText);
     values.repertoire.textFile = arguments.optionalValue(kTextFile);
+    values.repertoire.setNames = arguments.values(kSet);
+    const QString setError = checkSetNames(values.repertoire.setNames);
+    if (!setError.isEmpty())
+        return usageErrorOf(setError);
     // A custom set's characters do not depend on the encoding.
-    if (values.repertoire.text || values.repertoire.textFile)
+    if (custom)
         values.repertoire.encodingName = QStringLiteral("UNICODE");
     return runOf([values](CommandStreams &streams) { return runFonts(values, streams); });
 }
@@ -148,7 +158,8 @@ Command fontsCommand() {
     command.name = QStringLiteral("fonts");
     command.summary =
         QStringLiteral("List font families and how much of a repertoire each covers.");
-    command.usage = QStringLiteral("[--encoding NAME | --text TEXT | --text-file PATH]");
+    command.usage =
+        QStringLiteral("[--encoding NAME | [--text TEXT | --text-file PATH] [--set NAME]...]");
     command.description =
         QStringLiteral("Lists the installed font families with their style names, and what "
                        "the default family %1 is drawn with on this host. Given a repertoire, "
@@ -164,6 +175,10 @@ Command fontsCommand() {
         {kTextFile,
          QStringLiteral("The distinct characters of a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
+        {kSet,
+         QStringLiteral("The characters of a named set (see the sets command), with those of "
+                        "--text or --text-file; may be given more than once."),
+         QStringLiteral("NAME")},
     };
     command.read = readFonts;
     return command;

@@ -4,6 +4,7 @@
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 #include "text/textfile.h"
 
 #include <QFile>
@@ -189,6 +190,16 @@ EncodingNameValue parseEncodingName(const QString &text) {
                            .arg(text, names.join(QStringLiteral(", ")))};
 }
 
+QString checkSetNames(const QStringList &names) {
+    const QStringList known = characterSetNames();
+    for (const QString &name : names) {
+        if (!known.contains(name))
+            return QStringLiteral("unknown set '%1' (choose one of %2)")
+                .arg(name, known.join(QStringLiteral(", ")));
+    }
+    return QString();
+}
+
 FontChoice chooseFont(const GenerateOptions &options) {
     FontChoice choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
@@ -224,16 +235,21 @@ QString asCustomBoxText(const QString &text) {
 
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
+    QString text;
     if (options.text) {
-        choice.repertoire = {true, asCustomBoxText(*options.text)};
+        text = *options.text;
     } else if (options.textFile) {
         const TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        choice.repertoire = {true, asCustomBoxText(file.text)};
+        text = file.text;
     }
+    for (const QString &name : options.setNames)
+        text += characterSet(name).characters;
+    if (options.text || options.textFile || !options.setNames.isEmpty())
+        choice.repertoire = {true, asCustomBoxText(text)};
     return choice;
 }
 
