@@ -83,8 +83,8 @@ void TestFontsCommand::ranksFamiliesByCoverage_data() {
         << QStringList{QStringLiteral("--set"), QStringLiteral("ascii"), QStringLiteral("--text"),
                        QStringLiteral("永")}
         << 95 << 94 << true;
-    // The 1,412 characters of the set in the BMP: the 193 beyond it cannot be in a font file.
-    QTest::newRow("tgh-3") << QStringList{QStringLiteral("--set"), QStringLiteral("tgh-3")} << 1412
+    // The set's 1,605 characters, counted as characters: the 193 beyond the BMP count once each.
+    QTest::newRow("tgh-3") << QStringList{QStringLiteral("--set"), QStringLiteral("tgh-3")} << 1605
                            << 0 << true;
 }
 
