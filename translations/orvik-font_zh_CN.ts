@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Config. Texto</source>
-        <translation>自定义文本</translation>
+        <translation>文本设置</translation>
     </message>
     <message>
         <source>Add</source>
