@@ -142,8 +142,9 @@ static const uint16_t crc_nibbles[16] = {
 static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t length) {
     size_t i;
     for (i = 0; i < length; ++i) {
-        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[(crc ^ bytes[i]) & 0x0Fu]);
-        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[(crc ^ ((unsigned)bytes[i] >> 4)) & 0x0Fu]);
+        crc ^= bytes[i];
+        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[crc & 0x0Fu]);
+        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[crc & 0x0Fu]);
     }
     return crc;
 }
