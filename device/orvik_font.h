@@ -144,8 +144,9 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
 
 /* The checksum is computed bit by bit by default (no table). Define
  * ORVIK_FONT_CRC_NIBBLE_TABLE to 1 when compiling orvik_font.c for a 16-entry table instead:
- * 32 bytes more of constant data (in RAM on AVR, where constants are copied there), and
- * verify is several times faster (see README.md for the measured figures). */
+ * 32 bytes more of constants (copied to RAM on AVR, as all constants are there) for a
+ * checksum 1.5 times as fast on an ATmega2560 (75 cycles a byte against 116) and 1.7 times
+ * on x86-64. */
 #ifndef ORVIK_FONT_CRC_NIBBLE_TABLE
 #define ORVIK_FONT_CRC_NIBBLE_TABLE 0
 #endif
