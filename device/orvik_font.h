@@ -183,9 +183,10 @@ typedef enum orvik_font_status {
  * - The reader keeps no state between calls besides the orvik_font record, which it only reads
  *   after opening; the callback is called from the calling function only.
  * orvik_font_open checks the header, the sizes and the glyph count (a few reads), not every
- * byte: orvik_font_verify reads the whole file and checks its checksum, so call it once at
- * start-up or after the font was written to flash (1.4 MB for GB2312 16 x 16). Without it a
- * damaged file is still never read outside its size, but may draw wrong pixels. */
+ * byte: orvik_font_verify reads the whole file and checks its checksum. Call it after the font
+ * was written to flash, or at start-up where that is quick enough (a GB2312 16 x 16 file is
+ * 1.4 MB: 15 s on a 16 MHz AVR reading SPI flash). Without it a damaged file is still never
+ * read outside its size, but may draw wrong pixels. */
 typedef int (*orvik_font_read_fn)(void *context, uint32_t offset, void *buffer, size_t length);
 
 /* Receives one pixel: x and y in pixels, level from 0 (background) to 15 (full ink). */
