@@ -66,6 +66,8 @@ static uint32_t file_size(void) {
 
 int main(void) {
     check_board board;
+    orvik_font font;
+    orvik_font_status status;
     PORTB = FLASH_SELECT;
     DDRB = FLASH_SELECT | CHECKSUM_MARK | (1u << PB1) | (1u << PB2); /* SS, SCK, MOSI */
     SPCR = (1u << SPE) | (1u << MSTR);
@@ -75,7 +77,8 @@ int main(void) {
     UCSR0B = 1u << TXEN0;
     board.print = print;
     board.mark = mark;
-    check_reader(&board, flash_read, 0, file_size());
+    status = orvik_font_open(&font, flash_read, 0, file_size());
+    check_reader(&board, &font, status);
     print("end\n");
     while (!(UCSR0A & (1u << TXC0)))
         ;

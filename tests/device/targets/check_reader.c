@@ -253,13 +253,11 @@ static void check_text(const orvik_font *font) {
 
 /* ---- The whole check ----------------------------------------------------------------- */
 
-void check_reader(const check_board *target_board, orvik_font_read_fn read, void *context,
-                  uint32_t size) {
-    orvik_font font;
-    orvik_font_status status;
+void check_reader(const check_board *target_board, const orvik_font *opened,
+                  orvik_font_status status) {
+    const orvik_font font = *opened;
     board = target_board;
     faults = 0;
-    status = orvik_font_open(&font, read, context, size);
     line("open");
     say("status", (uint32_t)status, 0);
     say("size", font.size, 0);

@@ -21,6 +21,8 @@ static void print(const char *text) {
 
 int main(int argc, char **argv) {
     check_board board;
+    orvik_font font;
+    orvik_font_status status;
     FILE *file;
     long size;
     if (argc != 2) {
@@ -34,7 +36,8 @@ int main(int argc, char **argv) {
     }
     board.print = print;
     board.mark = NULL;
-    check_reader(&board, file_read, file, (uint32_t)size);
+    status = orvik_font_open(&font, file_read, file, (uint32_t)size);
+    check_reader(&board, &font, status);
     fclose(file);
     return 0;
 }

@@ -23,12 +23,15 @@ static void print(const char *text) {
 
 int main(void) {
     check_board board;
+    orvik_font font;
+    orvik_font_status status;
     const unsigned char *length_field = FLASH_WINDOW + ORVIK_FONT_DATA_LENGTH_OFFSET;
     board.print = print;
     board.mark = NULL;
-    check_reader(&board, window_read, NULL,
-                 ((uint32_t)length_field[0] << 24 | (uint32_t)length_field[1] << 16 |
-                  (uint32_t)length_field[2] << 8 | length_field[3]) +
-                     ORVIK_FONT_DATA_LENGTH_OFFSET);
+    status = orvik_font_open(&font, window_read, NULL,
+                             ((uint32_t)length_field[0] << 24 | (uint32_t)length_field[1] << 16 |
+                              (uint32_t)length_field[2] << 8 | length_field[3]) +
+                                 ORVIK_FONT_DATA_LENGTH_OFFSET);
+    check_reader(&board, &font, status);
     return 0;
 }
