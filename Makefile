@@ -5,9 +5,13 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the programs; DESTDIR stages the install under another root.
 PREFIX ?= /usr/local
 
-# Debian packages the build, the program, the tests and the package need.
+# Debian packages the build, the program, the tests and the package need. The tests also run
+# with a few font packages a user's desktop has (Unifont has a glyph for nearly every code
+# point, FreeFont and Noto Mono bring fallback faces of their own), so that none of them can
+# lean on what this host lacks.
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev \
 	libfontconfig-dev fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
+	fonts-unifont fonts-freefont-ttf fonts-noto-mono \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev \
 	gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \

@@ -44,7 +44,8 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return {noticeFor(result), QString()};
+        return {noticeFor(result),
+                result.status == GenerationStatus::RenderFailed ? result.errorText : QString()};
     if (!output.commit().isEmpty())
         return writeError;
     settings.glyphCount = result.glyphCount;

@@ -26,6 +26,8 @@ QString noticeFor(const GenerationResult &result) {
         return QStringLiteral("Erro ao gravar o arquivo!");
     case GenerationStatus::OutOfMemory:
         return QStringLiteral("Memoria insuficiente!");
+    case GenerationStatus::RenderFailed:
+        return QStringLiteral("Erro ao desenhar os glifos!");
     }
     return QString();
 }

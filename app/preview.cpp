@@ -2,7 +2,7 @@
 
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 #include "text/characterkinds.h"
 
 #include <QLabel>

@@ -7,8 +7,8 @@
 // --bold asks for a bold font whatever the face: Qt emboldens a face that is not bold.
 // Prints whether the calibration kept the direct path, how many glyphs it drew, and every
 // unit that differs; exits 1 when one does.
-#include "render/glyphrasterizer.h"
-#include "render/rendersetup.h"
+#include "render/fontrenderer.h"
+#include "render/preparedfont.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -43,7 +43,7 @@ bool sameGlyph(const GlyphBitmap &a, const GlyphBitmap &b) {
 
 // Where the time goes: the glyphs drawn directly and those Qt drew, and which faces drew the
 // characters that the chosen face's character map does not give.
-void timeEachPath(GlyphRasterizer &fast, const QVector<int> &units) {
+void timeEachPath(FontRenderer &fast, const QVector<int> &units) {
     QElapsedTimer timer;
     qint64 nanoseconds[2] = {0, 0};
     int counts[2] = {0, 0};
@@ -57,7 +57,7 @@ void timeEachPath(GlyphRasterizer &fast, const QVector<int> &units) {
         nanoseconds[direct] += spent;
         ++counts[direct];
         quint32 index = 0;
-        if (!fast.isDrawnByChosenFace(QChar(ushort(unit)), &index))
+        if (!fast.layout().takesShortcut(QChar(ushort(unit)), &index))
             ++faces[glyph.diagnostics.face + (glyph.diagnostics.blank ? " (blank)" : "")];
     }
     for (auto it = faces.cbegin(); it != faces.cend(); ++it)
@@ -91,19 +91,19 @@ int main(int argc, char *argv[]) {
     settings.glyphWidth = cell.value(0).toInt();
     settings.glyphHeight = cell.value(1).toInt();
 
-    const auto fastest = prepareRender(settings, RenderPath::Fastest);
-    GlyphRasterizer fast(fastest);
+    const auto fastest = prepareFont(settings, RenderPath::Fastest);
+    FontRenderer fast(fastest);
     const QVector<int> units = unitsOf(optionText(arguments, QStringLiteral("--units"), "unicode"));
     if (arguments.contains(QStringLiteral("--time"))) {
         timeEachPath(fast, units);
         return 0;
     }
-    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
+    FontRenderer qt(prepareFont(settings, RenderPath::QtOnly));
     int differences = 0;
     int simple = 0;
     for (const int unit : units) {
         quint32 glyph = 0;
-        simple += fast.isDrawnByChosenFace(QChar(ushort(unit)), &glyph) ? 1 : 0;
+        simple += fast.layout().takesShortcut(QChar(ushort(unit)), &glyph) ? 1 : 0;
         if (!sameGlyph(fast.render(unit), qt.render(unit)) && ++differences <= 20)
             std::printf("  differs at U+%04X\n", unit);
     }

@@ -1,6 +1,6 @@
 // Glyphs per second through makeGlyphData: 5,000 ideographs at 32 x 32 with a font loaded
 // from a file, on one thread. Run with QT_QPA_PLATFORM=offscreen.
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>

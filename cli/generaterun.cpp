@@ -56,6 +56,8 @@ QString failureOf(const GenerationResult &result, const QString &path) {
         return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
         return QStringLiteral("out of memory");
+    case GenerationStatus::RenderFailed:
+        return result.errorText;
     case GenerationStatus::Cancelled:
     case GenerationStatus::Generated:
         break;

@@ -2,6 +2,8 @@
 
 #include "fontfile/crc16.h"
 #include "fontfile/glyphstream.h"
+#include "fontfile/hexcode.h"
+#include "render/fontrenderer.h"
 #include "text/characterkinds.h"
 
 namespace {
@@ -60,10 +62,24 @@ GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &g
     return report;
 }
 
+// A bitmap of another length than the plan fixed would move every offset after it.
+bool hasPlannedLength(const GenerationPlan &plan, int index, const GlyphBitmap &glyph,
+                      GenerationResult &result) {
+    if (glyph.bytes.size() == plan.bitmapLength)
+        return true;
+    result.status = GenerationStatus::RenderFailed;
+    result.errorText = QStringLiteral("the glyph of unit %1 came out %2 bytes long, not %3")
+                           .arg(hexCode(plan.glyphs.at(index).unit))
+                           .arg(glyph.bytes.size())
+                           .arg(plan.bitmapLength);
+    return false;
+}
+
 // The bitmaps, as they come from the render threads, and their running checksum from zero.
-bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontFileOutput &output,
-                 const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
-    GlyphStream stream(render, unitsOf(plan), control);
+bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
+                 FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
+                 Crc16 &dataCrc) {
+    GlyphStream stream(std::move(renderers), unitsOf(plan), control);
     result.chosenFace = stream.chosenFamily();
     result.glyphs.reserve(plan.glyphCount());
     for (int index = 0; index < plan.glyphCount(); ++index) {
@@ -72,8 +88,7 @@ bool writeGlyphs(const GenerationPlan &plan, const RenderSettings &render, FontF
             result.status = GenerationStatus::Cancelled;
             return false;
         }
-        Q_ASSERT(glyph.bytes.size() == plan.bitmapLength);
-        if (!output.write(glyph.bytes))
+        if (!hasPlannedLength(plan, index, glyph, result) || !output.write(glyph.bytes))
             return false;
         dataCrc.add(glyph.bytes);
         result.glyphs.append(reportOf(plan, index, glyph));
@@ -99,6 +114,13 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
 
 GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
                            const GenerationControl &control) {
+    return writeFont(plan, std::make_shared<FontRendererFactory>(prepareFont(render)), out,
+                     control);
+}
+
+GenerationResult writeFont(const GenerationPlan &plan,
+                           std::shared_ptr<const UnitRendererFactory> renderers, QIODevice &out,
+                           const GenerationControl &control) {
     GenerationResult result;
     FontFileOutput output(out, result);
     QByteArray header = encodeHeader(plan.header);
@@ -106,7 +128,7 @@ GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &ren
     const QByteArray emptyTable(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
     Crc16 dataCrc(0);
     if (!output.write(header) || !output.write(emptyTable) ||
-        !writeGlyphs(plan, render, output, control, result, dataCrc))
+        !writeGlyphs(plan, std::move(renderers), output, control, result, dataCrc))
         return result;
 
     const QByteArray table = encodeIndexTable(plan, result.glyphs);

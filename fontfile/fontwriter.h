@@ -3,6 +3,7 @@
 #include "fontfile/generationplan.h"
 #include "fontfile/generationresult.h"
 #include "render/rendersettings.h"
+#include "render/unitrenderer.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -15,4 +16,10 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
 // the table and the checksum in place. So the file is never held whole in memory. The
 // result carries the glyph count, length, checksum and a report per bitmap.
 GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
+                           const GenerationControl &control = {});
+
+// The same with the renderers given: a glyph whose bitmap is not the plan's length fails the
+// generation as RenderFailed.
+GenerationResult writeFont(const GenerationPlan &plan,
+                           std::shared_ptr<const UnitRendererFactory> renderers, QIODevice &out,
                            const GenerationControl &control = {});

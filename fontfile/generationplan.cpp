@@ -3,7 +3,7 @@
 #include "fontfile/codespaces.h"
 #include "fontfile/customset.h"
 #include "render/cellpacking.h"
-#include "render/glyphrenderer.h"
+#include "render/glyphbitmap.h"
 #include "text/characterkinds.h"
 
 namespace {

@@ -38,16 +38,17 @@ struct GlyphReport {
 
 enum class GenerationStatus {
     Generated,
-    Refused,     // see refusal; nothing was rendered
-    Cancelled,   // nothing is kept
-    WriteFailed, // see errorText
-    OutOfMemory, // nothing is kept
+    Refused,      // see refusal; nothing was rendered
+    Cancelled,    // nothing is kept
+    WriteFailed,  // see errorText
+    OutOfMemory,  // nothing is kept
+    RenderFailed, // a glyph was not what the plan holds (see errorText); nothing is kept
 };
 
 struct GenerationResult {
     GenerationStatus status = GenerationStatus::Generated;
     GenerationRefusal refusal = GenerationRefusal::None;
-    QString errorText; // the system's reason when a write failed
+    QString errorText; // the system's reason when a write failed; what went wrong in a render
 
     QByteArray bytes; // the whole file, when it was generated into memory
     int glyphCount = 0;

@@ -69,25 +69,16 @@ int renderThreadCount() {
     return limit > 0 ? limit : coreCount();
 }
 
-// One thread's drawing for the whole stream, made and destroyed on that thread as Qt's fonts
-// need; every thread shares the setup prepared once for the stream.
-class GlyphStream::Renderer {
-public:
-    explicit Renderer(std::shared_ptr<const RenderSetup> setup) : m_rasterizer(std::move(setup)) {}
-    GlyphBitmap render(int unit) { return m_rasterizer.render(unit); }
-
-private:
-    GlyphRasterizer m_rasterizer;
-};
-
 // What the reader and the helpers share. Glyph i waits in window[i % capacity] until read.
 struct GlyphStream::State {
-    State(std::shared_ptr<const RenderSetup> renderSetup, QVector<int> glyphUnits,
+    State(std::shared_ptr<const UnitRendererFactory> rendererFactory, QVector<int> glyphUnits,
           const GenerationControl &generationControl, int threads)
-        : setup(std::move(renderSetup)), units(std::move(glyphUnits)), control(generationControl),
-          capacity(threads * kGlyphsAheadPerThread), window(size_t(capacity)) {}
+        : renderers(std::move(rendererFactory)), units(std::move(glyphUnits)),
+          control(generationControl), capacity(threads * kGlyphsAheadPerThread),
+          window(size_t(capacity)) {}
 
-    const std::shared_ptr<const RenderSetup> setup;
+    // Made on each thread that renders, and destroyed there, as Qt's fonts need.
+    const std::shared_ptr<const UnitRendererFactory> renderers;
     const QVector<int> units;
     const GenerationControl control;
     const int capacity;
@@ -111,7 +102,7 @@ struct GlyphStream::State {
     }
 
     // With the mutex held: renders glyph index without it, then stores the glyph.
-    void renderInto(Renderer &renderer, int index) {
+    void renderInto(UnitRenderer &renderer, int index) {
         mutex.unlock();
         std::optional<GlyphBitmap> glyph;
         try {
@@ -125,7 +116,7 @@ struct GlyphStream::State {
         changed.wakeAll();
     }
 
-    void renderAsHelper(Renderer &renderer) {
+    void renderAsHelper(UnitRenderer &renderer) {
         QMutexLocker lock(&mutex);
         while (!stopped() && nextToRender < units.size()) {
             if (const std::optional<int> index = claim())
@@ -157,8 +148,8 @@ struct GlyphStream::State {
             return;
         std::exception_ptr error;
         try {
-            Renderer renderer(setup);
-            renderAsHelper(renderer);
+            const std::unique_ptr<UnitRenderer> renderer = renderers->makeRenderer();
+            renderAsHelper(*renderer);
         } catch (...) {
             error = std::current_exception();
         }
@@ -166,10 +157,10 @@ struct GlyphStream::State {
     }
 };
 
-GlyphStream::GlyphStream(const RenderSettings &settings, QVector<int> units,
+GlyphStream::GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
                          const GenerationControl &control) {
     const int threads = qMax(1, qMin(renderThreadCount(), units.size()));
-    m_state = std::make_shared<State>(prepareRender(settings), std::move(units), control, threads);
+    m_state = std::make_shared<State>(std::move(renderers), std::move(units), control, threads);
     for (int helper = 1; helper < threads; ++helper) {
         const std::shared_ptr<State> state = m_state;
         renderPool()->start([state] { state->runHelper(); });
@@ -196,7 +187,7 @@ GlyphBitmap GlyphStream::next() {
             // The reader renders too, rather than wait for helpers the pool has not started.
             if (const std::optional<int> index = state.claim()) {
                 if (!m_renderer)
-                    m_renderer = std::make_unique<Renderer>(state.setup);
+                    m_renderer = state.renderers->makeRenderer();
                 state.renderInto(*m_renderer, *index);
             } else {
                 state.changed.wait(&state.mutex);
@@ -214,6 +205,6 @@ GlyphBitmap GlyphStream::next() {
     return glyph ? std::move(*glyph) : GlyphBitmap();
 }
 
-const QString &GlyphStream::chosenFamily() const {
-    return m_state->setup->chosenFamily;
+QString GlyphStream::chosenFamily() const {
+    return m_state->renderers->chosenFamily();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "fontfile/generationresult.h"
-#include "render/glyphrasterizer.h"
-#include "render/rendersettings.h"
-#include "render/rendersetup.h"
+#include "render/unitrenderer.h"
 
 #include <QVector>
 #include <memory>
@@ -17,11 +15,11 @@ int renderThreadCount();
 // The glyphs of a list of UTF-16 units, handed out one by one in list order. Helpers on the
 // render pool (the project's own, never Qt's shared one, so a generation may itself run on a
 // pool thread) render ahead of the reader, at most a bounded stretch, while the reading
-// thread renders too whenever its next glyph is not ready. A render reads only the settings,
-// so the bitmaps are those one thread would make, on any number of threads.
+// thread renders too whenever its next glyph is not ready. Each thread renders with a
+// renderer the factory makes for it; what a helper throws is thrown again by next().
 class GlyphStream {
 public:
-    GlyphStream(const RenderSettings &settings, QVector<int> units,
+    GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
                 const GenerationControl &control = {});
     // Stops the helpers and waits for those that started; none is left running.
     ~GlyphStream();
@@ -34,13 +32,12 @@ public:
     GlyphBitmap next();
 
     // The family the font resolved to, as the glyphs' diagnostics name it.
-    const QString &chosenFamily() const;
+    QString chosenFamily() const;
 
     struct State;
-    class Renderer;
 
 private:
     std::shared_ptr<State> m_state;
-    std::unique_ptr<Renderer> m_renderer; // the reading thread's own, made when first needed
+    std::unique_ptr<UnitRenderer> m_renderer; // the reading thread's own, made when first needed
     int m_position = 0;
 };

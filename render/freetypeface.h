@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <memory>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+class QFont;
 
 // One FreeType library with one face in it, set up as Qt sets up its own.
 class FreeTypeFace {
@@ -19,3 +24,14 @@ public:
             FT_Done_FreeType(library);
     }
 };
+
+// Opens file's face `index` (a named instance of a variable font in the bits above 16) at
+// charSize (26.6 pixels) with Qt's FreeType settings; null on any failure.
+std::unique_ptr<FreeTypeFace> openFreeTypeFace(const QByteArray &file, int index, long charSize);
+
+// What a face must be for FreeType alone to draw it as Qt does: scalable outlines, no colour,
+// and nothing Qt would synthesise for the font asked for (bold, oblique, stretch).
+bool isPlainOutlineFace(const FreeTypeFace &face, const QFont &requested);
+
+// Whether the face's sfnt table `tag` holds exactly the expected bytes.
+bool hasTable(const FreeTypeFace &face, const char *tag, const QByteArray &expected);

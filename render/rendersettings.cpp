@@ -1,8 +1,24 @@
 #include "render/rendersettings.h"
 
+#include <QtMath>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+} // namespace
+
 QFont sizedGlyphFont(const RenderSettings &settings) {
     QFont font = settings.glyphFont;
     if (settings.fontPointSize > 0)
         font.setPointSizeF(settings.fontPointSize);
     return font;
+}
+
+QImage newCellImage(const RenderSettings &settings) {
+    QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
+    const int dotsPerMetre = qRound(settings.dotsPerInch / kMetresPerInch);
+    cell.setDotsPerMeterX(dotsPerMetre);
+    cell.setDotsPerMeterY(dotsPerMetre);
+    return cell;
 }

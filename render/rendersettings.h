@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 
 // The point size the tool starts with.
 constexpr double kDefaultPointSize = 24.0;
@@ -20,3 +21,8 @@ struct RenderSettings {
 // The font a glyph is drawn with: glyphFont at fontPointSize. A size that is not positive
 // is ignored, as QFont itself ignores it, so the font keeps the size it had.
 QFont sizedGlyphFont(const RenderSettings &settings);
+
+// The image a glyph is drawn on: Format_RGB16 at the settings' cell size and resolution (a
+// null image for a cell of no pixels). Layout resolves the font for it too, so that both
+// agree on the pixel size.
+QImage newCellImage(const RenderSettings &settings);

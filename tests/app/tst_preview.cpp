@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 #include "support/fakedialogs.h"
 
 #include <QDoubleSpinBox>

@@ -8,7 +8,7 @@
 
 #include "fontfile/fontwriter.h"
 #include "fontfile/generationplan.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 
 #include <QImage>
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "fontfile/encodings.h"
 #include "fontfile/fontformat.h"
 #include "fontfile/glyphstream.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 #include "text/codeconversion.h"
 
 #include <QMap>

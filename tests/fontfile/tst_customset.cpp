@@ -3,7 +3,7 @@
 #include "fontfile/customset.h"
 #include "fontfile/encodings.h"
 #include "fontfile/fontformat.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 
 #include <QtTest>
 

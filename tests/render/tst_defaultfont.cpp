@@ -1,5 +1,5 @@
 #include "render/defaultfont.h"
-#include "render/glyphrenderer.h"
+#include "render/singleglyph.h"
 
 #include <QFontInfo>
 #include <QtTest>

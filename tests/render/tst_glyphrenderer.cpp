@@ -1,6 +1,6 @@
 #include "render/cellpixels.h"
-#include "render/glyphrenderer.h"
 #include "render/inkscan.h"
+#include "render/singleglyph.h"
 
 #include <QColor>
 #include <QFontDatabase>

@@ -1,12 +1,15 @@
-#include "render/glyphdiagnostics.h"
-#include "render/glyphrasterizer.h"
-#include "render/rendersetup.h"
+#include "render/fontrenderer.h"
+#include "render/preparedfont.h"
+#include "render/qtpainter.h"
+#include "render/singleglyph.h"
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QTextLayout>
 #include <QThread>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <vector>
 
@@ -48,7 +51,7 @@ QVector<int> sampledUnits() {
 }
 
 // The cell as drawText draws it at the top left of a rectangle reaching shiftLeft pixels
-// left of the cell: what the rasterizer's glyph runs must reproduce.
+// left of the cell: what the layout's glyph runs, drawn by Qt's painter, must reproduce.
 QImage drawTextCell(const RenderSettings &settings, const QString &text, int shiftLeft) {
     QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
     cell.setDotsPerMeterX(qRound(settings.dotsPerInch / 0.0254));
@@ -60,6 +63,50 @@ QImage drawTextCell(const RenderSettings &settings, const QString &text, int shi
     painter.drawText(QRectF(-shiftLeft, 0, cell.width() + shiftLeft, cell.height()), text,
                      QTextOption());
     return cell;
+}
+
+// Stands for a character that no installed face has, found when the test runs.
+constexpr int kNoFaceHasIt = -2;
+
+// Code points no installed face's character set holds, as fontconfig knows them (the fonts
+// the test loaded included), in order: a host with a font for every code point has none.
+QVector<int> unitsWithoutFace() {
+    FcCharSet *covered = FcCharSetCreate();
+    FcPattern *pattern = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+    if (FcFontSet *fonts = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcCharSet *charset = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch)
+                FcCharSetMerge(covered, charset, nullptr);
+        }
+        FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    QVector<int> units;
+    for (int unit = 0x21; unit <= kHighestRenderableCode; ++unit) {
+        if (!QChar::isSurrogate(uint(unit)) && !FcCharSetHasChar(covered, FcChar32(unit)))
+            units.append(unit);
+    }
+    FcCharSetDestroy(covered);
+    return units;
+}
+
+// A character drawn with no face's glyph but the missing-glyph box: one fontconfig knows no
+// face for, that Qt's layout also draws as glyph 0 (fontconfig's character sets may leave out
+// a glyph a face has). -1 when there is none.
+int unitNoFaceHas(const RenderSettings &settings) {
+    for (const int unit : unitsWithoutFace()) {
+        QTextLayout layout(QString(QChar(unit)), sizedGlyphFont(settings));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (!runs.isEmpty() && runs.first().glyphIndexes().value(0, 1) == 0)
+            return unit;
+    }
+    return -1;
 }
 
 QString describe(int unit, const GlyphBitmap &glyph) {
@@ -74,7 +121,7 @@ QString describe(int unit, const GlyphBitmap &glyph) {
 
 Q_DECLARE_METATYPE(RenderSettings)
 
-class TestGlyphRasterizer : public QObject {
+class TestFontRenderer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,7 +132,7 @@ private slots:
     void directPathMakesQtsBytes();
     void calibrationFallsBackToQt_data();
     void calibrationFallsBackToQt();
-    void sharedSetupRendersAlikeOnThreads();
+    void sharedFontRendersAlikeOnThreads();
     void diagnostics_data();
     void diagnostics();
     void chosenFaceHasCharacter_data();
@@ -96,14 +143,14 @@ private:
     QFont m_uming;
 };
 
-void TestGlyphRasterizer::initTestCase() {
+void TestFontRenderer::initTestCase() {
     m_dejaVu = fontFromFile(kDejaVuSans, QStringLiteral("DejaVu Sans"));
     m_uming = fontFromFile(kUming, QStringLiteral("AR PL UMing CN"));
     QCOMPARE(QFontInfo(m_dejaVu).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(m_uming).family(), QStringLiteral("AR PL UMing CN"));
 }
 
-void TestGlyphRasterizer::glyphRunsDrawAsDrawText_data() {
+void TestFontRenderer::glyphRunsDrawAsDrawText_data() {
     QTest::addColumn<bool>("ideographic");
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << false << "g";
@@ -123,17 +170,20 @@ void TestGlyphRasterizer::glyphRunsDrawAsDrawText_data() {
 
 // Layout once, glyph runs drawn twice: the same cells as drawText, whether the character map
 // or layout gave the runs, at the pen's origin and left of it.
-void TestGlyphRasterizer::glyphRunsDrawAsDrawText() {
+void TestFontRenderer::glyphRunsDrawAsDrawText() {
     QFETCH(bool, ideographic);
     QFETCH(QString, text);
     const RenderSettings settings = settingsFor(ideographic ? m_uming : m_dejaVu, 24, 33, 31);
-    GlyphRasterizer rasterizer(prepareRender(settings, RenderPath::QtOnly));
+    const auto font = prepareFont(settings, RenderPath::QtOnly);
+    GlyphLayout layout(settings, font->font, font->shortcut);
+    QtPainter painter(settings);
+    const QList<QGlyphRun> runs = layout.layOut(text).glyphRuns();
     for (const int shiftLeft : {0, 3}) {
-        QCOMPARE(rasterizer.drawCell(text, shiftLeft), drawTextCell(settings, text, shiftLeft));
+        QCOMPARE(painter.draw(runs, shiftLeft), drawTextCell(settings, text, shiftLeft));
     }
 }
 
-void TestGlyphRasterizer::directPathMakesQtsBytes_data() {
+void TestFontRenderer::directPathMakesQtsBytes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("style");
@@ -170,7 +220,7 @@ void TestGlyphRasterizer::directPathMakesQtsBytes_data() {
 
 // Unit by unit over a sample of the whole code space, the fastest path gives Qt's bytes,
 // advances and diagnostics, and it does draw most glyphs directly.
-void TestGlyphRasterizer::directPathMakesQtsBytes() {
+void TestFontRenderer::directPathMakesQtsBytes() {
     QFETCH(QString, file);
     QFETCH(QString, family);
     QFETCH(QString, style);
@@ -179,10 +229,10 @@ void TestGlyphRasterizer::directPathMakesQtsBytes() {
     QFETCH(int, height);
     const RenderSettings settings =
         settingsFor(fontFromFile(file, family, style), points, width, height);
-    const auto fastest = prepareRender(settings, RenderPath::Fastest);
+    const auto fastest = prepareFont(settings, RenderPath::Fastest);
     QVERIFY(usesDirectPath(*fastest));
-    GlyphRasterizer fast(fastest);
-    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
+    FontRenderer fast(fastest);
+    FontRenderer qt(prepareFont(settings, RenderPath::QtOnly));
     const QVector<int> units = sampledUnits();
     for (const int unit : units) {
         const GlyphBitmap mine = fast.render(unit);
@@ -197,7 +247,7 @@ void TestGlyphRasterizer::directPathMakesQtsBytes() {
              qPrintable(QString::number(fast.directlyDrawn())));
 }
 
-void TestGlyphRasterizer::calibrationFallsBackToQt_data() {
+void TestFontRenderer::calibrationFallsBackToQt_data() {
     QTest::addColumn<RenderSettings>("settings");
     RenderSettings bold = settingsFor(m_uming, 24, 32, 32);
     bold.glyphFont.setBold(true);
@@ -213,12 +263,13 @@ void TestGlyphRasterizer::calibrationFallsBackToQt_data() {
 }
 
 // Where FreeType alone cannot make Qt's glyphs, the whole generation is Qt's.
-void TestGlyphRasterizer::calibrationFallsBackToQt() {
+void TestFontRenderer::calibrationFallsBackToQt() {
     QFETCH(RenderSettings, settings);
-    const auto fastest = prepareRender(settings, RenderPath::Fastest);
+    const auto fastest = prepareFont(settings, RenderPath::Fastest);
     QVERIFY(!usesDirectPath(*fastest));
-    GlyphRasterizer fast(fastest);
-    GlyphRasterizer qt(prepareRender(settings, RenderPath::QtOnly));
+    QVERIFY(!fastest->chosenFace.reason.isEmpty());
+    FontRenderer fast(fastest);
+    FontRenderer qt(prepareFont(settings, RenderPath::QtOnly));
     for (const int unit : {int('A'), int('g'), 0x6C38, 0x9B31}) {
         const GlyphBitmap mine = fast.render(unit);
         QCOMPARE(mine.bytes, qt.render(unit).bytes);
@@ -226,18 +277,18 @@ void TestGlyphRasterizer::calibrationFallsBackToQt() {
     QCOMPARE(fast.directlyDrawn(), 0);
 }
 
-// Rasterizers on several threads share one setup, and with it the fallback faces' verdicts
-// that the first of them to meet a face makes: the glyphs equal one thread's.
-void TestGlyphRasterizer::sharedSetupRendersAlikeOnThreads() {
-    const auto setup = prepareRender(settingsFor(m_dejaVu, 24, 32, 32), RenderPath::Fastest);
-    QVERIFY(usesDirectPath(*setup));
+// Renderers on several threads share one prepared font, and with it the fallback faces'
+// verdicts that the first of them to meet a face makes: the glyphs equal one thread's.
+void TestFontRenderer::sharedFontRendersAlikeOnThreads() {
+    const auto font = prepareFont(settingsFor(m_dejaVu, 24, 32, 32), RenderPath::Fastest);
+    QVERIFY(usesDirectPath(*font));
     // Latin from the chosen face, ideographs and kana from fallback faces.
     QVector<int> units;
     for (int i = 0; i < 120; ++i)
         units << 'A' + i % 58 << 0x4E00 + 37 * i << 0x3041 + i % 80;
     std::vector<QByteArray> expected;
     {
-        GlyphRasterizer alone(prepareRender(setup->settings, RenderPath::Fastest));
+        FontRenderer alone(prepareFont(font->settings, RenderPath::Fastest));
         for (const int unit : units)
             expected.push_back(alone.render(unit).bytes);
     }
@@ -246,9 +297,9 @@ void TestGlyphRasterizer::sharedSetupRendersAlikeOnThreads() {
     std::vector<std::unique_ptr<QThread>> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back(QThread::create([&, t] {
-            GlyphRasterizer rasterizer(setup);
+            FontRenderer renderer(font);
             for (int i = t; i < units.size(); i += kThreads)
-                results[size_t(i)] = rasterizer.render(units[i]).bytes;
+                results[size_t(i)] = renderer.render(units[i]).bytes;
         }));
         threads.back()->start();
     }
@@ -258,7 +309,7 @@ void TestGlyphRasterizer::sharedSetupRendersAlikeOnThreads() {
         QCOMPARE(results[i], expected[i]);
 }
 
-void TestGlyphRasterizer::diagnostics_data() {
+void TestFontRenderer::diagnostics_data() {
     QTest::addColumn<bool>("ideographic");
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("cell");
@@ -272,9 +323,10 @@ void TestGlyphRasterizer::diagnostics_data() {
     QTest::newRow("space") << false << 24.0 << 32 << int(' ') << "chosen" << true << false;
     QTest::newRow("line feed: nothing drawn")
         << false << 24.0 << 32 << int('\n') << "chosen" << true << false;
-    // No face has an unassigned code point: layout draws the chosen face's missing-glyph box.
+    // Layout draws the chosen face's missing-glyph box for a character no face has; which
+    // one that is depends on the host (see unitNoFaceHas).
     QTest::newRow("missing from every face")
-        << false << 24.0 << 48 << 0x0378 << "none" << false << false;
+        << false << 24.0 << 48 << kNoFaceHasIt << "none" << false << false;
     QTest::newRow("too large for the cell")
         << false << 40.0 << 16 << int('W') << "chosen" << false << true;
     QTest::newRow("descender cut at the bottom")
@@ -291,7 +343,7 @@ void TestGlyphRasterizer::diagnostics_data() {
 }
 
 // The same diagnostics whichever path draws the glyph.
-void TestGlyphRasterizer::diagnostics() {
+void TestFontRenderer::diagnostics() {
     QFETCH(bool, ideographic);
     QFETCH(double, points);
     QFETCH(int, cell);
@@ -301,9 +353,14 @@ void TestGlyphRasterizer::diagnostics() {
     QFETCH(bool, clipped);
     const QFont font = ideographic ? m_uming : m_dejaVu;
     const RenderSettings settings = settingsFor(font, points, cell, cell);
+    if (unit == kNoFaceHasIt) {
+        unit = unitNoFaceHas(settings);
+        if (unit < 0)
+            QSKIP("every character has a face on this host");
+    }
     for (const RenderPath path : {RenderPath::Fastest, RenderPath::QtOnly}) {
-        GlyphRasterizer rasterizer(prepareRender(settings, path));
-        const GlyphDiagnostics diagnostics = rasterizer.render(unit).diagnostics;
+        FontRenderer renderer(prepareFont(settings, path));
+        const GlyphDiagnostics diagnostics = renderer.render(unit).diagnostics;
         const QString drawnBy = diagnostics.face.isEmpty()                     ? "none"
                                 : diagnostics.face == QFontInfo(font).family() ? "chosen"
                                                                                : "fallback";
@@ -313,7 +370,7 @@ void TestGlyphRasterizer::diagnostics() {
     }
 }
 
-void TestGlyphRasterizer::chosenFaceHasCharacter_data() {
+void TestFontRenderer::chosenFaceHasCharacter_data() {
     QTest::addColumn<bool>("ideographic");
     QTest::addColumn<QString>("character");
     QTest::addColumn<bool>("has");
@@ -324,7 +381,7 @@ void TestGlyphRasterizer::chosenFaceHasCharacter_data() {
 }
 
 // The chosen face itself, not a fallback face that drawing would use.
-void TestGlyphRasterizer::chosenFaceHasCharacter() {
+void TestFontRenderer::chosenFaceHasCharacter() {
     QFETCH(bool, ideographic);
     QFETCH(QString, character);
     QFETCH(bool, has);
@@ -332,5 +389,5 @@ void TestGlyphRasterizer::chosenFaceHasCharacter() {
     QCOMPARE(::chosenFaceHasCharacter(settings, character.at(0)), has);
 }
 
-QTEST_MAIN(TestGlyphRasterizer)
-#include "tst_glyphrasterizer.moc"
+QTEST_MAIN(TestFontRenderer)
+#include "tst_fontrenderer.moc"

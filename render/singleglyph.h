@@ -1,33 +1,15 @@
 #pragma once
 
 #include "render/cellpacking.h"
-#include "render/glyphdiagnostics.h"
+#include "render/glyphbitmap.h"
 #include "render/rendersettings.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
-// Codes above this one are not rendered: they get no bitmap.
-constexpr int kHighestRenderableCode = 0xFFEF;
-
-struct RenderedGlyph {
-    QImage image; // the cell, its ink moved to column 0
-    int advance = 0;
-};
-
-// A packed 4-bit glyph bitmap, its advance and what the render learnt about it. Empty
-// bytes: the code was not rendered.
-struct GlyphBitmap {
-    QByteArray bytes;
-    int advance = 0;
-    GlyphDiagnostics diagnostics;
-    bool isEmpty() const { return bytes.isEmpty(); }
-};
-
-// The functions below draw one glyph each with a rasterizer of their own, always through Qt,
-// for the preview and tests; a generation renders many with a GlyphRasterizer per thread (see
-// glyphrasterizer.h), which gives the same bytes.
+// One glyph each, drawn always through Qt with a layout and painter of their own, for the
+// preview and tests; a generation renders many with a FontRenderer per thread (see
+// fontrenderer.h), which gives the same bytes.
 
 // The cell drawn as the first pass of a render draws it (white text on black, at the top
 // left of the cell); shiftLeft moves the text rectangle that many pixels to the left.

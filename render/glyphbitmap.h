@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
+
+// Codes above this one are not rendered: they get no bitmap.
+constexpr int kHighestRenderableCode = 0xFFEF;
 
 // What a render learns about one glyph besides its bitmap, for telling the user what the
 // chosen face lacked and what the cell cut off.
@@ -14,4 +19,18 @@ struct GlyphDiagnostics {
     // column 0), has ink above, below or right of the cell. Ink that merely reaches an edge,
     // as an ideograph that fills its cell, is not clipped.
     bool clipped = false;
+};
+
+// A packed 4-bit glyph bitmap, its advance and what the render learnt about it. Empty
+// bytes: the code was not rendered.
+struct GlyphBitmap {
+    QByteArray bytes;
+    int advance = 0;
+    GlyphDiagnostics diagnostics;
+    bool isEmpty() const { return bytes.isEmpty(); }
+};
+
+struct RenderedGlyph {
+    QImage image; // the cell, its ink moved to column 0
+    int advance = 0;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "render/calibration.h"
+#include "render/faceidentity.h"
+
+#include <QHash>
+#include <mutex>
+#include <optional>
+
+// The direct path's verdicts on the fallback faces layout draws with, each calibrated the
+// first time a render meets the face, keyed by what the face is (file, face, instance, size)
+// and the baseline it sits on: two faces that share a family name are two faces. A verdict
+// depends on the face and the prepared font alone, so which thread calibrated it changes no
+// byte; keeping one copy saves every thread a calibration.
+class FallbackFaces {
+public:
+    std::optional<FaceVerdict> find(const FaceIdentity &face, qreal baseline) const;
+    // Keeps the verdict unless one was kept meanwhile; returns the one kept.
+    FaceVerdict keep(const FaceIdentity &face, qreal baseline, const FaceVerdict &verdict);
+
+private:
+    struct Key {
+        FaceIdentity face;
+        qreal baseline;
+        bool operator==(const Key &other) const {
+            return face == other.face && baseline == other.baseline;
+        }
+    };
+    friend uint qHash(const Key &key, uint seed) {
+        return qHash(key.face, seed) ^ qHash(key.baseline, seed);
+    }
+
+    mutable std::mutex m_lock;
+    QHash<Key, FaceVerdict> m_verdicts;
+};

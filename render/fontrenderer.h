@@ -1,0 +1,66 @@
+#pragma once
+
+#include "render/directpainter.h"
+#include "render/glyphlayout.h"
+#include "render/preparedfont.h"
+#include "render/qtpainter.h"
+#include "render/unitrenderer.h"
+
+#include <QHash>
+#include <QRawFont>
+#include <memory>
+
+// A prepared font's renderer for one thread: lays each unit out, then lets the direct
+// painter draw a lone glyph of a face that passed its calibration, and Qt's painter draw the
+// rest. Its layout, painters and sized font are made once and reused; any number of
+// renderers may share one PreparedFont.
+class FontRenderer final : public UnitRenderer {
+public:
+    explicit FontRenderer(std::shared_ptr<const PreparedFont> font);
+    ~FontRenderer() override;
+    FontRenderer(const FontRenderer &) = delete;
+    FontRenderer &operator=(const FontRenderer &) = delete;
+
+    GlyphBitmap render(int unit) override;
+
+    // How many of the glyphs rendered so far the direct painter drew.
+    int directlyDrawn() const { return m_directlyDrawn; }
+
+    const GlyphLayout &layout() const { return m_layout; }
+
+private:
+    struct FaceOnBaseline {
+        QRawFont face;
+        qreal baseline;
+        bool operator==(const FaceOnBaseline &other) const {
+            return face == other.face && baseline == other.baseline;
+        }
+    };
+    friend uint qHash(const FaceOnBaseline &key, uint seed) {
+        return qHash(key.face, seed) ^ qHash(key.baseline, seed);
+    }
+
+    GlyphPainter *directPainterFor(const LaidOutUnit &unit);
+    DirectPainter *fallbackPainter(const QRawFont &face, qreal baseline);
+
+    std::shared_ptr<const PreparedFont> m_font;
+    GlyphLayout m_layout;
+    QtPainter m_qt;
+    std::unique_ptr<DirectPainter> m_direct; // the chosen face's
+    // This thread's painters of the fallback faces met so far; null: Qt draws the face.
+    QHash<FaceOnBaseline, std::shared_ptr<DirectPainter>> m_fallbackPainters;
+    int m_directlyDrawn = 0;
+};
+
+// Makes a FontRenderer of one prepared font for each thread that asks.
+class FontRendererFactory final : public UnitRendererFactory {
+public:
+    explicit FontRendererFactory(std::shared_ptr<const PreparedFont> font)
+        : m_font(std::move(font)) {}
+
+    std::unique_ptr<UnitRenderer> makeRenderer() const override;
+    QString chosenFamily() const override { return m_font->chosenFamily; }
+
+private:
+    std::shared_ptr<const PreparedFont> m_font;
+};

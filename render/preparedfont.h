@@ -1,0 +1,38 @@
+#pragma once
+
+#include "render/calibration.h"
+#include "render/fallbackfaces.h"
+#include "render/glyphlayout.h"
+#include "render/rendersettings.h"
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+// Which way glyphs are drawn. Qt's path draws every glyph with QPainter; the fastest path
+// lets FreeType draw a lone glyph at the pen's origin when a calibration has shown that it
+// makes Qt's bytes with that glyph's face (the chosen face, or a fallback face), and Qt the
+// rest.
+enum class RenderPath { Fastest, QtOnly };
+
+// The font as a generation prepares it once, shared read-only by its render threads (but
+// for the fallback faces' verdicts, a memo filled in as layout meets the faces): the
+// settings, the sized font, which characters skip layout and what the direct path needs.
+struct PreparedFont {
+    RenderSettings settings;
+    QFont font; // sizedGlyphFont(settings)
+    // The family the font resolved to, as glyph diagnostics name it: what a substituted
+    // family such as the default one is drawn with.
+    QString chosenFamily;
+    CharacterMapShortcut shortcut;
+    FaceVerdict chosenFace;                       // the direct path's verdict on it
+    std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
+};
+
+// Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
+// both ways first (a few milliseconds) and keeps the direct path only if every byte matched.
+std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings,
+                                                RenderPath path = RenderPath::Fastest);
+
+// Whether the direct path draws the chosen face's characters.
+bool usesDirectPath(const PreparedFont &font);

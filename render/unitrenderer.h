@@ -1,0 +1,29 @@
+#pragma once
+
+#include "render/glyphbitmap.h"
+
+#include <QString>
+#include <memory>
+
+// Renders UTF-16 units into glyphs as a font file stores them, for one thread: made on the
+// thread that uses it, and used by no other.
+class UnitRenderer {
+public:
+    virtual ~UnitRenderer() = default;
+
+    // The unit's glyph (makeGlyphData's bytes and advance, with the diagnostics). Empty bytes
+    // above kHighestRenderableCode and for a negative code.
+    virtual GlyphBitmap render(int unit) = 0;
+};
+
+// What a generation's render threads share: each thread asks it for a renderer of its own.
+class UnitRendererFactory {
+public:
+    virtual ~UnitRendererFactory() = default;
+
+    // Called on the thread that will use the renderer.
+    virtual std::unique_ptr<UnitRenderer> makeRenderer() const = 0;
+
+    // The family the font resolved to, as the glyphs' diagnostics name it.
+    virtual QString chosenFamily() const = 0;
+};

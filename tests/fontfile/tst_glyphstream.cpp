@@ -1,0 +1,178 @@
+#include "fontfile/fontwriter.h"
+#include "fontfile/generationplan.h"
+#include "fontfile/glyphstream.h"
+
+#include <QBuffer>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <stdexcept>
+
+// The render stream with renderers that need no fonts: the order glyphs come back in, a
+// renderer that throws, cancelling, and a glyph of the wrong length.
+namespace {
+
+// What the fake renderers do, shared by every thread's.
+struct FakeScript {
+    int length = 8;   // the bytes of a glyph
+    int throwAt = -1; // the unit whose render throws
+    int shortAt = -1; // the unit whose glyph is one byte short
+    std::atomic<int> renders{0};
+};
+
+// A glyph's bytes and advance name its unit, so a glyph out of place shows; renders take
+// a little while, unequal from unit to unit, so that threads overtake one another.
+class FakeRenderer final : public UnitRenderer {
+public:
+    explicit FakeRenderer(FakeScript &script) : m_script(script) {}
+    GlyphBitmap render(int unit) override {
+        ++m_script.renders;
+        if (unit == m_script.throwAt)
+            throw std::runtime_error("the fake renderer failed");
+        QThread::usleep(ulong(unit % 5) * 50);
+        GlyphBitmap glyph;
+        glyph.bytes = QByteArray(unit == m_script.shortAt ? m_script.length - 1 : m_script.length,
+                                 char(unit));
+        glyph.advance = unit;
+        return glyph;
+    }
+
+private:
+    FakeScript &m_script;
+};
+
+class FakeRenderers final : public UnitRendererFactory {
+public:
+    explicit FakeRenderers(FakeScript &script) : m_script(script) {}
+    std::unique_ptr<UnitRenderer> makeRenderer() const override {
+        return std::make_unique<FakeRenderer>(m_script);
+    }
+    QString chosenFamily() const override { return QStringLiteral("Fake"); }
+
+private:
+    FakeScript &m_script;
+};
+
+// Units in no order of their own: the stream must keep the list's.
+QVector<int> scrambledUnits(int count) {
+    QVector<int> units;
+    for (int i = 0; i < count; ++i)
+        units.append((i * 37) % count);
+    return units;
+}
+
+} // namespace
+
+class TestGlyphStream : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void glyphsComeInListOrder_data();
+    void glyphsComeInListOrder();
+    void rendererFailureReachesTheReader_data();
+    void rendererFailureReachesTheReader();
+    void cancelStopsTheRenderers();
+    void wrongBitmapLengthFailsTheGeneration();
+};
+
+void TestGlyphStream::cleanup() {
+    setRenderThreadLimit(0);
+}
+
+void TestGlyphStream::glyphsComeInListOrder_data() {
+    QTest::addColumn<int>("threads");
+    QTest::newRow("1 thread") << 1;
+    QTest::newRow("2 threads") << 2;
+    QTest::newRow("4 threads") << 4;
+}
+
+void TestGlyphStream::glyphsComeInListOrder() {
+    QFETCH(int, threads);
+    setRenderThreadLimit(threads);
+    FakeScript script;
+    const QVector<int> units = scrambledUnits(1000);
+    GlyphStream stream(std::make_shared<FakeRenderers>(script), units);
+    QCOMPARE(stream.chosenFamily(), QStringLiteral("Fake"));
+    for (const int unit : units) {
+        const GlyphBitmap glyph = stream.next();
+        QCOMPARE(glyph.advance, unit);
+        QCOMPARE(glyph.bytes, QByteArray(script.length, char(unit)));
+    }
+    QCOMPARE(script.renders.load(), units.size());
+}
+
+void TestGlyphStream::rendererFailureReachesTheReader_data() {
+    QTest::addColumn<int>("threads");
+    QTest::newRow("1 thread") << 1;
+    QTest::newRow("4 threads") << 4;
+}
+
+// Whichever thread meets it, the failure comes out of next() at the latest at the glyph that
+// failed, and the stream still ends cleanly.
+void TestGlyphStream::rendererFailureReachesTheReader() {
+    QFETCH(int, threads);
+    setRenderThreadLimit(threads);
+    FakeScript script;
+    script.throwAt = 300;
+    const QVector<int> units = scrambledUnits(1000);
+    const int failingAt = units.indexOf(script.throwAt);
+    int read = 0;
+    bool thrown = false;
+    {
+        GlyphStream stream(std::make_shared<FakeRenderers>(script), units);
+        try {
+            for (; read < units.size(); ++read)
+                stream.next();
+        } catch (const std::runtime_error &error) {
+            thrown = QByteArray(error.what()) == "the fake renderer failed";
+        }
+    }
+    QVERIFY(thrown);
+    QVERIFY2(read <= failingAt, qPrintable(QString::number(read)));
+}
+
+// After a cancel, next() returns at once and the renderers stop within the stretch they may
+// run ahead: far from the whole list.
+void TestGlyphStream::cancelStopsTheRenderers() {
+    setRenderThreadLimit(4);
+    FakeScript script;
+    std::atomic<bool> cancel{false};
+    GenerationControl control;
+    control.cancel = &cancel;
+    const QVector<int> units = scrambledUnits(20000);
+    {
+        GlyphStream stream(std::make_shared<FakeRenderers>(script), units, control);
+        for (int i = 0; i < 10; ++i)
+            stream.next();
+        cancel = true;
+        stream.next();
+    }
+    const int rendered = script.renders.load();
+    QThread::msleep(50);
+    QCOMPARE(script.renders.load(), rendered);
+    QVERIFY2(rendered < 2000, qPrintable(QString::number(rendered)));
+}
+
+// In release builds too: a short glyph would move every offset after it.
+void TestGlyphStream::wrongBitmapLengthFailsTheGeneration() {
+    GenerationRequest request;
+    request.render.glyphWidth = 10;
+    request.render.glyphHeight = 11;
+    const GenerationPlan plan = planGeneration(request);
+    FakeScript script;
+    script.length = plan.bitmapLength;
+    script.shortAt = 'A';
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    const GenerationResult result = writeFont(plan, std::make_shared<FakeRenderers>(script), out);
+    QCOMPARE(result.status, GenerationStatus::RenderFailed);
+    QCOMPARE(result.errorText, QStringLiteral("the glyph of unit 0x0041 came out 55 bytes long, "
+                                              "not 56"));
+    QVERIFY(!result.ok());
+}
+
+QTEST_MAIN(TestGlyphStream)
+#include "tst_glyphstream.moc"
