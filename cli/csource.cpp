@@ -1,6 +1,6 @@
 #include "cli/csource.h"
 
-#include "fontfile/encodings.h"
+#include "format/encodings.h"
 #include "text/codeconversion.h"
 
 #include <QSet>

@@ -251,7 +251,8 @@ static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
     uint8_t levels[RUN_LEVELS];
     const unsigned width = source->font->width;
-    const unsigned row_bytes = (unsigned)ORVIK_FONT_ROW_BYTES(width); /* at most 128 */
+    /* Two pixels a byte, the left one in the high nibble; a row is at most 128 bytes. */
+    const unsigned row_bytes = (unsigned)ORVIK_FONT_ROW_BYTES(width);
     const uint32_t row_start = (uint32_t)row * row_bytes;
     unsigned done;
 
