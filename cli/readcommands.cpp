@@ -2,7 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/fontwords.h"
-#include "format/fontfileload.h"
+#include "cli/readinput.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
@@ -14,49 +14,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// ---- What every reading command shares --------------------------------------------------
-
-Command::Rows fileArgument(const QString &description) {
-    return {{QStringLiteral("FILE"), description}};
-}
-
-// The one font file a reading command takes after its name, into path; the usage error when
-// there is none or more than one (empty when all is well).
-QString takeFontFileArgument(const QStringList &positional, QString &path) {
-    if (positional.isEmpty())
-        return QStringLiteral("no font file given");
-    if (positional.size() > 1)
-        return QStringLiteral("unexpected argument '%1'").arg(positional.at(1));
-    path = positional.first();
-    return QString();
-}
-
-// The font file read whole and parsed; when it cannot be read, the line that says why.
-struct FontInput {
-    std::optional<FontReader> font;
-    QString error;
-};
-
-FontInput readFontInput(const QString &path) {
-    const FontFileBytes file = loadFontFile(path);
-    FontInput input;
-    if (!file.ok())
-        input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
-    else
-        input.font.emplace(file.bytes);
-    return input;
-}
-
-// Each problem of the file as an error line on err, in the order of the file.
-void printProblems(QTextStream &err, const FontReader &font) {
-    for (const FontProblem &problem : font.problems())
-        printErrorLine(err, describeProblem(problem));
-}
-
-int validityStatus(const FontReader &font) {
-    return font.isValid() ? ExitStatus::kSuccess : ExitStatus::kFailure;
-}
 
 // ---- inspect -----------------------------------------------------------------------------
 
@@ -210,24 +167,6 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(kLargestComposedPixels);
 }
 
-// 'é' U+00E9; a character that would break the line or cannot be shown only by its number.
-QString describeCharacter(uint character) {
-    const QString number =
-        QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper(), 4, QLatin1Char('0'));
-    if (!QChar::isPrint(character) || QChar::isSpace(character))
-        return number;
-    return QStringLiteral("'%1' %2").arg(QString::fromUcs4(&character, 1), number);
-}
-
-QString missingWarning(const QList<uint> &missing) {
-    QStringList characters;
-    for (const uint character : missing)
-        characters << describeCharacter(character);
-    return QStringLiteral("%1 character(s) not in the font file, drawn as gaps: %2")
-        .arg(missing.size())
-        .arg(characters.join(QStringLiteral(", ")));
-}
-
 QString sameFileRefusal(const RenderValues &values) {
     if (isSameFile(values.outputPath, values.path))
         return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
@@ -299,7 +238,9 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
     if (!writeError.isEmpty())
         return failWith(streams.err, cannotWrite(values.outputPath, writeError));
     if (!composed.missing.isEmpty())
-        printWarning(streams.err, missingWarning(composed.missing));
+        printWarning(streams.err,
+                     charactersLine(composed.missing,
+                                    QStringLiteral("not in the font file, drawn as gaps")));
     return ExitStatus::kSuccess;
 }
 

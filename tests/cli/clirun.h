@@ -65,3 +65,19 @@ inline ProcessRun runExecutable(const QStringList &arguments,
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+// One run in this process and one of the executable; mismatch says how they differ.
+struct CheckedRun : CliRun {
+    QString mismatch;
+};
+
+inline CheckedRun runBoth(const QStringList &arguments) {
+    CheckedRun run;
+    static_cast<CliRun &>(run) = runCli(arguments);
+    const ProcessRun process = runExecutable(arguments);
+    if (process.status != run.status || process.out != run.out || process.err != run.err)
+        run.mismatch = QStringLiteral("the executable said (%1) %2%3")
+                           .arg(process.status)
+                           .arg(process.out, process.err);
+    return run;
+}
