@@ -4,6 +4,7 @@
 #include "cli/fonts.h"
 #include "cli/generate.h"
 #include "cli/readcommands.h"
+#include "cli/sourcecommands.h"
 
 #include <QCommandLineParser>
 
@@ -91,10 +92,14 @@ constexpr int kLineWidth = 79;
 constexpr int kIndent = 2;
 constexpr int kGap = 2;
 
+// A one-letter name beside a long one is the short form ("-o, --output"); alone it is shown
+// as it is documented, "--c" (the parser takes both spellings).
 QString optionColumn(const QCommandLineOption &option) {
     QStringList names;
     for (const QString &name : option.names())
-        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        names << (name.size() == 1 && option.names().size() > 1 ? QStringLiteral("-")
+                                                                  : QStringLiteral("--")) +
+                     name;
     QString column = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty())
         column += QStringLiteral(" <%1>").arg(option.valueName());
@@ -153,7 +158,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), fontsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(),
+            exportCommand(),   encodeCommand(),  fontsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

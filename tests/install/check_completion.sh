@@ -38,9 +38,9 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump fonts generate inspect render"
+expect "orvik-font-cli " "dump encode export fonts generate inspect render"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render"
+expect "orvik-font-cli --quiet -o out.bin " "dump encode export fonts generate inspect render"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options.
@@ -49,6 +49,7 @@ expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
 expect "orvik-font-cli render font.bin --sc" "--scale"
 expect "orvik-font-cli generate --st" "--strict --style"
+expect "orvik-font-cli export font.bin --c --na" "--name"
 # Encoding names, also after "=".
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
@@ -57,6 +58,7 @@ expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli --font " ""
 expect "orvik-font-cli dump font.bin --code " ""
+expect "orvik-font-cli export font.bin --c --name " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
 expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
@@ -66,6 +68,8 @@ expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
 expect "orvik-font-cli inspect $fixture/l" "labels.txt"
 expect "orvik-font-cli dump --code 0x41 $fixture/s" "set.ttc"
 expect "orvik-font-cli render $fixture/f -o $fixture/fa" "face.ttf"
+expect "orvik-font-cli encode $fixture/s" "set.ttc"
+expect "orvik-font-cli export $fixture/s --c -o $fixture/l" "labels.txt"
 # Reports are CSV.
 expect "orvik-font-cli generate --report $fixture/" "fonts glyphs.csv"
 

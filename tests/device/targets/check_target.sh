@@ -4,6 +4,8 @@
 #   check_target.sh font      SOURCE WORK CLI   generate the GB2312 16 x 16 file the checks read
 #   check_target.sh host      SOURCE WORK       strict C99 build for this machine; its lines are
 #                                               the reference the targets must print
+#   check_target.sh exported  SOURCE WORK CLI   the file exported as a C array, linked in and
+#                                               opened from memory
 #   check_target.sh avr16     SOURCE WORK       ATmega2560 under simavr: 16-bit int and size_t,
 #                                               the file in a simulated SPI flash
 #   check_target.sh cortex-m0 SOURCE WORK       Cortex-M0 build: code size and stack
@@ -65,6 +67,15 @@ host)
     grep -qx "result faults 0" "$reference" || { echo "FAIL: the reader found faults"; exit 1; }
     "$work/check_host-1" "$font" >"$work/host-table.txt"
     same_as_host "$work/host-table.txt" "The nibble-table checksum"
+    ;;
+exported)
+    cc=${CC:-cc}
+    need "$cc" gcc
+    "$4" export "$font" --c --name exported_font -o "$work/exported_font.c"
+    "$cc" "${strict[@]}" "${includes[@]}" -I"$work" "${sources[@]}" "$work/exported_font.c" \
+        "$source_dir/tests/device/targets/memory_main.c" -o "$work/check_exported"
+    "$work/check_exported" >"$work/exported.txt"
+    same_as_host "$work/exported.txt" "The exported array, opened from memory"
     ;;
 avr16)
     need avr-gcc gcc-avr
