@@ -213,14 +213,10 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
     const QString sameFile = sameFileRefusal(values);
     if (!sameFile.isEmpty())
         return failWith(streams.err, sameFile);
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
-    if (!font.isValid()) {
-        printProblems(streams.err, font);
+    const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
+    if (!valid)
         return ExitStatus::kFailure;
-    }
+    const FontReader &font = *valid;
     const std::optional<QString> text = readText(values, streams.err);
     if (!text)
         return ExitStatus::kFailure;

@@ -28,6 +28,19 @@ FontInput readFontInput(const QString &path) {
     return input;
 }
 
+std::optional<FontReader> readValidFont(const QString &path, QTextStream &err) {
+    FontInput input = readFontInput(path);
+    if (!input.font) {
+        printErrorLine(err, input.error);
+        return std::nullopt;
+    }
+    if (!input.font->isValid()) {
+        printProblems(err, *input.font);
+        return std::nullopt;
+    }
+    return input.font;
+}
+
 void printProblems(QTextStream &err, const FontReader &font) {
     for (const FontProblem &problem : font.problems())
         printErrorLine(err, describeProblem(problem));

@@ -25,6 +25,10 @@ struct FontInput {
 };
 FontInput readFontInput(const QString &path);
 
+// The font file read and parsed, for a command that uses it as a display would: when it cannot
+// be read or has problems, nothing, after the lines that say why (one for each problem).
+std::optional<FontReader> readValidFont(const QString &path, QTextStream &err);
+
 // Each problem of the file as an error line on err, in the order of the file.
 void printProblems(QTextStream &err, const FontReader &font);
 

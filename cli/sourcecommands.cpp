@@ -111,14 +111,10 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
     const QString sameFile = exportSameFileRefusal(values);
     if (!sameFile.isEmpty())
         return failWith(streams.err, sameFile);
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
-    if (!font.isValid()) {
-        printProblems(streams.err, font);
+    const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
+    if (!valid)
         return ExitStatus::kFailure;
-    }
+    const FontReader &font = *valid;
     QString failedPath;
     const QString reason = writeExport(values, font, failedPath);
     if (!reason.isEmpty())
@@ -164,14 +160,10 @@ struct EncodeValues {
 };
 
 int runEncode(const EncodeValues &values, CommandStreams &streams) {
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
-    if (!font.isValid()) {
-        printProblems(streams.err, font);
+    const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
+    if (!valid)
         return ExitStatus::kFailure;
-    }
+    const FontReader &font = *valid;
     const int encodingId = font.header().encodingId;
     const EncodedText encoded = encodeForFile(encodingId, values.text);
     streams.out << QString::fromLatin1(cStringLiteral(encoded.bytes)) << '\n';
