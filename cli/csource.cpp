@@ -117,8 +117,6 @@ bool isIdentifierCharacter(QChar character, bool first) {
            (!first && unit >= '0' && unit <= '9');
 }
 
-constexpr int kBytesPerLine = 12;
-
 bool isHexDigit(char byte) {
     return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') ||
            (byte >= 'A' && byte <= 'F');
@@ -227,10 +225,10 @@ QByteArray cArrayOpening(const QString &name, const QString &headerName, qint64 
 
 QByteArray cArrayBytes(const char *data, qint64 count) {
     QByteArray text;
-    text.reserve(int(count / kBytesPerLine + 1) * (4 + 6 * kBytesPerLine));
-    for (qint64 i = 0; i < count; i += kBytesPerLine) {
+    text.reserve(int(count / kCArrayBytesPerLine + 1) * (4 + 6 * kCArrayBytesPerLine));
+    for (qint64 i = 0; i < count; i += kCArrayBytesPerLine) {
         text += "   ";
-        for (qint64 j = i; j < std::min(count, i + kBytesPerLine); ++j)
+        for (qint64 j = i; j < std::min(count, i + kCArrayBytesPerLine); ++j)
             text += " 0x" + QByteArray(1, data[j]).toHex() + ',';
         text += '\n';
     }

@@ -23,6 +23,8 @@ QByteArray cArrayHeader(const QString &name, qint64 size, const QString &about);
 QByteArray cArrayOpening(const QString &name, const QString &headerName, qint64 size,
                          const QString &about);
 QByteArray cArrayBytes(const char *data, qint64 count);
+// cArrayBytes writes this many bytes a line; give it whole lines but for the last call.
+constexpr int kCArrayBytesPerLine = 12;
 QByteArray cArrayClosing();
 
 // Bytes as one C string literal: printable ASCII as itself (with \" \\ and the second of two

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,8 +31,8 @@ struct ExportValues {
     QString name;
 };
 
-// Bytes formatted at a time, so that a large file is written as it is formatted.
-constexpr int kExportChunk = 1 << 16;
+// Bytes formatted at a time, whole lines, so that a large file is written as it is formatted.
+constexpr int kExportChunk = kCArrayBytesPerLine * 4096;
 
 // "the Orvik Font file font.bin (GB2312, cell 16 x 16, 8272 glyphs)": the file by its name
 // alone, so that the source does not depend on where it was made.
@@ -65,6 +67,14 @@ QString writeSource(OutputFile &source, const ExportValues &values, const FontRe
     return reason;
 }
 
+// What a file holds now; nothing when there is none (or it cannot be read).
+std::optional<QByteArray> currentBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 // Puts the header back as it was (or removes it when it was new), after the source could not
 // be put in place: the two are replaced together or not at all.
 void restoreHeader(const QString &path, const std::optional<QByteArray> &before) {
@@ -78,7 +88,7 @@ void restoreHeader(const QString &path, const std::optional<QByteArray> &before)
 }
 
 // Writes NAME.c and NAME.h complete before either replaces what was there; the reason when
-// that failed (nothing has changed then), or an empty string.
+// that failed (nothing has changed then), or an empty string. failedPath names the file.
 QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath) {
     const QString about = fileDescription(values.path, font);
     OutputFile source(values.sourcePath), header(values.headerPath);
@@ -86,18 +96,16 @@ QString writeExport(const ExportValues &values, const FontReader &font, QString 
     QString reason = source.open();
     if (reason.isEmpty())
         reason = writeSource(source, values, font, about);
-    if (!reason.isEmpty())
-        return reason;
-    failedPath = values.headerPath;
-    reason = header.open();
+    if (reason.isEmpty()) {
+        failedPath = values.headerPath;
+        reason = header.open();
+    }
     if (reason.isEmpty())
         reason = header.write(cArrayHeader(values.name, font.bytes().size(), about));
-    std::optional<QByteArray> headerBefore;
-    QFile previous(values.headerPath);
-    if (previous.open(QIODevice::ReadOnly))
-        headerBefore = previous.readAll();
-    if (reason.isEmpty())
-        reason = header.commit();
+    if (!reason.isEmpty())
+        return reason;
+    const std::optional<QByteArray> headerBefore = currentBytes(values.headerPath);
+    reason = header.commit();
     if (!reason.isEmpty())
         return reason;
     failedPath = values.sourcePath;

@@ -110,12 +110,12 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
 /* ---- What the file holds, for a display ---------------------------------------------- */
 
 /* Glyphs. A glyph is its cell: width x height pixels, row after row from the top, each pixel
- * a level from 0 (background) to 15 (full ink). The host font drew the character in the cell
- * as it would draw it in a line of that height, then the ink was moved left so that it starts
- * at column 0; the vertical placement is the font's own. The file holds no baseline and no
- * bearing: the top of the cell is the top of the line, and a glyph's advance is the width of
- * its ink (a cell without ink advances width + 1; only the low 8 bits of an advance are
- * stored). A space entry has an advance and no bitmap.
+ * a level from 0 (background) to 15 (full ink). The tool drew the character into the cell with
+ * the host font at the chosen size, then moved the ink left so that it starts at column 0; up
+ * and down it stays where the font's layout put it. The file holds no baseline and no bearing:
+ * the top of the cell is the top of the line, and a glyph's advance is the width of its ink (a
+ * cell without ink advances width + 1; only the low 8 bits of an advance are stored). A space
+ * entry has an advance and no bitmap.
  *
  * Codes. The index is a direct lookup by code: a byte value in an ASCII file; lead * 256 +
  * trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a UNICODE file. The fixed code
@@ -243,8 +243,8 @@ orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
  * the callback, or one copy from memory): ORVIK_FONT_BITMAP_BYTES(font->width, font->height)
  * bytes, row after row, ORVIK_FONT_ROW_BYTES(font->width) bytes a row, two pixels a byte with
  * the left one in the high nibble (the last nibble of an odd-width row is 0). That is the form
- * a 4-bit grey display takes: a row can go to it as it is. A buffer of fewer than size bytes is
- * refused with ORVIK_FONT_ERROR_ARGUMENT and nothing is read. */
+ * a 4-bit grey display takes: a row can go to it as it is. size is the buffer's: a smaller one
+ * is refused with ORVIK_FONT_ERROR_ARGUMENT and nothing is read. */
 orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font_entry *entry,
                                         void *bitmap, size_t size);
 
@@ -313,12 +313,13 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
 /* Where orvik_font_draw_text draws. Zero it, then set pixel or row, and context.
  * - pixel: receives each pixel with ink (level 1-15), glyph after glyph. Clear the text's box
  *   first (orvik_font_text_width gives it): background pixels are not sent.
- * - row: when not null, used instead of pixel: receives each glyph row as runs of levels, zeros
- *   included (at most 2 * ORVIK_FONT_CHUNK_SIZE levels a run), one or two calls a row.
+ * - row: when not null, used instead of pixel: receives each row of each glyph's cell as runs
+ *   of levels, zeros included, a run for every 2 * ORVIK_FONT_CHUNK_SIZE pixels (one for a cell
+ *   up to 32 wide). The last cell of a line can reach past the text's box.
  * Where two glyphs overlap a pixel comes once per glyph: keep the higher level, as render does
- * (a plain store gives the same picture unless an advance is shorter than its ink, which only a
- * cell wider than 255 pixels or a hand-made file has). Pixels whose coordinates do not fit in
- * an unsigned are left out; nothing else is clipped.
+ * (a plain store gives the same picture inside the box unless an advance is shorter than its
+ * ink, which only a cell wider than 255 pixels or a hand-made file has). Pixels whose
+ * coordinates do not fit in an unsigned are left out; nothing else is clipped.
  * - glyph, glyph_size: optional, for a font read through the callback: a buffer of at least
  *   ORVIK_FONT_BITMAP_BYTES(width, height) bytes makes it one read per glyph; without it each
  *   row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes. A font in memory needs none. */
