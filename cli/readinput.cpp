@@ -4,6 +4,7 @@
 #include "format/fontfileload.h"
 
 #include <QStringList>
+#include <algorithm>
 
 Command::Rows fileArgument(const QString &description) {
     return {{QStringLiteral("FILE"), description}};
@@ -18,13 +19,26 @@ QString takeFontFileArgument(const QStringList &positional, QString &path) {
     return QString();
 }
 
+// A file whose magic is wrong is no font file at all: whatever its bytes would say as a
+// header is invented, so the commands stop at the magic.
 FontInput readFontInput(const QString &path) {
     const FontFileBytes file = loadFontFile(path);
     FontInput input;
-    if (!file.ok())
+    if (!file.ok()) {
         input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
+        return input;
+    }
+    FontReader font(file.bytes);
+    const QList<FontProblem> &problems = font.problems();
+    const bool foreign =
+        std::any_of(problems.cbegin(), problems.cend(), [](const FontProblem &problem) {
+            return problem.kind == FontProblemKind::BadMagic;
+        });
+    if (foreign)
+        input.error = QStringLiteral("'%1' is not a font file: it does not start with \"%2\"")
+                          .arg(path, QLatin1String(FontFormat::kMagic));
     else
-        input.font.emplace(file.bytes);
+        input.font.emplace(std::move(font));
     return input;
 }
 
