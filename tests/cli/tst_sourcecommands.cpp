@@ -313,7 +313,7 @@ void TestSourceCommands::usageErrors_data() {
     QTest::newRow("encode with an option of export")
         << QStringList{QStringLiteral("encode"), file, QStringLiteral("--text"),
                        QStringLiteral("a"), QStringLiteral("--c")}
-        << QStringLiteral("unknown option 'c' for encode");
+        << QStringLiteral("unknown option 'c' for encode (try 'orvik-font-cli encode --help')");
 }
 
 void TestSourceCommands::usageErrors() {

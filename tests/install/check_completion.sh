@@ -86,7 +86,7 @@ expect "orvik-font-cli generate --font=DejaVu\\ Se" "DejaVu Serif"
 # Set names, and a set's value is no command.
 expect "orvik-font-cli generate --set tgh" "tgh-1 tgh-2 tgh-3"
 expect "orvik-font-cli fonts --set=g" "gb2312-1 gb2312-2"
-expect "orvik-font-cli --set kana " "dump fonts generate inspect render sets"
+expect "orvik-font-cli --set kana " "dump encode export fonts generate inspect render sets"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli dump font.bin --code " ""
