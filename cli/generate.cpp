@@ -147,8 +147,15 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (interruptRequested())
         return cancelled(streams.err);
     const GenerationSummary summary = summarizeGeneration(result);
-    if (options.strict && summary.hasFaults())
-        return failWith(streams.err, strictRefusal(summary));
+    for (const QString &warning : customSetWarnings(summary, options.encodingName))
+        printWarning(streams.err, warning);
+    if (options.strict && summary.hasFaults()) {
+        // The report is how the user looks up the codes the refusal lists.
+        const QString reportError = outputs.commitReport(result);
+        if (!reportError.isEmpty())
+            return failWith(streams.err, reportError);
+        return failWith(streams.err, strictRefusal(summary, options.reportPath.has_value()));
+    }
     const QString commitError = outputs.commit(result);
     if (!commitError.isEmpty())
         return failWith(streams.err, commitError);
