@@ -18,6 +18,7 @@ struct OptionNames {
     QString cell = QStringLiteral("cell");
     QString size = QStringLiteral("size");
     QString dpi = QStringLiteral("dpi");
+    QString shiftUp = QStringLiteral("shift-up");
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
@@ -43,6 +44,10 @@ QList<QCommandLineOption> options() {
          QStringLiteral("POINTS")},
         {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
          QStringLiteral("DPI")},
+        {names.shiftUp,
+         QStringLiteral("Draw the text N pixels higher in the cell, -256 to 256 (negative: "
+                        "lower; default 0)."),
+         QStringLiteral("N")},
         {names.font, QStringLiteral("Font family (default %1).").arg(defaultFontFamily()),
          QStringLiteral("FAMILY")},
         {names.style, QStringLiteral("Style name, such as Bold."), QStringLiteral("STYLE")},
@@ -92,6 +97,12 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
         if (!dpi.error.isEmpty())
             return dpi.error;
         options.dotsPerInch = dpi.dotsPerInch;
+    }
+    if (arguments.isSet(names.shiftUp)) {
+        const ShiftValue shift = parseShiftUp(arguments.value(names.shiftUp));
+        if (!shift.error.isEmpty())
+            return shift.error;
+        options.shiftUp = shift.pixels;
     }
     return QString();
 }

@@ -16,6 +16,7 @@ namespace {
 
 using SettingLimits::kLargestCellSide;
 using SettingLimits::kLargestPointSize;
+using SettingLimits::kLargestShift;
 using SettingLimits::kPointSizeDecimals;
 using SettingLimits::kSmallestCellSide;
 constexpr int kLowestDotsPerInch = 1;
@@ -106,6 +107,17 @@ DotsPerInchValue parseDotsPerInch(const QString &text) {
                    .arg(kHighestDotsPerInch)};
 }
 
+ShiftValue parseShiftUp(const QString &text) {
+    bool ok = false;
+    const int pixels = text.toInt(&ok);
+    if (ok && pixels >= -kLargestShift && pixels <= kLargestShift)
+        return {pixels, QString()};
+    return {0, QStringLiteral("invalid shift '%1': expected whole pixels from %2 to %3")
+                   .arg(text)
+                   .arg(-kLargestShift)
+                   .arg(kLargestShift)};
+}
+
 QString checkEncodingName(const QString &name) {
     const QStringList names = encodingNames();
     if (names.contains(name))
@@ -166,6 +178,7 @@ GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFo
     settings.glyphWidth = options.cellWidth;
     settings.glyphHeight = options.cellHeight;
     settings.dotsPerInch = options.dotsPerInch;
+    settings.shiftUp = options.shiftUp;
     settings.glyphFont = font;
     return settings;
 }

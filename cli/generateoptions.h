@@ -19,6 +19,7 @@ struct GenerateOptions {
     int cellHeight = 32;
     double pointSize = kDefaultPointSize;
     int dotsPerInch = 96;
+    int shiftUp = 0;
 
     QString fontFamily; // empty: the default family, or the first family of fontFile
     QString styleName;
@@ -59,6 +60,14 @@ struct DotsPerInchValue {
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
 
+struct ShiftValue {
+    int pixels = 0;
+    QString error;
+};
+
+// Whole pixels, as the shift box allows.
+ShiftValue parseShiftUp(const QString &text);
+
 // Empty when name is one of the encoding box's items (exact, case-sensitive).
 QString checkEncodingName(const QString &name);
 
@@ -86,5 +95,5 @@ QString asCustomBoxText(const QString &text);
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,
-// point size and resolution, drawing with font.
+// point size, shift and resolution, drawing with font.
 GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font);

@@ -57,20 +57,21 @@ QString describe(const GenerateOptions &o) {
     };
     return QStringLiteral("out=%1 enc=%2 cell=%3x%4 size=%5 dpi=%6 font='%7' style='%8' "
                           "fontFile=%9 text=%10 textFile=%11 quiet=%12")
-        .arg(o.outputPath, o.encodingName)
-        .arg(o.cellWidth)
-        .arg(o.cellHeight)
-        .arg(o.pointSize)
-        .arg(o.dotsPerInch)
-        .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
-             optional(o.textFile))
-        .arg(int(o.quiet));
+               .arg(o.outputPath, o.encodingName)
+               .arg(o.cellWidth)
+               .arg(o.cellHeight)
+               .arg(o.pointSize)
+               .arg(o.dotsPerInch)
+               .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
+                    optional(o.textFile))
+               .arg(int(o.quiet)) +
+           QStringLiteral(" shift=%1").arg(o.shiftUp);
 }
 
 QString defaultsWith(const QString &from, const QString &to) {
     const QString defaults = QStringLiteral("out=f.bin enc=ASCII cell=32x32 size=24 dpi=96 "
                                             "font='' style='' fontFile=- text=- textFile=- "
-                                            "quiet=0");
+                                            "quiet=0 shift=0");
     QString description = defaults;
     return from.isEmpty() ? description : description.replace(from, to);
 }
@@ -146,6 +147,9 @@ void TestCommandLine::parsesOptions_data() {
                                                QStringLiteral("textFile='t.txt'"));
     QTest::newRow("quiet") << generateTo({QStringLiteral("--quiet")})
                            << defaultsWith(QStringLiteral("quiet=0"), QStringLiteral("quiet=1"));
+    QTest::newRow("shift up, negative")
+        << generateTo({QStringLiteral("--shift-up"), QStringLiteral("-3")})
+        << defaultsWith(QStringLiteral("shift=0"), QStringLiteral("shift=-3"));
 }
 
 void TestCommandLine::parsesOptions() {
@@ -192,6 +196,13 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
         QTest::addRow("dpi %s", value)
             << generateWith(QStringLiteral("--dpi"), QString::fromLatin1(value))
             << dpi.arg(QString::fromLatin1(value));
+    }
+    const QString shift =
+        QStringLiteral("invalid shift '%1': expected whole pixels from -256 to 256");
+    for (const char *value : {"257", "-257", "1.5", "up"}) {
+        QTest::addRow("shift %s", value)
+            << generateWith(QStringLiteral("--shift-up"), QString::fromLatin1(value))
+            << shift.arg(QString::fromLatin1(value));
     }
     QTest::newRow("text and text file")
         << generateWith(QStringLiteral("--text"), QStringLiteral("a")) +
