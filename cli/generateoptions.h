@@ -20,6 +20,10 @@ struct GenerateOptions {
     double pointSize = kDefaultPointSize;
     int dotsPerInch = 96;
     int shiftUp = 0;
+    // Find the point size and shift that fit the cell, for the file's characters or, with
+    // fitTo, for those of that text; then neither --size nor --shift-up is given.
+    bool fit = false;
+    std::optional<QString> fitTo;
 
     QString fontFamily; // empty: the default family, or the first family of fontFile
     QString styleName;

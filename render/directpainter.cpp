@@ -232,6 +232,8 @@ bool DirectPainter::paintGlyph(quint32 glyph, int baseline, GlyphBitmap *out) {
     out->advance = advance;
     out->diagnostics.blank = blank;
     out->diagnostics.clipped = clipped;
+    out->diagnostics.inkTop = blank ? 0 : ink.top;
+    out->diagnostics.inkBottom = blank ? -1 : ink.bottom;
     return true;
 }
 

@@ -56,6 +56,9 @@ bool QtPainter::paint(const LaidOutUnit &unit, GlyphBitmap *out) {
     out->advance = ink.advance();
     out->diagnostics.blank = ink.right >= m_cell.width();
     out->diagnostics.clipped = inkBeyondCell(m_cell, runs, QPointF(-ink.left, -m_settings.shiftUp));
+    const InkRows rows = findInkRows(m_cell);
+    out->diagnostics.inkTop = rows.top;
+    out->diagnostics.inkBottom = rows.bottom;
     out->bytes =
         packCell(m_cell, paddedBitmapLength(m_settings.glyphWidth, m_settings.glyphHeight));
     return true;

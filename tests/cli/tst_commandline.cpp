@@ -65,13 +65,16 @@ QString describe(const GenerateOptions &o) {
                .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
                     optional(o.textFile))
                .arg(int(o.quiet)) +
-           QStringLiteral(" shift=%1").arg(o.shiftUp);
+           QStringLiteral(" shift=%1 fit=%2 fitTo=%3")
+               .arg(o.shiftUp)
+               .arg(int(o.fit))
+               .arg(optional(o.fitTo));
 }
 
 QString defaultsWith(const QString &from, const QString &to) {
     const QString defaults = QStringLiteral("out=f.bin enc=ASCII cell=32x32 size=24 dpi=96 "
                                             "font='' style='' fontFile=- text=- textFile=- "
-                                            "quiet=0 shift=0");
+                                            "quiet=0 shift=0 fit=0 fitTo=-");
     QString description = defaults;
     return from.isEmpty() ? description : description.replace(from, to);
 }
@@ -150,6 +153,11 @@ void TestCommandLine::parsesOptions_data() {
     QTest::newRow("shift up, negative")
         << generateTo({QStringLiteral("--shift-up"), QStringLiteral("-3")})
         << defaultsWith(QStringLiteral("shift=0"), QStringLiteral("shift=-3"));
+    QTest::newRow("fit") << generateTo({QStringLiteral("--fit")})
+                         << defaultsWith(QStringLiteral("fit=0"), QStringLiteral("fit=1"));
+    QTest::newRow("fit to a text")
+        << generateTo({QStringLiteral("--fit-to"), QStringLiteral("永0")})
+        << defaultsWith(QStringLiteral("fitTo=-"), QStringLiteral("fitTo='永0'"));
 }
 
 void TestCommandLine::parsesOptions() {
@@ -204,6 +212,20 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
             << generateWith(QStringLiteral("--shift-up"), QString::fromLatin1(value))
             << shift.arg(QString::fromLatin1(value));
     }
+    QTest::newRow("fit and size")
+        << generateWith(QStringLiteral("--size"), QStringLiteral("12")) +
+               QStringList{QStringLiteral("--fit")}
+        << QStringLiteral("--fit and --size cannot be used together: --fit chooses the size and "
+                          "the shift");
+    QTest::newRow("fit to and shift")
+        << generateWith(QStringLiteral("--fit-to"), QStringLiteral("a")) +
+               QStringList{QStringLiteral("--shift-up"), QStringLiteral("2")}
+        << QStringLiteral("--fit-to and --shift-up cannot be used together: --fit-to chooses the "
+                          "size and the shift");
+    QTest::newRow("fit and fit to")
+        << generateWith(QStringLiteral("--fit-to"), QStringLiteral("a")) +
+               QStringList{QStringLiteral("--fit")}
+        << QStringLiteral("--fit and --fit-to cannot be used together");
     QTest::newRow("text and text file")
         << generateWith(QStringLiteral("--text"), QStringLiteral("a")) +
                QStringList{QStringLiteral("--text-file"), QStringLiteral("a.txt")}

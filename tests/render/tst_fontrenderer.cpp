@@ -113,11 +113,13 @@ int unitNoFaceHas(const RenderSettings &settings) {
 }
 
 QString describe(int unit, const GlyphBitmap &glyph) {
-    return QStringLiteral("U+%1 (%2, blank %3, clipped %4)")
+    return QStringLiteral("U+%1 (%2, blank %3, clipped %4, ink rows %5 to %6)")
         .arg(unit, 4, 16, QLatin1Char('0'))
         .arg(glyph.diagnostics.face)
         .arg(glyph.diagnostics.blank)
-        .arg(glyph.diagnostics.clipped);
+        .arg(glyph.diagnostics.clipped)
+        .arg(glyph.diagnostics.inkTop)
+        .arg(glyph.diagnostics.inkBottom);
 }
 
 } // namespace
@@ -255,7 +257,9 @@ void TestFontRenderer::directPathMakesQtsBytes() {
         if (mine.bytes != theirs.bytes || mine.advance != theirs.advance ||
             mine.diagnostics.face != theirs.diagnostics.face ||
             mine.diagnostics.blank != theirs.diagnostics.blank ||
-            mine.diagnostics.clipped != theirs.diagnostics.clipped)
+            mine.diagnostics.clipped != theirs.diagnostics.clipped ||
+            mine.diagnostics.inkTop != theirs.diagnostics.inkTop ||
+            mine.diagnostics.inkBottom != theirs.diagnostics.inkBottom)
             QFAIL(qPrintable(describe(unit, mine) + " differs from " + describe(unit, theirs)));
     }
     QVERIFY2(fast.directlyDrawn() > units.size() / 2,
