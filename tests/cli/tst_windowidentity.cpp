@@ -40,6 +40,8 @@ struct WindowControls {
     QString text;
     QString fontFamily; // chosen in the font dialog; empty leaves the start font
     QString styleName;  // of the font chosen in the dialog
+    int shiftUp = 0;
+    bool fit = false; // "Ajustar a celula" clicked before "Gerar Fonte"
 };
 
 } // namespace
@@ -92,6 +94,22 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
         << bold << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
                                QStringLiteral("--size"),      QStringLiteral("14"),
                                QStringLiteral("--style"),     QStringLiteral("Bold")};
+
+    WindowControls shifted = dejaVu;
+    shifted.shiftUp = -3;
+    QTest::newRow("text moved down")
+        << shifted << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+                                  QStringLiteral("--size"),      QStringLiteral("14"),
+                                  QStringLiteral("--shift-up"),  QStringLiteral("-3")};
+
+    WindowControls fitted = dejaVu;
+    fitted.cellWidth = 16;
+    fitted.cellHeight = 16;
+    fitted.fit = true;
+    QTest::newRow("fitted") << fitted
+                            << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+                                           QStringLiteral("--cell"), QStringLiteral("16x16"),
+                                           QStringLiteral("--fit")};
 }
 
 void TestWindowIdentity::sameBytesAsTheWindow() {
@@ -106,6 +124,7 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
     window.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(controls.cellWidth);
     window.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(controls.cellHeight);
     window.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(controls.pointSize);
+    window.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(controls.shiftUp);
     window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
     window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
     if (!controls.fontFamily.isEmpty()) {
@@ -115,6 +134,9 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
                           Qt::LeftButton);
     }
+    if (controls.fit)
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("fitFont")),
+                          Qt::LeftButton);
     dialogs.fileNames << windowFile;
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("creatFont")), Qt::LeftButton);
     QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
