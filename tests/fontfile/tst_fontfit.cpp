@@ -1,33 +1,23 @@
-#include "format/fontbytes.h"
+#include "generatedfonts.h"
 
 #include "fontfile/fontfit.h"
-#include "fontfile/generation.h"
-#include "format/encodings.h"
 #include "text/characterkinds.h"
 
 #include <QtTest>
 
 namespace {
 
-struct FitCase {
-    QString fontPath;
-    QString encoding;
-    QString customText; // null: the code space
-    int width;
-    int height;
-};
-
-GenerationRequest requestOf(const FitCase &fit) {
-    GenerationRequest request;
-    request.render.glyphFont = fontFromFile(fit.fontPath);
-    request.render.fontPointSize = 12;
-    request.render.glyphWidth = fit.width;
-    request.render.glyphHeight = fit.height;
-    const EncodingChoice choice = encodingForName(fit.encoding);
-    request.codeClass = choice.codeClass;
-    request.encodingId = choice.encodingId;
-    request.repertoire = {!fit.customText.isNull(), fit.customText};
-    return request;
+// A recipe at 12 points: a fit's answer must not depend on the size it starts from.
+FontRecipe fitCase(const QString &fontPath, const QString &encoding, const QString &customText,
+                   int width, int height) {
+    FontRecipe recipe;
+    recipe.fontPath = fontPath;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.pointSize = 12;
+    return recipe;
 }
 
 // What a generation at the size and shift reports clipped among the characters it checks:
@@ -43,12 +33,12 @@ int clippedAt(GenerationRequest request, double points, int shiftUp) {
     return clipped;
 }
 
-const QString kUming = QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
+const QString kUming = FontRecipe::umingPath();
 const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
 
 } // namespace
 
-Q_DECLARE_METATYPE(FitCase)
+Q_DECLARE_METATYPE(FontRecipe)
 
 class TestFontFit : public QObject {
     Q_OBJECT
@@ -63,23 +53,23 @@ private slots:
 };
 
 void TestFontFit::largestSizeAndNearestShift_data() {
-    QTest::addColumn<FitCase>("fit");
+    QTest::addColumn<FontRecipe>("fit");
     const QString ascii = QStringLiteral("ASCII");
-    QTest::newRow("ASCII 16x16") << FitCase{dejaVuSansPath(), ascii, QString(), 16, 16};
+    QTest::newRow("ASCII 16x16") << fitCase(dejaVuSansPath(), ascii, QString(), 16, 16);
     QTest::newRow("ASCII in a low, wide cell")
-        << FitCase{dejaVuSansPath(), ascii, QString(), 40, 12};
-    QTest::newRow("ASCII in a narrow cell") << FitCase{dejaVuSansPath(), ascii, QString(), 10, 40};
+        << fitCase(dejaVuSansPath(), ascii, QString(), 40, 12);
+    QTest::newRow("ASCII in a narrow cell") << fitCase(dejaVuSansPath(), ascii, QString(), 10, 40);
     QTest::newRow("ideographs and tall symbols")
-        << FitCase{kUming, QStringLiteral("GBK"), QStringLiteral("永中国|_‖"), 16, 16};
+        << fitCase(kUming, QStringLiteral("GBK"), QStringLiteral("永中国|_‖"), 16, 16);
     QTest::newRow("ideographs only, a face that sets them low")
-        << FitCase{kWenQuanYi, QStringLiteral("UNICODE"), QStringLiteral("中国字体永"), 16, 16};
+        << fitCase(kWenQuanYi, QStringLiteral("UNICODE"), QStringLiteral("中国字体永"), 16, 16);
 }
 
 // Nothing clipped at the size and shift found; at the next size up something is, at every
 // shift; and every shift nearer 0 clips something at the size found.
 void TestFontFit::largestSizeAndNearestShift() {
-    QFETCH(FitCase, fit);
-    const GenerationRequest request = requestOf(fit);
+    QFETCH(FontRecipe, fit);
+    const GenerationRequest request = requestFor(fit);
     const FitOutcome outcome = fitToCell(request.render, unitsToFit(request));
     QCOMPARE(int(outcome.status), int(FitStatus::Fitted));
     const double points = outcome.fit.pointSize;
@@ -95,7 +85,7 @@ void TestFontFit::largestSizeAndNearestShift() {
 void TestFontFit::unitsToFitAreThoseTheReportChecks() {
     // GB2312's characters but the ideographic space; its private-use codes are no characters.
     const QVector<int> gb2312 =
-        unitsToFit(requestOf({kUming, QStringLiteral("GB2312"), QString(), 16, 16}));
+        unitsToFit(requestFor(fitCase(kUming, QStringLiteral("GB2312"), QString(), 16, 16)));
     QCOMPARE(gb2312.size(), 7571);
     QVERIFY(!gb2312.contains(0x3000));
     QVERIFY(gb2312.contains(0x554A));
@@ -104,7 +94,7 @@ void TestFontFit::unitsToFitAreThoseTheReportChecks() {
 
 void TestFontFit::nothingToFit() {
     const GenerationRequest spaces =
-        requestOf({kUming, QStringLiteral("UNICODE"), QStringLiteral(" \u3000\n"), 16, 16});
+        requestFor(fitCase(kUming, QStringLiteral("UNICODE"), QStringLiteral(" \u3000\n"), 16, 16));
     QCOMPARE(int(fitToCell(spaces.render, unitsToFit(spaces)).status),
              int(FitStatus::NothingToFit));
 }
@@ -112,8 +102,8 @@ void TestFontFit::nothingToFit() {
 // A check that reports clipped a unit the drawings found whole (a set this small is drawn
 // whole): the search gives that size up and settles on a smaller one, which the check passes.
 void TestFontFit::aCheckThatDisagreesMovesTheSearchOn() {
-    const GenerationRequest request =
-        requestOf({dejaVuSansPath(), QStringLiteral("UNICODE"), QStringLiteral("AWg|"), 16, 16});
+    const GenerationRequest request = requestFor(
+        fitCase(dejaVuSansPath(), QStringLiteral("UNICODE"), QStringLiteral("AWg|"), 16, 16));
     const QVector<int> units = unitsToFit(request);
     QVector<double> checked;
     const FitOutcome outcome = fitToCell(request.render, units, [&](const RenderSettings &render) {
@@ -128,7 +118,7 @@ void TestFontFit::aCheckThatDisagreesMovesTheSearchOn() {
 
 void TestFontFit::cancelled() {
     const GenerationRequest request =
-        requestOf({dejaVuSansPath(), QStringLiteral("ASCII"), QString(), 16, 16});
+        requestFor(fitCase(dejaVuSansPath(), QStringLiteral("ASCII"), QString(), 16, 16));
     const std::atomic<bool> cancel{true};
     GenerationControl control;
     control.cancel = &cancel;
