@@ -3,6 +3,7 @@
 #include "cli/exitstatus.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 #include "text/textfile.h"
 
 #include <QFile>
@@ -126,6 +127,16 @@ QString checkEncodingName(const QString &name) {
         .arg(name, names.join(QStringLiteral(", ")));
 }
 
+QString checkSetNames(const QStringList &names) {
+    const QStringList known = characterSetNames();
+    for (const QString &name : names) {
+        if (!known.contains(name))
+            return QStringLiteral("unknown set '%1' (choose one of %2)")
+                .arg(name, known.join(QStringLiteral(", ")));
+    }
+    return QString();
+}
+
 FontChoice chooseFont(const GenerateOptions &options) {
     FontChoice choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
@@ -156,16 +167,21 @@ QString asCustomBoxText(const QString &text) {
 
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
+    QString text;
     if (options.text) {
-        choice.repertoire = {true, asCustomBoxText(*options.text)};
+        text = *options.text;
     } else if (options.textFile) {
         const TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        choice.repertoire = {true, asCustomBoxText(file.text)};
+        text = file.text;
     }
+    for (const QString &name : options.setNames)
+        text += characterSet(name).characters;
+    if (options.text || options.textFile || !options.setNames.isEmpty())
+        choice.repertoire = {true, asCustomBoxText(text)};
     return choice;
 }
 
