@@ -23,19 +23,18 @@ struct SharedProgress {
     std::atomic<bool> cancel{false};
 };
 
-GenerationResult runGuarded(const Generation &generation, const GenerationControl &control) {
+WorkEnd runGuarded(const ControlledWork &work, const GenerationControl &control) {
     try {
-        return generation(control);
+        work(control);
+        return WorkEnd::Finished;
     } catch (const std::bad_alloc &) {
-        GenerationResult result;
-        result.status = GenerationStatus::OutOfMemory;
-        return result;
+        return WorkEnd::OutOfMemory;
     }
 }
 
 } // namespace
 
-GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
+WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledWork &work) {
     SharedProgress shared;
     GenerationControl control;
     control.cancel = &shared.cancel;
@@ -43,11 +42,10 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
         shared.total = total;
         shared.done = done;
     };
-    GenerationResult result;
+    WorkEnd end = WorkEnd::OutOfMemory;
     const std::unique_ptr<QThread> thread(
-        QThread::create([&] { result = runGuarded(generation, control); }));
-    const std::unique_ptr<ProgressDialog> dialog = Dialogs::current().openProgress(
-        parent, QCoreApplication::translate("Dialogs", "Gerando fonte"));
+        QThread::create([&] { end = runGuarded(work, control); }));
+    const std::unique_ptr<ProgressDialog> dialog = Dialogs::current().openProgress(parent, title);
 
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -60,12 +58,22 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
     });
     thread->start();
     // A thread the system could not create never finishes: there is nothing to wait for.
-    if (!thread->isRunning() && !thread->isFinished()) {
-        result.status = GenerationStatus::OutOfMemory;
-        return result;
-    }
+    if (!thread->isRunning() && !thread->isFinished())
+        return WorkEnd::OutOfMemory;
     refresh.start();
     loop.exec();
     thread->wait();
+    return end;
+}
+
+GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
+    GenerationResult result;
+    const WorkEnd end =
+        runWithProgress(parent, QCoreApplication::translate("Dialogs", "Gerando fonte"),
+                        [&](const GenerationControl &control) { result = generation(control); });
+    if (end == WorkEnd::OutOfMemory) {
+        result = GenerationResult();
+        result.status = GenerationStatus::OutOfMemory;
+    }
     return result;
 }

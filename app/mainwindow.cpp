@@ -27,6 +27,7 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
     settings.fontPointSize = ui.fontSize->value();
     settings.glyphWidth = ui.xWidth->value();
     settings.glyphHeight = ui.yWidth->value();
+    settings.shiftUp = ui.shiftUp->value();
     settings.headerConst22 = 1;
 }
 

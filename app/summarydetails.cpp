@@ -13,6 +13,15 @@ QString examples(const QVector<int> &codes, int total) {
         .arg(exampleCodes(codes, total));
 }
 
+// "2: U+D55C 한, U+AE00 글", with how many more when there are more than the named ones.
+QString characterList(const QList<int> &characters) {
+    QString list = QStringLiteral("%1: %2").arg(characters.size()).arg(namedCharacters(characters));
+    if (characters.size() > kNamedCharacters)
+        list += QCoreApplication::translate("SummaryDetails", " e mais %1")
+                    .arg(characters.size() - kNamedCharacters);
+    return list;
+}
+
 QString fallbackFaces(const GenerationSummary &summary) {
     QStringList faces;
     for (const FaceCount &face : summary.topFallbackFaces)
@@ -48,8 +57,14 @@ QString summaryDetails(const GenerationSummary &summary) {
     if (summary.noCharacter > 0)
         lines << QCoreApplication::translate("SummaryDetails", "Codigos sem caractere: %1")
                      .arg(summary.noCharacter);
-    if (summary.unindexed > 0)
-        lines << QCoreApplication::translate("SummaryDetails", "Fora do indice: %1")
-                     .arg(summary.unindexed);
+    if (!summary.leftOut.isEmpty())
+        lines << QCoreApplication::translate("SummaryDetails",
+                                             "Deixados de fora (sem codigo nesta codificacao): %1")
+                     .arg(characterList(summary.leftOut));
+    if (!summary.outsideGb2312.isEmpty())
+        lines << QCoreApplication::translate("SummaryDetails",
+                                             "Fora do GB2312, no codigo GBK (um leitor GB2312 "
+                                             "estrito nao os alcanca): %1")
+                     .arg(characterList(summary.outsideGb2312));
     return lines.join(QLatin1Char('\n'));
 }

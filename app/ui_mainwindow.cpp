@@ -258,22 +258,25 @@ void Ui_MainWindow::setupFontGroup() {
     groupBox_6->setGeometry(QRect(490, 10, 251, 141));
     setExpanding(groupBox_6);
     setFont = make<QPushButton>(groupBox_6, "setFont");
-    setFont->setGeometry(QRect(20, 30, 221, 31));
+    setFont->setGeometry(QRect(20, 26, 221, 28));
     QSizePolicy buttonPolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     buttonPolicy.setHorizontalStretch(0);
     buttonPolicy.setVerticalStretch(0);
     buttonPolicy.setHeightForWidth(setFont->sizePolicy().hasHeightForWidth());
     setFont->setSizePolicy(buttonPolicy);
     setFont->setMaximumSize(QSize(221, 31));
-    // Between the button and the size row: the face the font draws with.
+    // Between the button and the size row: the face the font draws with. Four rows share
+    // the group, so each is a little shorter than a lone button would be.
     fontFace = make<QLabel>(groupBox_6, "fontFace");
-    fontFace->setGeometry(QRect(20, 63, 221, 18));
+    fontFace->setGeometry(QRect(20, 55, 221, 16));
     layoutWidget2 = make<QWidget>(groupBox_6, "layoutWidget2");
-    layoutWidget2->setGeometry(QRect(20, 70, 221, 51));
+    // As wide as the group allows: the size and the shift share the row.
+    layoutWidget2->setGeometry(QRect(10, 72, 235, 28));
     horizontalLayout_2 = makeLayout<QHBoxLayout>(layoutWidget2, "horizontalLayout_2");
+    horizontalLayout_2->setSpacing(3);
+    const QFont labelFont = defaultFamilyFont(10);
     label_8 = make<QLabel>(layoutWidget2, "label_8");
-    setExpanding(label_8);
-    label_8->setFont(defaultFamilyFont(10));
+    label_8->setFont(labelFont);
     horizontalLayout_2->addWidget(label_8);
     fontSize = make<QDoubleSpinBox>(layoutWidget2, "fontSize");
     QSizePolicy sizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
@@ -284,6 +287,18 @@ void Ui_MainWindow::setupFontGroup() {
     fontSize->setMaximum(SettingLimits::kLargestPointSize);
     fontSize->setValue(kDefaultPointSize);
     horizontalLayout_2->addWidget(fontSize);
+    // Beside the size, the pixels the text is drawn higher in the cell; under both, the
+    // button that chooses them so that no glyph is clipped.
+    shiftLabel = make<QLabel>(layoutWidget2, "shiftLabel");
+    shiftLabel->setFont(labelFont);
+    horizontalLayout_2->addWidget(shiftLabel);
+    shiftUp = make<QSpinBox>(layoutWidget2, "shiftUp");
+    shiftUp->setSizePolicy(sizePolicy);
+    shiftUp->setRange(-SettingLimits::kLargestShift, SettingLimits::kLargestShift);
+    shiftUp->setValue(0);
+    horizontalLayout_2->addWidget(shiftUp);
+    fitFont = make<QPushButton>(groupBox_6, "fitFont");
+    fitFont->setGeometry(QRect(20, 104, 221, 28));
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
@@ -325,5 +340,11 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     groupBox_6->setTitle(QCoreApplication::translate("MainWindow", "Font"));
     setFont->setText(QCoreApplication::translate("MainWindow", "Def. Fonte"));
     label_8->setText(QCoreApplication::translate("MainWindow", "Tam. Fonte:"));
+    shiftLabel->setText(QCoreApplication::translate("MainWindow", "Subir:"));
+    shiftUp->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Pixels que o texto sobe na celula (negativo: desce)"));
+    fitFont->setText(QCoreApplication::translate("MainWindow", "Ajustar a celula"));
+    fitFont->setToolTip(QCoreApplication::translate(
+        "MainWindow", "O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
     creatFont->setText(QCoreApplication::translate("MainWindow", "Gerar Fonte"));
 }

@@ -4,11 +4,10 @@ GenerationEstimate estimateGeneration(const GenerationPlan &plan) {
     GenerationEstimate estimate;
     estimate.glyphs = plan.glyphCount();
     estimate.fileLength = plan.fileLength();
-    for (int index = 0; index < plan.glyphs.size(); ++index) {
-        const PlannedGlyph &glyph = plan.glyphs.at(index);
+    for (const PlannedGlyph &glyph : plan.glyphs)
         estimate.noCharacter += glyph.isCharacter ? 0 : 1;
-        estimate.unindexed += plan.entries.at(glyph.code).glyph == index ? 0 : 1;
-    }
+    estimate.leftOut = plan.leftOut.size();
+    estimate.outsideGb2312 = plan.outsideGb2312.size();
     return estimate;
 }
 

@@ -7,8 +7,9 @@
 struct GenerationEstimate {
     int glyphs = 0;
     qint64 fileLength = 0;
-    int noCharacter = 0; // code-space units that stand for no character (see PlannedGlyph)
-    int unindexed = 0;   // custom-set bitmaps whose code a later member took
+    int noCharacter = 0;   // code-space units that stand for no character (see PlannedGlyph)
+    int leftOut = 0;       // custom-set characters the file cannot hold (see CustomSet)
+    int outsideGb2312 = 0; // custom-set members at a GBK code outside GB 2312
 };
 
 GenerationEstimate estimateGeneration(const GenerationPlan &plan);

@@ -23,6 +23,9 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::ReadFailed, QT_TRANSLATE_NOOP("Notices", "Erro ao ler o arquivo!")},
     {NoticeId::OutOfMemory, QT_TRANSLATE_NOOP("Notices", "Memoria insuficiente!")},
     {NoticeId::RenderFailed, QT_TRANSLATE_NOOP("Notices", "Erro ao desenhar os glifos!")},
+    {NoticeId::NothingToFit, QT_TRANSLATE_NOOP("Notices", "Nenhum caractere a ajustar!")},
+    {NoticeId::NoSizeFits, QT_TRANSLATE_NOOP("Notices", "Nenhum tamanho cabe na celula!")},
+    {NoticeId::FitCancelled, QT_TRANSLATE_NOOP("Notices", "Ajuste cancelado!")},
 };
 
 QString translated(const char *text) {

@@ -19,6 +19,9 @@ enum class NoticeId {
     ReadFailed,
     OutOfMemory,
     RenderFailed,
+    NothingToFit,
+    NoSizeFits,
+    FitCancelled,
 };
 
 QString noticeText(NoticeId notice);
