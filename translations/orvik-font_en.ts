@@ -560,6 +560,26 @@
         <source>Copiar comando</source>
         <translation>Copy command</translation>
     </message>
+    <message>
+        <source>Ajustando fonte</source>
+        <translation>Fitting font</translation>
+    </message>
+    <message>
+        <source>Subir:</source>
+        <translation>Raise:</translation>
+    </message>
+    <message>
+        <source>Pixels que o texto sobe na celula (negativo: desce)</source>
+        <translation>Pixels the text is raised in the cell (negative: lowered)</translation>
+    </message>
+    <message>
+        <source>Ajustar a celula</source>
+        <translation>Fit to Cell</translation>
+    </message>
+    <message>
+        <source>O maior tamanho e o deslocamento em que nenhum glifo e cortado</source>
+        <translation>The largest size, and the shift, at which no glyph is cut off</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -618,6 +638,18 @@
     <message>
         <source>O arquivo tem mais de %1 MiB: grande demais para um conjunto custom.</source>
         <translation>The file is larger than %1 MiB: too large for a custom set.</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere a ajustar!</source>
+        <translation>No character to fit!</translation>
+    </message>
+    <message>
+        <source>Nenhum tamanho cabe na celula!</source>
+        <translation>No size fits the cell!</translation>
+    </message>
+    <message>
+        <source>Ajuste cancelado!</source>
+        <translation>Fitting cancelled!</translation>
     </message>
 </context>
 <context>
@@ -678,8 +710,16 @@
         <translation>Codes without a character: %1</translation>
     </message>
     <message>
-        <source>Fora do indice: %1</source>
-        <translation>Not in the index: %1</translation>
+        <source> e mais %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Deixados de fora (sem codigo nesta codificacao): %1</source>
+        <translation>Left out (no code in this encoding): %1</translation>
+    </message>
+    <message>
+        <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
+        <translation>Outside GB2312, at their GBK code (a strict GB2312 reader cannot reach them): %1</translation>
     </message>
 </context>
 </TS>

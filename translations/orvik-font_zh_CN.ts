@@ -559,6 +559,26 @@
         <source>Copiar comando</source>
         <translation>复制命令</translation>
     </message>
+    <message>
+        <source>Ajustando fonte</source>
+        <translation>正在适配字号</translation>
+    </message>
+    <message>
+        <source>Subir:</source>
+        <translation>上移：</translation>
+    </message>
+    <message>
+        <source>Pixels que o texto sobe na celula (negativo: desce)</source>
+        <translation>文字在字格中上移的像素（负数：下移）</translation>
+    </message>
+    <message>
+        <source>Ajustar a celula</source>
+        <translation>适配字格</translation>
+    </message>
+    <message>
+        <source>O maior tamanho e o deslocamento em que nenhum glifo e cortado</source>
+        <translation>不裁切任何字形的最大字号及其偏移</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -617,6 +637,18 @@
     <message>
         <source>O arquivo tem mais de %1 MiB: grande demais para um conjunto custom.</source>
         <translation>文件大于 %1 MiB，作为自定义字符集过大。</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere a ajustar!</source>
+        <translation>没有要适配的字符！</translation>
+    </message>
+    <message>
+        <source>Nenhum tamanho cabe na celula!</source>
+        <translation>没有能放进字格的字号！</translation>
+    </message>
+    <message>
+        <source>Ajuste cancelado!</source>
+        <translation>已取消适配！</translation>
     </message>
 </context>
 <context>
@@ -677,8 +709,16 @@
         <translation>无字符的编码：%1</translation>
     </message>
     <message>
-        <source>Fora do indice: %1</source>
-        <translation>不在索引中：%1</translation>
+        <source> e mais %1</source>
+        <translation>，另有 %1 个</translation>
+    </message>
+    <message>
+        <source>Deixados de fora (sem codigo nesta codificacao): %1</source>
+        <translation>已略去（此编码中无编码）：%1</translation>
+    </message>
+    <message>
+        <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
+        <translation>不在 GB2312 中，位于 GBK 编码（严格的 GB2312 读取器无法访问）：%1</translation>
     </message>
 </context>
 </TS>
