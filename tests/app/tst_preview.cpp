@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void cellIsMagnifiedByTheLargestFittingFactor_data();
     void cellIsMagnifiedByTheLargestFittingFactor();
+    void cellIsTheGlyphTheFileStores_data();
     void cellIsTheGlyphTheFileStores();
     void lineIsComposedFromTheFile_data();
     void lineIsComposedFromTheFile();
@@ -142,11 +143,21 @@ void TestPreview::cellIsMagnifiedByTheLargestFittingFactor() {
     QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), qRgb(0x30, 0x8C, 0xC6));
 }
 
-// The 16 levels the file stores, ink moved to column 0, not the first drawing pass.
+void TestPreview::cellIsTheGlyphTheFileStores_data() {
+    QTest::addColumn<int>("shift"); // of the "Subir:" box, set last
+    QTest::newRow("unshifted") << 0;
+    QTest::newRow("raised 3") << 3;
+    QTest::newRow("lowered 5") << -5;
+}
+
+// The 16 levels the file stores, ink moved to column 0, not the first drawing pass; drawn
+// with the shift the file is drawn with.
 void TestPreview::cellIsTheGlyphTheFileStores() {
+    QFETCH(int, shift);
     chooseFont(QFont(dejaVu));
     window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(40);
     window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(QStringLiteral("W"));
+    window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
     const FontReader file(fileOfTheWindow());
     QCOMPARE(shown(), magnifiedView(file.glyphLevels('W'), 7));
 }
@@ -155,11 +166,13 @@ void TestPreview::lineIsComposedFromTheFile_data() {
     QTest::addColumn<int>("encoding"); // item of codeType
     QTest::addColumn<QString>("customText");
     QTest::addColumn<QString>("sample"); // empty: the custom text's first line is shown
-    QTest::newRow("ASCII, a typed sample") << 0 << QString() << "Ab 1";
+    QTest::addColumn<int>("shift");      // of the "Subir:" box, set after the sample
+    QTest::newRow("ASCII, a typed sample") << 0 << QString() << "Ab 1" << 0;
+    QTest::newRow("ASCII, lowered 6") << 0 << QString() << "Ag|" << -6;
     QTest::newRow("GB2312, a character the file lacks")
-        << 1 << QString() << QStringLiteral("永é한");
-    QTest::newRow("UNICODE custom text, its first line")
-        << 4 << QStringLiteral("Wo 永\nsecond line") << QString();
+        << 1 << QString() << QStringLiteral("永é한") << 0;
+    QTest::newRow("UNICODE custom text, its first line, raised 2")
+        << 4 << QStringLiteral("Wo 永\nsecond line") << QString() << 2;
 }
 
 // What the window's line view shows is what composing the line from the whole file draws.
@@ -167,6 +180,7 @@ void TestPreview::lineIsComposedFromTheFile() {
     QFETCH(int, encoding);
     QFETCH(QString, customText);
     QFETCH(QString, sample);
+    QFETCH(int, shift);
     chooseFont(QFont(dejaVu));
     window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentIndex(encoding);
     if (!customText.isNull()) {
@@ -180,6 +194,11 @@ void TestPreview::lineIsComposedFromTheFile() {
     if (sample.isEmpty())
         window->findChild<QToolButton *>(QStringLiteral("lineView"))->click();
     QTRY_VERIFY(!window->fileViewsPending());
+    if (shift != 0) {
+        // The shift alone must redraw the line.
+        window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
+        QTRY_VERIFY(!window->fileViewsPending());
+    }
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("lineArea"))->isVisibleTo(window));
 
     const QString line = sample.isEmpty() ? customText.section(QLatin1Char('\n'), 0, 0) : sample;
