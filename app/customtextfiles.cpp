@@ -22,7 +22,7 @@ void MainWindow::on_openFile_clicked() {
     const TextFileResult file = readTextFile(fileName);
     if (!file.ok()) {
         // Keep what the user typed: a file that cannot be read replaces nothing.
-        showNotice(this, file.error);
+        showNotice(this, file.error, file.reason);
         return;
     }
     // Plain text: markup in a file is part of the custom set, never formatting.
@@ -35,8 +35,9 @@ void MainWindow::on_saveFile_clicked() {
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
-    if (!writeFileBytes(fileName, bytes).isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed));
+    const QString reason = writeFileBytes(fileName, bytes);
+    if (!reason.isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
         return;
     }
     showNotice(this, noticeText(NoticeId::Saved));

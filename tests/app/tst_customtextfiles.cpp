@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "support/fakedialogs.h"
 #include "support/filesizelimit.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@ private slots:
     void savesThePlainTextWithLineFeeds();
     void cancellingTouchesNothing();
     void unwritableFolderWarnsAndCreatesNothing();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
 private:
@@ -51,6 +53,15 @@ void TestCustomTextFiles::cleanup() {
     delete window;
     delete dialogs;
 }
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 QString TestCustomTextFiles::writeFile(const QString &name, const QByteArray &bytes) {
     const QString path = dir.filePath(name);
@@ -157,18 +168,38 @@ void TestCustomTextFiles::unwritableFolderWarnsAndCreatesNothing() {
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
 }
 
+void TestCustomTextFiles::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("fullDisk"); // else a file size limit
+    QTest::addColumn<int>("size");
+    QTest::newRow("full disk, a short text") << true << 3000;
+    QTest::newRow("full disk, a long text") << true << 50000;
+    QTest::newRow("file size limit") << false << 50000;
+}
+
+// The user's file is never replaced by a short one, and the notice says why.
 void TestCustomTextFiles::failedWriteKeepsTheOldFile() {
-    const QString path = writeFile(QStringLiteral("old.txt"), "old text");
-    text()->setPlainText(QString(50000, QLatin1Char('n')));
+    QFETCH(bool, fullDisk);
+    QFETCH(int, size);
+    FullDisk disk;
+    const QString path = disk.filePath(QStringLiteral("old.txt"));
+    QVERIFY(writeBytes(path, "old text"));
+    text()->setPlainText(QString(size, QLatin1Char('n')));
     dialogs->fileNames << path;
     {
-        FileSizeLimit limit(64);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fullDisk)
+            disk.fill();
+        else
+            limit = std::make_unique<FileSizeLimit>(64);
         click("saveFile");
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old text"));
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("old.txt")});
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+    QCOMPARE(dialogs->calls.last().details,
+             fullDisk ? disk.reason() : QStringLiteral("File too large"));
 }
 
 QTEST_MAIN(TestCustomTextFiles)

@@ -1,6 +1,7 @@
 #include "format/filewriter.h"
 #include "format/outputfile.h"
 #include "support/filesizelimit.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void refusesWithTheReason();
     void nonRegularTargetStaysWhatItWas_data();
     void nonRegularTargetStaysWhatItWas();
+    void failedWriteLeavesTheOldFileIntact_data();
     void failedWriteLeavesTheOldFileIntact();
     void uncommittedOutputChangesNothing();
 
@@ -143,16 +145,62 @@ void TestFileWriter::nonRegularTargetStaysWhatItWas() {
              (QStringList{QStringLiteral("link"), QStringLiteral("target")}));
 }
 
-void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
-    const QString path = dir.filePath(QStringLiteral("kept.bin"));
-    QCOMPARE(writeFileBytes(path, QByteArray("old content")), QString());
-    {
-        FileSizeLimit limit(64);
-        QCOMPARE(writeFileBytes(path, QByteArray(100000, 'n')), QStringLiteral("File too large"));
+enum class Fault { FullDisk, FileSizeLimit };
+enum class Way { WholeBytes, StreamedAndSeeked };
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Way)
+
+void TestFileWriter::failedWriteLeavesTheOldFileIntact_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("size");
+    // A few bytes fit any buffer and fail only when it is flushed at the end.
+    for (const int size : {3000, 1000000}) {
+        const QByteArray bytes = QByteArray::number(size);
+        QTest::addRow("full disk, %s bytes", bytes.constData())
+            << Fault::FullDisk << Way::WholeBytes << size;
+        QTest::addRow("file size limit, %s bytes", bytes.constData())
+            << Fault::FileSizeLimit << Way::WholeBytes << size;
+        QTest::addRow("full disk, %s bytes streamed", bytes.constData())
+            << Fault::FullDisk << Way::StreamedAndSeeked << size;
     }
+}
+
+// The file is written whole, or streamed through the device and its start written again
+// after a seek, as a font is: either way the failure is the system's, with the old file
+// intact and nothing left beside it.
+void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
+    QFETCH(Fault, fault);
+    QFETCH(Way, way);
+    QFETCH(int, size);
+    FullDisk disk;
+    const QString path = disk.filePath(QStringLiteral("kept.bin"));
+    QCOMPARE(writeFileBytes(path, QByteArray("old content")), QString());
+    const QByteArray bytes(size, 'n');
+    QString reason;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == Fault::FullDisk)
+            disk.fill();
+        else
+            limit = std::make_unique<FileSizeLimit>(64);
+        if (way == Way::WholeBytes) {
+            reason = writeFileBytes(path, bytes);
+        } else {
+            OutputFile output(path);
+            QCOMPARE(output.open(), QString());
+            QIODevice &device = output.device();
+            reason = writeAll(device, bytes.constData(), bytes.size());
+            if (reason.isEmpty())
+                reason = device.seek(0) ? writeAll(device, "head", 4) : failureReason(device);
+            if (reason.isEmpty())
+                reason = output.commit();
+        }
+    }
+    QCOMPARE(reason, fault == Fault::FullDisk ? disk.reason() : QStringLiteral("File too large"));
     QCOMPARE(contentOf(path), QByteArray("old content"));
-    // No temporary file is left behind beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("kept")).size(), 1);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("kept.bin")});
 }
 
 void TestFileWriter::uncommittedOutputChangesNothing() {
