@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <unistd.h>
 
@@ -38,6 +39,15 @@ QString fileIdentity(const QString &path) {
     return folder + QLatin1Char('/') + info.fileName();
 }
 
+// The file a name stands for when a save file replaces it: symbolic links followed one by
+// one, as the save file follows them, to a name that may not exist yet.
+QString replacedPath(const QString &fileName) {
+    QFileInfo info(fileName);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
 // A file system may report that it could not store the data only when asked to sync it;
 // one that cannot sync at all says so, and that is no failure.
 QString syncToDisk(int descriptor) {
@@ -50,6 +60,62 @@ QString syncToDisk(int descriptor) {
     }
     return QString();
 }
+
+// The old content of a file that is about to be replaced, kept under a second name until the
+// replacement is settled: a hard link where the file system has them, a copy where not.
+class KeptContent {
+public:
+    // Empty when kept, or when there is no file to keep.
+    QString keep(const QString &path) {
+        m_path = path;
+        if (!QFileInfo::exists(path))
+            return QString();
+        const QByteArray target = QFile::encodeName(path);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = QStringLiteral("%1.orvik-old-%2")
+                                     .arg(path)
+                                     .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16,
+                                          QLatin1Char('0'));
+            if (::link(target.constData(), QFile::encodeName(name).constData()) == 0) {
+                m_keptAs = name;
+                return QString();
+            }
+            if (errno == EEXIST)
+                continue;
+            QFile old(path);
+            if (!old.copy(name))
+                return old.errorString();
+            m_keptAs = name;
+            return QString();
+        }
+        return qt_error_string(EEXIST);
+    }
+
+    // Puts the old content back at the name, or removes the new file if there was none.
+    QString restore() {
+        const QByteArray path = QFile::encodeName(m_path);
+        const int status = m_keptAs.isEmpty() ? ::unlink(path.constData())
+                                              : ::rename(QFile::encodeName(m_keptAs).constData(),
+                                                         path.constData());
+        if (status != 0)
+            return qt_error_string(errno);
+        m_keptAs.clear();
+        return QString();
+    }
+
+    // Drops the second name: the replacement stays.
+    void release() {
+        if (!m_keptAs.isEmpty())
+            ::unlink(QFile::encodeName(m_keptAs).constData());
+        m_keptAs.clear();
+    }
+
+    QString keptAs() const { return m_keptAs; }
+
+private:
+    QString m_path;
+    QString m_keptAs;
+};
 
 } // namespace
 
@@ -225,4 +291,51 @@ void OutputFile::closed() {
     m_pending.clear();
     if (m_device && m_device->isOpen())
         m_device->close();
+}
+
+CommitFailure commitTogether(const std::vector<OutputFile *> &files) {
+    const auto discardAll = [&files] {
+        for (OutputFile *file : files)
+            file->discard();
+    };
+    for (OutputFile *file : files) {
+        const QString reason = file->prepare();
+        if (!reason.isEmpty()) {
+            discardAll();
+            return {file->fileName(), reason};
+        }
+    }
+    // Every file but the last keeps its old content until the last is in place.
+    std::vector<KeptContent> kept(files.empty() ? 0 : files.size() - 1);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const QString reason = kept[i].keep(replacedPath(files[i]->fileName()));
+        if (!reason.isEmpty()) {
+            for (size_t j = 0; j < i; ++j)
+                kept[j].release();
+            discardAll();
+            return {
+                files[i]->fileName(),
+                QStringLiteral("cannot keep its old content while replacing it: %1").arg(reason)};
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        QString reason = files[i]->putInPlace();
+        if (reason.isEmpty())
+            continue;
+        discardAll();
+        for (size_t j = 0; j < kept.size(); ++j) {
+            const QString keptAs = kept[j].keptAs();
+            const QString lost = j < i ? kept[j].restore() : QString();
+            if (!lost.isEmpty())
+                reason += QStringLiteral("; '%1' could not be put back (%2), its old content is "
+                                         "in '%3'")
+                              .arg(files[j]->fileName(), lost, keptAs);
+            else
+                kept[j].release();
+        }
+        return {files[i]->fileName(), reason};
+    }
+    for (KeptContent &content : kept)
+        content.release();
+    return {};
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <memory>
+#include <vector>
 
 // The reason the last write to device failed, in the system's words; when the device does not
 // say, that the file could not be written in full.
@@ -14,6 +15,13 @@ QString failureReason(const QIODevice &device);
 // up, a file size limit) is no error yet, and the next call says why. Returns that reason (the
 // system's words), or an empty string. Every file the tool writes goes through this loop.
 QString writeAll(QIODevice &device, const char *data, qint64 size);
+
+// Why files could not be put in place together: the file (its name as given) and the reason.
+struct CommitFailure {
+    QString fileName;
+    QString reason;
+    bool failed() const { return !reason.isEmpty(); }
+};
 
 // A file that is opened before its content is made and put in place only when it is
 // complete: open() refuses at once a name that cannot be written, write() may be called as
@@ -52,6 +60,8 @@ public:
     class Device;
 
 private:
+    friend CommitFailure commitTogether(const std::vector<OutputFile *> &files);
+
     QString writeBytes(const char *data, qint64 size);
     QString seek(qint64 position);
     QString writePending();
@@ -67,6 +77,14 @@ private:
     QString m_failure;
     std::unique_ptr<Device> m_device;
 };
+
+// Puts open files in place together, or none of them. Each is first written in full and synced;
+// then they replace their names in the order given, and should one fail, those before it are
+// given back their old content (a second name for each kept it meanwhile: a hard link, or a
+// copy where the file system has none), or removed if they did not exist. A crash between two
+// renames can leave the first files new and the rest old, with the old content of the first
+// under "NAME.orvik-old-XXXXXX" beside it. The files are closed afterwards, in place or not.
+CommitFailure commitTogether(const std::vector<OutputFile *> &files);
 
 // Whether both paths name one file, as the files they name: through symbolic links and other
 // spellings, and for names that do not exist yet by their folder. An output that is one of

@@ -27,6 +27,8 @@ private slots:
     void failedWriteLeavesTheOldFileIntact_data();
     void failedWriteLeavesTheOldFileIntact();
     void uncommittedOutputChangesNothing();
+    void filesGoInPlaceTogether_data();
+    void filesGoInPlaceTogether();
 
 private:
     static QByteArray contentOf(const QString &path) {
@@ -219,6 +221,70 @@ void TestFileWriter::uncommittedOutputChangesNothing() {
     }
     QCOMPARE(contentOf(path), QByteArray("old"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("old.bin")});
+}
+
+void TestFileWriter::filesGoInPlaceTogether_data() {
+    QTest::addColumn<bool>("firstExisted");
+    QTest::addColumn<QString>("failing"); // "", "first written", "second put in place"
+    QTest::newRow("both in place") << true << "";
+    QTest::newRow("the first cannot be written") << true << "first written";
+    QTest::newRow("the second cannot go in place: the first gets its old content back")
+        << true << "second put in place";
+    QTest::newRow("the second cannot go in place: the first, new, is removed")
+        << false << "second put in place";
+}
+
+// Two outputs (a report and its font) replace their files together or not at all, and leave
+// nothing else behind.
+void TestFileWriter::filesGoInPlaceTogether() {
+    QFETCH(bool, firstExisted);
+    QFETCH(QString, failing);
+    FullDisk disk;
+    const QString first = disk.filePath(QStringLiteral("first.csv"));
+    const QString second = disk.filePath(QStringLiteral("second.bin"));
+    if (firstExisted)
+        QCOMPARE(writeFileBytes(first, QByteArray("old first")), QString());
+    QCOMPARE(writeFileBytes(second, QByteArray("old second")), QString());
+    const QStringList before = disk.entries();
+
+    OutputFile firstOutput(first);
+    OutputFile secondOutput(second);
+    QCOMPARE(firstOutput.open(), QString());
+    QCOMPARE(secondOutput.open(), QString());
+    QCOMPARE(secondOutput.write(QByteArray("new second")), QString());
+    if (failing == QLatin1String("first written"))
+        disk.fill();
+    QCOMPARE(firstOutput.write(QByteArray(10000, 'f')), QString());
+    // A directory where the second file was: its rename fails once the first is in place.
+    if (failing == QLatin1String("second put in place")) {
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QDir(disk.path()).mkdir(QStringLiteral("second.bin")));
+    }
+    const CommitFailure failure = commitTogether({&firstOutput, &secondOutput});
+
+    if (failing.isEmpty()) {
+        QVERIFY2(!failure.failed(), qPrintable(failure.reason));
+        QCOMPARE(contentOf(first), QByteArray(10000, 'f'));
+        QCOMPARE(contentOf(second), QByteArray("new second"));
+        QCOMPARE(disk.entries(), before);
+        return;
+    }
+    QVERIFY(failure.failed());
+    if (failing == QLatin1String("first written")) {
+        QCOMPARE(failure.fileName, first);
+        QCOMPARE(failure.reason, disk.reason());
+        QCOMPARE(contentOf(second), QByteArray("old second"));
+    } else {
+        QCOMPARE(failure.fileName, second);
+        QCOMPARE(failure.reason, QStringLiteral("Is a directory"));
+    }
+    QCOMPARE(QFile::exists(first), firstExisted);
+    if (firstExisted)
+        QCOMPARE(contentOf(first), QByteArray("old first"));
+    QStringList expected = before;
+    if (!firstExisted)
+        expected.removeAll(QStringLiteral("first.csv"));
+    QCOMPARE(disk.entries(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestFileWriter)
