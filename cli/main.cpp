@@ -6,6 +6,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 #include <clocale>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,9 @@ QStringList decodeArguments(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Past a file size limit a write fails with "File too large", which the command reports,
+    // rather than the signal ending the run without a word and leaving its temporary files.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The locale decides how the arguments are decoded, as it would once Qt starts.
     std::setlocale(LC_ALL, "");
     // Parsed from our own copy: Qt's application object would take options such as
