@@ -4,6 +4,7 @@
 #include "cli/exitstatus.h"
 #include "cli/generateoutputs.h"
 #include "cli/generatewording.h"
+#include "cli/interrupts.h"
 #include "fontfile/generation.h"
 #include "fontfile/generationsummary.h"
 #include "render/defaultfont.h"
@@ -96,11 +97,6 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
     return QString();
 }
 
-int cancelled(QTextStream &err) {
-    printErrorLine(err, QStringLiteral("cancelled"));
-    return interruptExitStatus();
-}
-
 // Streams the file into output, following SIGINT and SIGTERM, with a progress line when asked.
 GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
                               bool showProgress) {
@@ -140,12 +136,12 @@ QString failureOf(const GenerationResult &result, const QString &path) {
 int finish(const GenerationResult &result, GenerateOutputs &outputs, const GenerateOptions &options,
            CommandStreams &streams) {
     if (result.status == GenerationStatus::Cancelled)
-        return cancelled(streams.err);
+        return cancelledRun(streams.err);
     const QString failure = failureOf(result, options.outputPath);
     if (!failure.isEmpty())
         return failWith(streams.err, failure);
     if (interruptRequested())
-        return cancelled(streams.err);
+        return cancelledRun(streams.err);
     const GenerationSummary summary = summarizeGeneration(result);
     if (options.strict && summary.hasFaults())
         return failWith(streams.err, strictRefusal(summary));

@@ -1,5 +1,5 @@
 #include "cli/commandline.h"
-#include "cli/console.h"
+#include "cli/interrupts.h"
 #include "render/defaultfont.h"
 
 #include <QGuiApplication>

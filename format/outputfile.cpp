@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
 
@@ -12,6 +13,10 @@ namespace {
 // What is written is handed to the file this much at a time: a font streamed a small glyph
 // at a time then costs a system call per quarter megabyte, not per glyph.
 constexpr int kPendingBytes = 256 * 1024;
+
+// Output files open now, counted before their temporary file exists and until it is gone.
+std::atomic<int> openOutputFiles{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 const QString kNotOpen = QStringLiteral("The file is not open");
 
@@ -172,6 +177,10 @@ bool isSameFile(const QString &first, const QString &second) {
     return fileIdentity(first) == fileIdentity(second);
 }
 
+bool anyOutputFileOpen() {
+    return openOutputFiles.load() > 0;
+}
+
 OutputFile::OutputFile(const QString &fileName) : m_file(fileName) {}
 
 OutputFile::~OutputFile() {
@@ -188,6 +197,8 @@ QString OutputFile::open() {
     const QString refusal = refuseNonRegularFile(m_file.fileName());
     if (!refusal.isEmpty())
         return refusal;
+    ++openOutputFiles;
+    m_counted = true;
     // Unbuffered: a buffer inside the save file could fail to reach the disk at commit
     // unnoticed, and it loses the reason of a short write.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -291,6 +302,9 @@ void OutputFile::closed() {
     m_pending.clear();
     if (m_device && m_device->isOpen())
         m_device->close();
+    if (m_counted)
+        --openOutputFiles;
+    m_counted = false;
 }
 
 CommitFailure commitTogether(const std::vector<OutputFile *> &files) {

@@ -75,6 +75,7 @@ private:
     QSaveFile m_file;
     QByteArray m_pending;
     QString m_failure;
+    bool m_counted = false;
     std::unique_ptr<Device> m_device;
 };
 
@@ -90,3 +91,7 @@ CommitFailure commitTogether(const std::vector<OutputFile *> &files);
 // spellings, and for names that do not exist yet by their folder. An output that is one of
 // the run's inputs would replace it.
 bool isSameFile(const QString &first, const QString &second);
+
+// Whether an output file of this process is open, that is whether ending the process now could
+// leave a temporary file behind. Safe to call in a signal handler.
+bool anyOutputFileOpen();

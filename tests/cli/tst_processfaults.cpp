@@ -1,4 +1,6 @@
 #include "cli/clirun.h"
+#include "cli/interrupts.h"
+#include "format/outputfile.h"
 #include "support/fulldisk.h"
 
 #include <QDir>
@@ -7,10 +9,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-// The built programs where the system fails them: a full disk, a file size limit. Each ends
-// with a clear word and an exit status, writes nothing and leaves nothing behind.
+// The built programs where the system fails them: a full disk, a file size limit, a FIFO that
+// keeps them waiting while the user presses Ctrl-C. Each ends with a clear word and an exit
+// status, writes nothing and leaves nothing behind.
 class TestProcessFaults : public QObject {
     Q_OBJECT
 
@@ -20,6 +27,9 @@ private slots:
     void fullDiskFailsEveryOutput();
     void fileSizeLimitIsAFailureWithItsReason();
     void windowIgnoresTheFileSizeSignal();
+    void signalEndsACommandWaitingOnAFifo_data();
+    void signalEndsACommandWaitingOnAFifo();
+    void signalWithAnOutputOpenAsksToStopOnce();
 
 private:
     QTemporaryDir dir;
@@ -46,6 +56,30 @@ protected:
 private:
     rlim_t m_bytes;
 };
+
+// The system call the process's main thread waits in, or -1.
+long waitingIn(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const long call =
+        QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 0).toLong(&ok);
+    return ok ? call : -1;
+}
+
+// Whether the process waits on a FIFO: to open it for a writer (opening), or to read from it
+// (reading). The kernel's name for the wait tells it apart from a font file being opened,
+// where the kernel gives one.
+bool waitsOnFifo(qint64 pid, bool reading) {
+    if (waitingIn(pid) != (reading ? SYS_read : SYS_openat))
+        return false;
+    QFile file(QStringLiteral("/proc/%1/wchan").arg(pid));
+    const QByteArray wait = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (wait.isEmpty() || wait == "0")
+        return true;
+    return reading ? wait.contains("pipe_read") : wait == "wait_for_partner";
+}
 
 // Whether the process ignores signalNumber.
 bool ignores(qint64 pid, int signalNumber) {
@@ -160,6 +194,100 @@ void TestProcessFaults::windowIgnoresTheFileSizeSignal() {
     process.kill();
     process.waitForFinished();
     QVERIFY(ignored);
+}
+
+void TestProcessFaults::signalEndsACommandWaitingOnAFifo_data() {
+    QTest::addColumn<QStringList>("arguments"); // FIFO is the FIFO, OUT an output
+    QTest::addColumn<bool>("opened");           // the FIFO has a writer that never writes
+    QTest::addColumn<int>("signalNumber");
+    const QString fifo = QStringLiteral("FIFO");
+    const QString out = QStringLiteral("OUT");
+    const QStringList inspect{QStringLiteral("inspect"), fifo};
+    const QStringList dump{QStringLiteral("dump"), fifo, QStringLiteral("--code"),
+                           QStringLiteral("65")};
+    const QStringList renderFont{QStringLiteral("render"), fifo,
+                                 QStringLiteral("--text"), QStringLiteral("A"),
+                                 QStringLiteral("-o"),     out};
+    const QStringList renderText{QStringLiteral("render"),      QStringLiteral("FONT"),
+                                 QStringLiteral("--text-file"), fifo,
+                                 QStringLiteral("-o"),          out};
+    const QStringList generate{QStringLiteral("generate"),
+                               QStringLiteral("--encoding"),
+                               QStringLiteral("UNICODE"),
+                               QStringLiteral("--text-file"),
+                               fifo,
+                               QStringLiteral("-o"),
+                               out};
+    QTest::newRow("inspect, opening") << inspect << false << int(SIGINT);
+    QTest::newRow("inspect, reading") << inspect << true << int(SIGINT);
+    QTest::newRow("dump, opening") << dump << false << int(SIGTERM);
+    QTest::newRow("render a font file, opening") << renderFont << false << int(SIGINT);
+    QTest::newRow("render a text file, reading") << renderText << true << int(SIGINT);
+    QTest::newRow("generate from a text file, opening") << generate << false << int(SIGINT);
+    QTest::newRow("generate from a text file, reading") << generate << true << int(SIGTERM);
+}
+
+// Qt retries an interrupted open() and read(), so only the signal's own handler can end such
+// a wait: at once, "cancelled", 128 + the signal, and no output.
+void TestProcessFaults::signalEndsACommandWaitingOnAFifo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opened);
+    QFETCH(int, signalNumber);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("FIFO"))
+            argument = fifo;
+        else if (argument == QLatin1String("OUT"))
+            argument = folder.filePath(QStringLiteral("out"));
+        else if (argument == QLatin1String("FONT"))
+            argument = font;
+    }
+    QProcess process;
+    process.setProcessEnvironment(headlessEnvironment());
+    process.start(kCli, arguments);
+    QVERIFY(process.waitForStarted());
+    QVERIFY(waitUntil([&] { return waitsOnFifo(process.processId(), false); }));
+    int writer = -1;
+    if (opened) {
+        writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        QVERIFY(writer >= 0);
+        QVERIFY(waitUntil([&] { return waitsOnFifo(process.processId(), true); }));
+    }
+    ::kill(pid_t(process.processId()), signalNumber);
+    const bool ended = process.waitForFinished(10000);
+    if (writer >= 0)
+        ::close(writer);
+    if (!ended)
+        process.kill();
+    QVERIFY(ended);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signalNumber);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("orvik-font-cli: cancelled\n"));
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("fifo")});
+}
+
+// While an output is open the handler only asks the command to stop (it discards the output
+// itself), and gives the signal back its default action: a second Ctrl-C ends a command stuck
+// in a library call.
+void TestProcessFaults::signalWithAnOutputOpenAsksToStopOnce() {
+    struct sigaction saved = {};
+    sigaction(SIGINT, nullptr, &saved);
+    installInterruptHandlers();
+    OutputFile output(dir.filePath(QStringLiteral("open.bin")));
+    QCOMPARE(output.open(), QString());
+    ::raise(SIGINT);
+    struct sigaction now = {};
+    sigaction(SIGINT, nullptr, &now);
+    const bool requested = interruptRequested();
+    const int status = interruptExitStatus();
+    clearInterrupt();
+    sigaction(SIGINT, &saved, nullptr);
+    QVERIFY(requested);
+    QCOMPARE(status, 130);
+    QVERIFY(now.sa_handler == SIG_DFL);
 }
 
 QTEST_MAIN(TestProcessFaults)
