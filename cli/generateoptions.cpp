@@ -3,6 +3,7 @@
 #include "cli/exitstatus.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"
+#include "text/customtext.h"
 #include "text/textfile.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 namespace {
 
@@ -136,23 +136,17 @@ FontChoice chooseFont(const GenerateOptions &options) {
     return choice;
 }
 
-QString asCustomBoxText(const QString &text) {
-    QTextDocument document;
-    document.setPlainText(text);
-    return document.toPlainText();
-}
-
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
     if (options.text) {
         choice.repertoire = {true, asCustomBoxText(*options.text)};
     } else if (options.textFile) {
-        const TextFileResult file = readTextFile(*options.textFile);
+        TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        choice.repertoire = {true, asCustomBoxText(file.text)};
+        choice.repertoire = {true, asCustomBoxText(std::move(file.text))};
     }
     return choice;
 }

@@ -1,0 +1,38 @@
+#include "text/customtext.h"
+
+namespace {
+
+// The noncharacters a text document marks the start and end of a frame with.
+constexpr ushort kBeginningOfFrame = 0xFDD0;
+constexpr ushort kEndOfFrame = 0xFDD1;
+
+} // namespace
+
+QString asCustomBoxText(QString text) {
+    const int length = text.size();
+    QChar *units = text.data();
+    int kept = 0;
+    for (int at = 0; at < length; ++at) {
+        const ushort unit = units[at].unicode();
+        switch (unit) {
+        case '\r':
+            if (at + 1 < length && units[at + 1] == QLatin1Char('\n'))
+                ++at;
+            units[kept++] = QLatin1Char('\n');
+            break;
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case kBeginningOfFrame:
+        case kEndOfFrame:
+            units[kept++] = QLatin1Char('\n');
+            break;
+        case QChar::Nbsp:
+            units[kept++] = QLatin1Char(' ');
+            break;
+        default:
+            units[kept++] = units[at];
+        }
+    }
+    text.truncate(kept);
+    return text;
+}
