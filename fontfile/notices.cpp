@@ -19,6 +19,7 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::WriteFailed, "Erro ao gravar o arquivo!"},
     {NoticeId::OutOfMemory, "Memoria insuficiente!"},
     {NoticeId::RenderFailed, "Erro ao desenhar os glifos!"},
+    {NoticeId::DistinctCharactersOnly, "Texto longo: so os caracteres distintos!"},
 };
 
 } // namespace

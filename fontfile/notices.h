@@ -17,6 +17,7 @@ enum class NoticeId {
     WriteFailed,
     OutOfMemory,
     RenderFailed,
+    DistinctCharactersOnly,
 };
 
 QString noticeText(NoticeId notice);

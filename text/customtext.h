@@ -11,3 +11,8 @@
 // stays, lone surrogates, U+000B and U+000C included. One pass over the text, in place when
 // it is not shared: a text of 64 MiB of line feeds would cost a document one block per line.
 QString asCustomBoxText(QString text);
+
+// The distinct characters of a text, each once, in the order they first appear (a surrogate
+// pair is one character, a lone surrogate one of its own). Its units, collected as a custom
+// set collects them, are the text's, in the same order: it makes the same custom set.
+QString distinctCharacters(const QString &text);

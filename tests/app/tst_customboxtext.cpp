@@ -1,16 +1,19 @@
+#include "format/customset.h"
 #include "text/customtext.h"
 
 #include <QTextEdit>
 #include <QtTest>
 
 // The custom text made without the box is the box's own: what a QTextEdit gives back after
-// setPlainText, for every line and paragraph separator there is.
+// setPlainText, for every line and paragraph separator there is, and the distinct characters
+// of a text make the same custom set as the text.
 class TestCustomBoxText : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase_data();
     void normalisedAsTheBoxDoes();
+    void distinctCharactersMakeTheSameSet();
 
 private:
     QTextEdit box;
@@ -50,6 +53,15 @@ void TestCustomBoxText::normalisedAsTheBoxDoes() {
     QFETCH_GLOBAL(QString, text);
     box.setPlainText(text);
     QCOMPARE(asCustomBoxText(text), box.toPlainText());
+}
+
+void TestCustomBoxText::distinctCharactersMakeTheSameSet() {
+    QFETCH_GLOBAL(QString, text);
+    const QString distinct = distinctCharacters(asCustomBoxText(text));
+    // The box takes them as they are, and they make the text's set, in its order.
+    box.setPlainText(distinct);
+    QCOMPARE(box.toPlainText(), distinct);
+    QCOMPARE(collectCustomChars(distinct), collectCustomChars(asCustomBoxText(text)));
 }
 
 QTEST_MAIN(TestCustomBoxText)

@@ -28,6 +28,8 @@ private slots:
     void unwritableFolderWarnsAndCreatesNothing();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void longTextGivesTheBoxItsDistinctCharacters_data();
+    void longTextGivesTheBoxItsDistinctCharacters();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -200,6 +202,32 @@ void TestCustomTextFiles::failedWriteKeepsTheOldFile() {
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
     QCOMPARE(dialogs->calls.last().details,
              fullDisk ? disk.reason() : QStringLiteral("File too large"));
+}
+
+void TestCustomTextFiles::longTextGivesTheBoxItsDistinctCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("a megabyte of line feeds") << QByteArray(1 << 20, '\n') << "\n" << (1 << 20);
+    QTest::newRow("lines ending in CR LF")
+        << QByteArray("\xE4\xB8\xAD\xE6\x96\x87 ab\r\n").repeated(20000)
+        << QStringLiteral("中文 ab\n") << 140000;
+}
+
+// A text the box would take seconds or minutes to lay out: the box is given its distinct
+// characters at once, with a notice, and they make the text's custom set.
+void TestCustomTextFiles::longTextGivesTheBoxItsDistinctCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(int, characters);
+    dialogs->fileNames << writeFile(QStringLiteral("long.txt"), bytes);
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), expected);
+    QCOMPARE(dialogs->warnings(),
+             QStringList{QStringLiteral("Texto longo: so os caracteres distintos!")});
+    QVERIFY2(dialogs->calls.last().details.startsWith(
+                 QStringLiteral("O arquivo tem %1 caracteres").arg(characters)),
+             qPrintable(dialogs->calls.last().details));
 }
 
 QTEST_MAIN(TestCustomTextFiles)
