@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
 
 #include <QApplication>
@@ -38,5 +39,8 @@ int main(int argc, char *argv[]) {
     installDefaultFontSubstitutions();
     MainWindow window;
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    // Its threads end while the application they draw with is whole.
+    shutDownRenderPool();
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/interrupts.h"
+#include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
 
 #include <QGuiApplication>
@@ -69,5 +70,8 @@ int main(int argc, char *argv[]) {
     installDefaultFontSubstitutions();
     installInterruptHandlers();
     CommandStreams streams{out, err, isatty(STDERR_FILENO) == 1};
-    return runInvocation(invocation, streams);
+    const int status = runInvocation(invocation, streams);
+    // Its threads end while the application they draw with is whole.
+    shutDownRenderPool();
+    return status;
 }
