@@ -13,7 +13,8 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 	libfontconfig-dev fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono \
 	xvfb xdotool python3 python3-xlib \
-	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
+	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev \
+	unicode-data
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

@@ -28,12 +28,15 @@ void MainWindow::on_creatFont_clicked() {
     if (fileName.isEmpty())
         return;
     const Notice notice = generateInto(fileName, repertoire);
-    showNotice(this, notice.text, notice.details);
+    if (notice.generated)
+        offerRecipe(notice, fileName, repertoire);
+    else
+        showNotice(this, notice.text, notice.details);
 }
 
 Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
     const auto writeError = [](const QString &reason) {
-        return Notice{noticeText(NoticeId::WriteFailed), reason};
+        return Notice{noticeText(NoticeId::WriteFailed), reason, false};
     };
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
@@ -47,12 +50,12 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return {noticeFor(result), result.errorText};
+        return {noticeFor(result), result.errorText, false};
     const QString commitError = output.commit();
     if (!commitError.isEmpty())
         return writeError(commitError);
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;
-    return {noticeFor(result), summaryDetails(summarizeGeneration(result))};
+    return {noticeFor(result), summaryDetails(summarizeGeneration(result)), true};
 }

@@ -97,6 +97,11 @@ public:
     void warning(QWidget *, const QString &, const QString &text, const QString &) override {
         out << "notice: " << text << '\n';
     }
+    int warningWithActions(QWidget *parent, const QString &title, const QString &text,
+                           const QString &details, const QStringList &) override {
+        warning(parent, title, text, details);
+        return -1;
+    }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override {
         return m_path;
     }

@@ -4,6 +4,7 @@
 #include "cli/fonts.h"
 #include "cli/generate.h"
 #include "cli/readcommands.h"
+#include "cli/sets.h"
 
 #include <QCommandLineParser>
 
@@ -153,7 +154,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), fontsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(),
+            renderCommand(),   fontsCommand(),   setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {
@@ -205,7 +207,8 @@ QString programHelp() {
 QString commandHelp(const Command &command) {
     HelpText help;
     help.usage = QStringLiteral("Usage: %1 %2 %3")
-                     .arg(QLatin1String(kProgramName), command.name, command.usage);
+                     .arg(QLatin1String(kProgramName), command.name, command.usage)
+                     .trimmed();
     help.description = command.description;
     help.options = command.options + QList<QCommandLineOption>{helpOption()};
     if (!command.arguments.isEmpty())

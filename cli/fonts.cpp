@@ -17,6 +17,7 @@ namespace {
 const QString kEncoding = QStringLiteral("encoding");
 const QString kText = QStringLiteral("text");
 const QString kTextFile = QStringLiteral("text-file");
+const QString kSet = QStringLiteral("set");
 
 struct Coverage {
     InstalledFamily installed;
@@ -25,7 +26,8 @@ struct Coverage {
 
 // The repertoire's characters that a face is expected to draw with ink: the distinct units
 // its file would draw, less the units that stand for no character and the characters that
-// are invisible by design.
+// are invisible by design. The surrogates of a custom set's characters outside the BMP, which
+// no face draws alone, are left out too.
 QVector<ushort> charactersToCover(const GenerateOptions &options, const Repertoire &repertoire) {
     GenerationRequest request;
     const EncodingChoice encoding = encodingForName(options.encodingName);
@@ -35,7 +37,8 @@ QVector<ushort> charactersToCover(const GenerateOptions &options, const Repertoi
     std::vector<bool> seen(0x10000, false);
     QVector<ushort> units;
     for (const PlannedGlyph &glyph : planGeneration(request).glyphs) {
-        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit))
+        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit) ||
+            QChar::isSurrogate(uint(glyph.unit)))
             continue;
         seen[size_t(glyph.unit)] = true;
         units.append(ushort(glyph.unit));
@@ -60,11 +63,13 @@ QString coverageColumn(int covered, int total) {
 }
 
 QString repertoireName(const GenerateOptions &options) {
+    QStringList parts;
     if (options.text)
-        return QStringLiteral("the text");
+        parts << QStringLiteral("the text");
     if (options.textFile)
-        return QStringLiteral("'%1'").arg(*options.textFile);
-    return options.encodingName;
+        parts << QStringLiteral("'%1'").arg(*options.textFile);
+    parts << options.setNames;
+    return parts.isEmpty() ? options.encodingName : parts.join(QStringLiteral(", "));
 }
 
 void printCoverage(QTextStream &out, const GenerateOptions &options, const QVector<ushort> &units) {
@@ -106,11 +111,13 @@ CommandRun readFonts(const CommandArguments &arguments) {
     if (!arguments.positional().isEmpty())
         return usageErrorOf(
             QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first()));
-    const int repertoires = int(arguments.isSet(kEncoding)) + int(arguments.isSet(kText)) +
-                            int(arguments.isSet(kTextFile));
-    if (repertoires > 1)
+    if (arguments.isSet(kText) && arguments.isSet(kTextFile))
+        return usageErrorOf(QStringLiteral("--text and --text-file cannot be used together"));
+    const bool custom =
+        arguments.isSet(kText) || arguments.isSet(kTextFile) || arguments.isSet(kSet);
+    if (custom && arguments.isSet(kEncoding))
         return usageErrorOf(
-            QStringLiteral("--encoding, --text and --text-file cannot be used together"));
+            QStringLiteral("--encoding cannot be used with --text, --text-file or --set"));
     FontsValues values;
     values.encodingGiven = arguments.isSet(kEncoding);
     if (values.encodingGiven) {
@@ -121,8 +128,12 @@ CommandRun readFonts(const CommandArguments &arguments) {
     }
     values.repertoire.text = arguments.optionalValue(kText);
     values.repertoire.textFile = arguments.optionalValue(kTextFile);
+    values.repertoire.setNames = arguments.values(kSet);
+    const QString setError = checkSetNames(values.repertoire.setNames);
+    if (!setError.isEmpty())
+        return usageErrorOf(setError);
     // A custom set's characters do not depend on the encoding.
-    if (values.repertoire.text || values.repertoire.textFile)
+    if (custom)
         values.repertoire.encodingName = QStringLiteral("UNICODE");
     return runOf([values](CommandStreams &streams) { return runFonts(values, streams); });
 }
@@ -134,7 +145,8 @@ Command fontsCommand() {
     command.name = QStringLiteral("fonts");
     command.summary =
         QStringLiteral("List font families and how much of a repertoire each covers.");
-    command.usage = QStringLiteral("[--encoding NAME | --text TEXT | --text-file PATH]");
+    command.usage =
+        QStringLiteral("[--encoding NAME | [--text TEXT | --text-file PATH] [--set NAME]...]");
     command.description =
         QStringLiteral("Lists the installed font families with their style names, and what "
                        "the default family %1 is drawn with on this host. Given a repertoire, "
@@ -148,6 +160,10 @@ Command fontsCommand() {
         {kTextFile,
          QStringLiteral("The distinct characters of a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
+        {kSet,
+         QStringLiteral("The characters of a named set (see the sets command), with those of "
+                        "--text or --text-file; may be given more than once."),
+         QStringLiteral("NAME")},
     };
     command.read = readFonts;
     return command;

@@ -24,6 +24,7 @@ struct OptionNames {
     QString fontFile = QStringLiteral("font-file");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
+    QString set = QStringLiteral("set");
     QString quiet = QStringLiteral("quiet");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
@@ -56,6 +57,11 @@ QList<QCommandLineOption> options() {
         {names.textFile,
          QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
+        {names.set,
+         QStringLiteral("A custom set of a named character set's characters, after those of "
+                        "--text or --text-file; may be given more than once (see the sets "
+                        "command)."),
+         QStringLiteral("NAME")},
         {names.quiet, QStringLiteral("Show no progress.")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
@@ -216,6 +222,10 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFile = arguments.optionalValue(names.fontFile);
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
+    options.setNames = arguments.values(names.set);
+    const QString setError = checkSetNames(options.setNames);
+    if (!setError.isEmpty())
+        return setError;
     options.quiet = arguments.isSet(names.quiet);
     options.reportPath = arguments.optionalValue(names.report);
     if (options.reportPath && options.reportPath->isEmpty())

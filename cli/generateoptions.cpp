@@ -3,6 +3,7 @@
 #include "cli/exitstatus.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 #include "text/customtext.h"
 #include "text/textfile.h"
 
@@ -114,6 +115,16 @@ QString checkEncodingName(const QString &name) {
         .arg(name, names.join(QStringLiteral(", ")));
 }
 
+QString checkSetNames(const QStringList &names) {
+    const QStringList known = characterSetNames();
+    for (const QString &name : names) {
+        if (!known.contains(name))
+            return QStringLiteral("unknown set '%1' (choose one of %2)")
+                .arg(name, known.join(QStringLiteral(", ")));
+    }
+    return QString();
+}
+
 FontChoice chooseFont(const GenerateOptions &options) {
     FontChoice choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
@@ -138,16 +149,21 @@ FontChoice chooseFont(const GenerateOptions &options) {
 
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
+    QString text;
     if (options.text) {
-        choice.repertoire = {true, asCustomBoxText(*options.text)};
+        text = *options.text;
     } else if (options.textFile) {
         TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        choice.repertoire = {true, asCustomBoxText(std::move(file.text))};
+        text = std::move(file.text);
     }
+    for (const QString &name : options.setNames)
+        text += characterSet(name).characters;
+    if (options.text || options.textFile || !options.setNames.isEmpty())
+        choice.repertoire = {true, asCustomBoxText(std::move(text))};
     return choice;
 }
 

@@ -24,9 +24,11 @@ struct GenerateOptions {
     QString styleName;
     std::optional<QString> fontFile;
 
-    // A custom set: at most one of them is given (an empty --text is an empty set).
+    // A custom set: at most one of them is given (an empty --text is an empty set), and
+    // with it or alone any named sets (--set), whose characters follow the text's.
     std::optional<QString> text;
     std::optional<QString> textFile;
+    QStringList setNames;
 
     bool quiet = false;
     // A CSV report of every glyph entry, written beside the font.
@@ -62,6 +64,9 @@ DotsPerInchValue parseDotsPerInch(const QString &text);
 // Empty when name is one of the encoding box's items (exact, case-sensitive).
 QString checkEncodingName(const QString &name);
 
+// Empty when every name is a named character set's (exact, case-sensitive).
+QString checkSetNames(const QStringList &names);
+
 struct FontChoice {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
     QString error;   // a font file that cannot be loaded
@@ -77,8 +82,9 @@ struct RepertoireChoice {
     QString error; // a text file that cannot be read
 };
 
-// A custom set from --text or --text-file (read as "Abrir Arq." reads it, and normalised as
-// the custom text box holds it: see asCustomBoxText), else the code space of the encoding.
+// A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
+// characters of each --set, as the box holds them once "Conjunto" has appended those sets
+// (see asCustomBoxText); else the code space of the encoding.
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,

@@ -233,7 +233,11 @@ void TestCommandLine::refusesAsTheWindowRefuses_data() {
     const QString existing = path(QStringLiteral("existing.bin"));
     QTest::newRow("custom set with ASCII")
         << existing << QStringList{QStringLiteral("--text"), QStringLiteral("abc")}
-        << QStringLiteral("a custom set (--text, --text-file) needs an encoding other than "
+        << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
+                          "ASCII (Cod. ASCII invalida!)");
+    QTest::newRow("named set with ASCII")
+        << existing << QStringList{QStringLiteral("--set"), QStringLiteral("ascii")}
+        << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
                           "ASCII (Cod. ASCII invalida!)");
     QTest::newRow("cell of 256")
         << existing << QStringList{QStringLiteral("--cell"), QStringLiteral("32x256")}

@@ -1,6 +1,7 @@
 #include "cli/clirun.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,9 @@ private slots:
     void initTestCase();
     void argumentsArriveAsTyped_data();
     void argumentsArriveAsTyped();
+    void namedSetsMakeCustomSets_data();
+    void namedSetsMakeCustomSets();
+    void setsListsEveryNamedSet();
     void styleChangesTheGlyphs();
     void platformOfTheEnvironmentIsIgnored_data();
     void platformOfTheEnvironmentIsIgnored();
@@ -32,6 +36,8 @@ private:
 };
 
 namespace {
+
+const char kUmingPath[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
 
 int glyphCountOf(const QByteArray &file) {
     return file.size() < 15 ? -1 : quint8(file.at(13)) << 8 | quint8(file.at(14));
@@ -81,6 +87,15 @@ void TestExecutable::argumentsArriveAsTyped_data() {
         << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("\uFEFFab")} << 3;
     QTest::newRow("--platform as the value of --text")
         << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("--platform")} << 9;
+    QTest::newRow("--set tgh-1") << unicode + QStringList{QStringLiteral("--set"),
+                                                          QStringLiteral("tgh-1")}
+                                 << 3500;
+    QTest::newRow("--set=kana --text あア")
+        << unicode + QStringList{QStringLiteral("--set=kana"), QStringLiteral("--text"),
+                                 QStringLiteral("あア")}
+        << 187;
+    QTest::newRow("--set of no set")
+        << unicode + QStringList{QStringLiteral("--set"), QStringLiteral("tgh-4")} << -1;
     QTest::newRow("--platform x is no option")
         << QStringList{QStringLiteral("--platform"), QStringLiteral("x")} << -1;
     QTest::newRow("-reverse is no option") << QStringList{QStringLiteral("-reverse")} << -1;
@@ -104,6 +119,106 @@ void TestExecutable::argumentsArriveAsTyped() {
     QCOMPARE(run.status, glyphs < 0 ? 2 : 0);
     QCOMPARE(glyphCountOf(fileBytes(fromProcess)), glyphs);
     QVERIFY(fileBytes(fromProcess) == fileBytes(inProcess));
+}
+
+namespace {
+
+// The codes of the index entries that point at a glyph, and the offset of each.
+QMap<int, int> glyphEntries(const QByteArray &file) {
+    QMap<int, int> entries;
+    if (file.size() < ORVIK_FONT_HEADER_SIZE + 5 * 65536)
+        return entries;
+    for (int code = 0; code < 65536; ++code) {
+        const ReadEntry entry = readEntry(file, ORVIK_FONT_HEADER_SIZE, code);
+        if (entry.kind == ORVIK_FONT_KIND_GLYPH)
+            entries.insert(code, entry.offset);
+    }
+    return entries;
+}
+
+} // namespace
+
+void TestExecutable::namedSetsMakeCustomSets_data() {
+    QTest::addColumn<QStringList>("repertoire");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("entries");      // index entries with a glyph
+    QTest::addColumn<QList<int>>("codes"); // a few codes the file must have
+    const auto sets = [](std::initializer_list<const char *> names) {
+        QStringList arguments;
+        for (const char *name : names)
+            arguments << QStringLiteral("--set") << QString::fromLatin1(name);
+        return arguments;
+    };
+    // Where each standard puts the first and last character of a level: 啊 座, 亍 齄, 亜 腕,
+    // 弌 熙, 一 矗.
+    QTest::newRow("gb2312-1 in GB2312")
+        << sets({"gb2312-1"}) << "GB2312" << 3755 << QList<int>{0xB0A1, 0xD7F9};
+    QTest::newRow("gb2312-2 in GBK")
+        << sets({"gb2312-2"}) << "GBK" << 3008 << QList<int>{0xD8A1, 0xF7FE};
+    QTest::newRow("jis-1 in SJIS")
+        << sets({"jis-1"}) << "SJIS" << 2965 << QList<int>{0x889F, 0x9872};
+    QTest::newRow("jis-2 in SJIS")
+        << sets({"jis-2"}) << "SJIS" << 3390 << QList<int>{0x989F, 0xEAA4};
+    QTest::newRow("tgh-1 in UNICODE")
+        << sets({"tgh-1"}) << "UNICODE" << 3500 << QList<int>{0x4E00, 0x77D7};
+    // A character of one byte b has the code b * 256 in a double-byte custom set: the space,
+    // the tilde, then fullwidth ！ and ～.
+    QTest::newRow("ascii and fullwidth in GB2312")
+        << sets({"ascii", "fullwidth"}) << "GB2312" << 95 + 94
+        << QList<int>{0x2000, 0x7E00, 0xA3A1, 0xA1AB};
+    QTest::newRow("cjk-punct and kana in UNICODE")
+        << sets({"cjk-punct", "kana"}) << "UNICODE" << 64 + 187
+        << QList<int>{0x3000, 0x3041, 0x30FF};
+    // The text's characters are in the sets too: each is counted once, and comes first.
+    QTest::newRow("text, ascii and tgh-1 in UNICODE")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("中A")} + sets({"ascii", "tgh-1"})
+        << "UNICODE" << 95 + 3500 << QList<int>{0x4E2D, 0x41};
+}
+
+// The file holds each set's characters at their codes, once, and nothing else.
+void TestExecutable::namedSetsMakeCustomSets() {
+    QFETCH(QStringList, repertoire);
+    QFETCH(QString, encoding);
+    QFETCH(int, entries);
+    QFETCH(QList<int>, codes);
+    const QString output = path(QStringLiteral("sets.bin"));
+    const ProcessRun run = runExecutable(
+        QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output,
+                    QStringLiteral("--encoding"), encoding, QStringLiteral("--cell"),
+                    QStringLiteral("10x10"), QStringLiteral("--size"), QStringLiteral("7.5"),
+                    QStringLiteral("--font-file"), QString::fromLatin1(kUmingPath)} +
+        repertoire);
+    QCOMPARE(run.status, 0);
+    const QByteArray file = fileBytes(output);
+    const QMap<int, int> glyphs = glyphEntries(file);
+    QCOMPARE(glyphs.size(), entries);
+    QCOMPARE(glyphCountOf(file), entries);
+    for (int code : codes)
+        QVERIFY2(glyphs.contains(code), qPrintable(QString::number(code, 16)));
+    if (encoding == QLatin1String("UNICODE")) {
+        // Every code is a character of the text or the sets, and the first is the text's.
+        QString characters =
+            repertoire.first() == QLatin1String("--text") ? repertoire.at(1) : QString();
+        for (int at = 0; at + 1 < repertoire.size(); ++at) {
+            if (repertoire.at(at) == QLatin1String("--set"))
+                characters += characterSet(repertoire.at(at + 1)).characters;
+        }
+        for (auto glyph = glyphs.cbegin(); glyph != glyphs.cend(); ++glyph)
+            QVERIFY(characters.contains(QChar(ushort(glyph.key()))));
+        const int first = characters.at(0).unicode();
+        QCOMPARE(glyphs.value(first), *std::min_element(glyphs.cbegin(), glyphs.cend()));
+    }
+}
+
+void TestExecutable::setsListsEveryNamedSet() {
+    const ProcessRun run = runExecutable({QStringLiteral("sets")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), characterSetNames().size());
+    QVERIFY2(lines.contains(QStringLiteral("gb2312-1   3755  GB2312 hanzi, level 1 (rows 16-55, "
+                                           "the common ones, by pinyin)")),
+             qPrintable(run.out));
 }
 
 void TestExecutable::styleChangesTheGlyphs() {

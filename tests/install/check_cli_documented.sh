@@ -54,6 +54,13 @@ done
 for option in $(long_options <<<"$script"); do
     grep -qxF -- "$option" <<<"$options" || missing "completion: $option is not an option"
 done
+# The named character sets that `sets` lists, offered for --set and described in the manual.
+sets=$("$cli" sets | awk '{ print $1 }')
+for set in $sets; do
+    mentions "$manual" "$set" || missing "manual page: set $set is not described"
+    mentions "$script" "$set" || missing "completion: set $set is not offered"
+done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "commands:" $commands "- options:" $options "- all in the manual page and the completion"
+echo "commands:" $commands "- options:" $options "- sets:" $sets \
+    "- all in the manual page and the completion"

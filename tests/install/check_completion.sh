@@ -38,9 +38,9 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump fonts generate inspect render"
+expect "orvik-font-cli " "dump fonts generate inspect render sets"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render"
+expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render sets"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options.
@@ -53,6 +53,10 @@ expect "orvik-font-cli generate --st" "--strict --style"
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
 expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
+# Set names, and a set's value is no command.
+expect "orvik-font-cli generate --set tgh" "tgh-1 tgh-2 tgh-3"
+expect "orvik-font-cli fonts --set=g" "gb2312-1 gb2312-2"
+expect "orvik-font-cli --set kana " "dump fonts generate inspect render sets"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli --font " ""
