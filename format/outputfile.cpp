@@ -216,11 +216,16 @@ QString OutputFile::write(const QByteArray &bytes) {
     return writeBytes(bytes.constData(), bytes.size());
 }
 
-QString OutputFile::writeBytes(const char *data, qint64 size) {
+QString OutputFile::unusable() const {
     if (!m_failure.isEmpty())
         return m_failure;
-    if (!m_file.isOpen())
-        return kNotOpen;
+    return m_file.isOpen() ? QString() : kNotOpen;
+}
+
+QString OutputFile::writeBytes(const char *data, qint64 size) {
+    const QString refusal = unusable();
+    if (!refusal.isEmpty())
+        return refusal;
     if (m_pending.size() + size > kPendingBytes) {
         const QString reason = writePending();
         if (!reason.isEmpty())
@@ -243,23 +248,20 @@ QString OutputFile::writePending() {
     return reason.isEmpty() ? QString() : fail(reason);
 }
 
+QString OutputFile::flushPending() {
+    const QString refusal = unusable();
+    return refusal.isEmpty() ? writePending() : refusal;
+}
+
 QString OutputFile::seek(qint64 position) {
-    if (!m_failure.isEmpty())
-        return m_failure;
-    if (!m_file.isOpen())
-        return kNotOpen;
-    const QString reason = writePending();
+    const QString reason = flushPending();
     if (!reason.isEmpty())
         return reason;
     return m_file.seek(position) ? QString() : fail(failureReason(m_file));
 }
 
 QString OutputFile::prepare() {
-    if (!m_failure.isEmpty())
-        return m_failure;
-    if (!m_file.isOpen())
-        return kNotOpen;
-    const QString reason = writePending();
+    const QString reason = flushPending();
     if (!reason.isEmpty())
         return reason;
     const QString syncFailure = syncToDisk(m_file.handle());

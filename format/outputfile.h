@@ -62,9 +62,13 @@ public:
 private:
     friend CommitFailure commitTogether(const std::vector<OutputFile *> &files);
 
+    // Why the file takes nothing more (an earlier failure, or not open); empty when it does.
+    QString unusable() const;
     QString writeBytes(const char *data, qint64 size);
     QString seek(qint64 position);
     QString writePending();
+    // What is held in the buffer handed to the file, when the file is usable.
+    QString flushPending();
     // Everything written and synced to the disk, not yet in place.
     QString prepare();
     // Renames the complete temporary file over the name.
