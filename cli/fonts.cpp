@@ -8,6 +8,7 @@
 #include "render/facecoverage.h"
 #include "text/characterkinds.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -24,26 +25,37 @@ struct Coverage {
     int covered = 0;
 };
 
-// The repertoire's characters that a face is expected to draw with ink: the distinct units
-// its file would draw, less the units that stand for no character and the characters that
-// are invisible by design. The surrogates of a custom set's characters outside the BMP, which
-// no face draws alone, are left out too.
-QVector<ushort> charactersToCover(const GenerateOptions &options, const Repertoire &repertoire) {
+// The repertoire's characters that a face is expected to draw with ink, each once, less the
+// characters that are invisible by design: a code space's characters (not the units that
+// stand for no character), or a custom text's characters as typed (one beyond the BMP is
+// one character, though a file holds it as two units).
+QVector<uint> charactersToCover(const GenerateOptions &options, const Repertoire &repertoire) {
+    QVector<uint> characters;
+    if (repertoire.custom) {
+        QSet<uint> seen;
+        for (const uint character : repertoire.customText.toUcs4()) {
+            if (QChar::isSurrogate(character) || isInvisibleByDesign(int(character)) ||
+                seen.contains(character))
+                continue;
+            seen.insert(character);
+            characters.append(character);
+        }
+        return characters;
+    }
     GenerationRequest request;
     const EncodingChoice encoding = encodingForName(options.encodingName);
     request.codeClass = encoding.codeClass;
     request.encodingId = encoding.encodingId;
     request.repertoire = repertoire;
     std::vector<bool> seen(0x10000, false);
-    QVector<ushort> units;
     for (const PlannedGlyph &glyph : planGeneration(request).glyphs) {
         if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit) ||
             QChar::isSurrogate(uint(glyph.unit)))
             continue;
         seen[size_t(glyph.unit)] = true;
-        units.append(ushort(glyph.unit));
+        characters.append(uint(glyph.unit));
     }
-    return units;
+    return characters;
 }
 
 QString familyLine(const InstalledFamily &family) {
@@ -72,17 +84,18 @@ QString repertoireName(const GenerateOptions &options) {
     return parts.isEmpty() ? options.encodingName : parts.join(QStringLiteral(", "));
 }
 
-void printCoverage(QTextStream &out, const GenerateOptions &options, const QVector<ushort> &units) {
+void printCoverage(QTextStream &out, const GenerateOptions &options,
+                   const QVector<uint> &characters) {
     std::vector<Coverage> families;
     for (const InstalledFamily &family : installedFamilies())
-        families.push_back({family, familyCoverage(family.family, units)});
+        families.push_back({family, familyCoverage(family.family, characters)});
     std::stable_sort(families.begin(), families.end(),
                      [](const Coverage &a, const Coverage &b) { return a.covered > b.covered; });
-    out << units.size() << " characters of " << repertoireName(options)
+    out << characters.size() << " characters of " << repertoireName(options)
         << "; how many each family's own face has, best first:\n";
     for (const Coverage &family : families)
-        out << coverageColumn(family.covered, units.size()) << "  " << familyLine(family.installed)
-            << '\n';
+        out << coverageColumn(family.covered, characters.size()) << "  "
+            << familyLine(family.installed) << '\n';
 }
 
 // Only the repertoire's fields are used: encodingName, text, textFile.
@@ -121,10 +134,10 @@ CommandRun readFonts(const CommandArguments &arguments) {
     FontsValues values;
     values.encodingGiven = arguments.isSet(kEncoding);
     if (values.encodingGiven) {
-        values.repertoire.encodingName = arguments.value(kEncoding);
-        const QString error = checkEncodingName(values.repertoire.encodingName);
-        if (!error.isEmpty())
-            return usageErrorOf(error);
+        const EncodingNameValue encoding = parseEncodingName(arguments.value(kEncoding));
+        if (!encoding.error.isEmpty())
+            return usageErrorOf(encoding.error);
+        values.repertoire.encodingName = encoding.name;
     }
     values.repertoire.text = arguments.optionalValue(kText);
     values.repertoire.textFile = arguments.optionalValue(kTextFile);
@@ -154,7 +167,9 @@ Command fontsCommand() {
                        "own face has (without falling back to other faces), best first.")
             .arg(defaultFontFamily());
     command.options = {
-        {kEncoding, QStringLiteral("The characters of ASCII, GB2312, GBK, SJIS or UNICODE."),
+        {kEncoding,
+         QStringLiteral("The characters of ASCII, GB2312, GBK, SJIS (Shift_JIS) or UNICODE, "
+                        "the name in any case."),
          QStringLiteral("NAME")},
         {kText, QStringLiteral("The distinct characters of TEXT."), QStringLiteral("TEXT")},
         {kTextFile,

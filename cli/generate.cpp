@@ -37,9 +37,13 @@ QList<QCommandLineOption> options() {
         {{QStringLiteral("o"), names.output},
          QStringLiteral("The font file to write."),
          QStringLiteral("OUT.bin")},
-        {names.encoding, QStringLiteral("ASCII, GB2312, GBK, SJIS or UNICODE (default ASCII)."),
+        {names.encoding,
+         QStringLiteral("ASCII, GB2312, GBK, SJIS (Shift_JIS) or UNICODE, in any case "
+                        "(default ASCII)."),
          QStringLiteral("NAME")},
-        {names.cell, QStringLiteral("Glyph cell in pixels, 10 to 256 each (default 32x32)."),
+        {names.cell,
+         QStringLiteral("Glyph cell in pixels, 10 to 255 each way (default 32x32); 256 is "
+                        "refused, as the file's header holds at most 255."),
          QStringLiteral("WxH")},
         {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
          QStringLiteral("POINTS")},
@@ -76,10 +80,10 @@ QList<QCommandLineOption> options() {
 // The values that must fit the window's controls; the first that does not is the error.
 QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
     if (arguments.isSet(names.encoding)) {
-        options.encodingName = arguments.value(names.encoding);
-        const QString error = checkEncodingName(options.encodingName);
-        if (!error.isEmpty())
-            return error;
+        const EncodingNameValue encoding = parseEncodingName(arguments.value(names.encoding));
+        if (!encoding.error.isEmpty())
+            return encoding.error;
+        options.encodingName = encoding.name;
     }
     if (arguments.isSet(names.cell)) {
         const CellSizeValue cell = parseCellSize(arguments.value(names.cell));

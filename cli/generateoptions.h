@@ -43,7 +43,8 @@ struct CellSizeValue {
     QString error;
 };
 
-// "WxH", each side 10 to 256 as the cell spin boxes allow.
+// "WxH", each side 10 to 256 as the cell spin boxes allow; a side of 256 is then refused as
+// the window refuses it, so 10 to 255 is what makes a file.
 CellSizeValue parseCellSize(const QString &text);
 
 struct PointSizeValue {
@@ -61,8 +62,15 @@ struct DotsPerInchValue {
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
 
-// Empty when name is one of the encoding box's items (exact, case-sensitive).
-QString checkEncodingName(const QString &name);
+struct EncodingNameValue {
+    QString name; // as the encoding box has it
+    QString error;
+};
+
+// One of the encoding box's names in any case, with or without "-", "_" or spaces ("gb2312",
+// "Gb-2312"), or a spelling other tools use: "Shift_JIS" (or "Shift-JIS") for SJIS,
+// "US-ASCII" for ASCII.
+EncodingNameValue parseEncodingName(const QString &text);
 
 // Empty when every name is a named character set's (exact, case-sensitive).
 QString checkSetNames(const QStringList &names);

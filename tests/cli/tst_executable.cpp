@@ -1,4 +1,5 @@
 #include "cli/clirun.h"
+#include "fontfile/generatedfonts.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
 #include "text/charactersets.h"
@@ -19,6 +20,9 @@ private slots:
     void initTestCase();
     void argumentsArriveAsTyped_data();
     void argumentsArriveAsTyped();
+    void answersAsAUserExpects_data();
+    void answersAsAUserExpects();
+    void familyOfAnotherFoundryIsTheFilesFace();
     void namedSetsMakeCustomSets_data();
     void namedSetsMakeCustomSets();
     void setsListsEveryNamedSet();
@@ -33,6 +37,8 @@ private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
+    QString gb2312Set; // a GB2312 custom set of 中 and 文
+    QString foreign;   // a file of another kind
 };
 
 namespace {
@@ -63,11 +69,33 @@ QByteArray damagedFont(const QByteArray &font) {
     return copy;
 }
 
+// A copy of a TrueType font whose OS/2 table names another vendor: the font system takes its
+// faces for another foundry's.
+QByteArray ofAnotherVendor(const QByteArray &font) {
+    QByteArray copy = font;
+    const int tables = quint8(copy.at(4)) << 8 | quint8(copy.at(5));
+    for (int record = 12; record < 12 + 16 * tables; record += 16) {
+        if (copy.mid(record, 4) != "OS/2")
+            continue;
+        const int start = quint8(copy.at(record + 8)) << 24 | quint8(copy.at(record + 9)) << 16 |
+                          quint8(copy.at(record + 10)) << 8 | quint8(copy.at(record + 11));
+        copy.replace(start + 58, 4, "ZZZZ"); // achVendID
+    }
+    return copy;
+}
+
 } // namespace
 
 void TestExecutable::initTestCase() {
     QVERIFY(dir.isValid());
     installDefaultFontSubstitutions();
+    FontRecipe set;
+    set.encoding = QStringLiteral("GB2312");
+    set.customText = QStringLiteral("中文");
+    gb2312Set = path(QStringLiteral("gb2312-set.bin"));
+    QVERIFY(writeBytes(gb2312Set, generateFont(set)));
+    foreign = path(QStringLiteral("notes.txt"));
+    QVERIFY(writeBytes(foreign, QByteArray(300, 'x')));
 }
 
 void TestExecutable::argumentsArriveAsTyped_data() {
@@ -99,6 +127,108 @@ void TestExecutable::argumentsArriveAsTyped_data() {
     QTest::newRow("--platform x is no option")
         << QStringList{QStringLiteral("--platform"), QStringLiteral("x")} << -1;
     QTest::newRow("-reverse is no option") << QStringList{QStringLiteral("-reverse")} << -1;
+    // Encoding names in any case, and as other tools spell them.
+    const QStringList cjk{QStringLiteral("--text"), QStringLiteral("中文あ"),
+                          QStringLiteral("--cell"), QStringLiteral("16x16")};
+    for (const char *name : {"gb2312", "Gbk", "sjis", "Shift_JIS", "shift-jis", "unicode"})
+        QTest::addRow("--encoding %s", name)
+            << QStringList{QStringLiteral("--encoding"), QString::fromLatin1(name)} + cjk << 3;
+    QTest::newRow("--encoding us-ascii")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("us-ascii"),
+                       QStringLiteral("--cell"), QStringLiteral("10x10")}
+        << 94;
+    QTest::newRow("--encoding utf8 is none")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("utf8")} << -1;
+}
+
+void TestExecutable::answersAsAUserExpects_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outPart"); // empty: nothing on stdout
+    QTest::addColumn<QString>("err");
+    const QString program = QStringLiteral("orvik-font-cli: ");
+    QTest::newRow("a misspelt option")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                       path(QStringLiteral("x.bin")), QStringLiteral("--encodig"),
+                       QStringLiteral("GB2312")}
+        << 2 << QString()
+        << program + "unknown option 'encodig' for generate; did you mean --encoding? (try "
+                     "'orvik-font-cli generate --help')\n";
+    QTest::newRow("a misspelt option before the command")
+        << QStringList{QStringLiteral("--quite"), QStringLiteral("generate")} << 2 << QString()
+        << program + "unknown option 'quite' for generate; did you mean --quiet? (try "
+                     "'orvik-font-cli generate --help')\n";
+    QTest::newRow("another command's option")
+        << QStringList{QStringLiteral("inspect"), gb2312Set, QStringLiteral("--scale"),
+                       QStringLiteral("2")}
+        << 2 << QString()
+        << program + "unknown option 'scale' for inspect (try 'orvik-font-cli inspect --help')\n";
+    QTest::newRow("a misspelt command")
+        << QStringList{QStringLiteral("genrate")} << 2 << QString()
+        << program + "unknown command 'genrate'; did you mean generate? (try --help)\n";
+    QTest::newRow("generate --help states the cells that make a file")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--help")} << 0
+        << QStringLiteral("10 to 255 each way") << QString();
+    QTest::newRow("dump --char") << QStringList{QStringLiteral("dump"), gb2312Set,
+                                                QStringLiteral("--char"), QStringLiteral("中")}
+                                 << 0 << QStringLiteral("code 0xD6D0: advance ") << QString();
+    QTest::newRow("dump --code of a Unicode scalar in a double-byte file")
+        << QStringList{QStringLiteral("dump"), gb2312Set, QStringLiteral("--code"),
+                       QStringLiteral("0x4E2D")}
+        << 0 << QStringLiteral("code 0x4E2D: advance 0, kind 0 (none)")
+        << program + "warning: 0x4E2D has no entry in this GB2312 file; if you meant the "
+                     "character '中' U+4E2D, its code here is 0xD6D0 (dump --char 中)\n";
+    QTest::newRow("dump --char without a code")
+        << QStringList{QStringLiteral("dump"), gb2312Set, QStringLiteral("--char"),
+                       QStringLiteral("😀")}
+        << 1 << QString() << program + "'😀' U+1F600 has no code in this GB2312 file\n";
+    const QString notAFont =
+        program +
+        QStringLiteral("'%1' is not a font file: it does not start with \"KVRN_2\"\n").arg(foreign);
+    QTest::newRow("inspect of another kind of file")
+        << QStringList{QStringLiteral("inspect"), foreign} << 1 << QString() << notAFont;
+    QTest::newRow("inspect --json of another kind of file")
+        << QStringList{QStringLiteral("inspect"), foreign, QStringLiteral("--json")} << 1
+        << QString() << notAFont;
+    QTest::newRow("fonts --text counts characters")
+        << QStringList{QStringLiteral("fonts"), QStringLiteral("--text"), QStringLiteral("中😀a😀")}
+        << 0 << QStringLiteral("\n3 characters of the text;") << QString();
+}
+
+// What the executable says, as a user types it: the status, stderr whole, stdout in part.
+void TestExecutable::answersAsAUserExpects() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, outPart);
+    QFETCH(QString, err);
+    const ProcessRun run = runExecutable(arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    if (outPart.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.contains(outPart), qPrintable(run.out));
+}
+
+// A font file whose family an installed face of another foundry also has: no "not installed"
+// warning, and the face drawn is the file's, whose name then carries its foundry.
+void TestExecutable::familyOfAnotherFoundryIsTheFilesFace() {
+    const QString font = path(QStringLiteral("other-vendor.ttf"));
+    QVERIFY(writeBytes(font, ofAnotherVendor(fileBytes(dejaVuSansPath()))));
+    for (const QStringList &family :
+         {QStringList(), QStringList{QStringLiteral("--font"), QStringLiteral("DejaVu Sans")}}) {
+        const ProcessRun run = runExecutable(
+            QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                        path(QStringLiteral("foundry.bin")), QStringLiteral("--font-file"), font,
+                        QStringLiteral("--cell"), QStringLiteral("16x16")} +
+            family);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("from 'DejaVu Sans( \\[ZZZZ\\])?',"))
+                     .match(run.out)
+                     .hasMatch(),
+                 qPrintable(run.out));
+    }
 }
 
 // The executable says and writes what the same arguments make in this process, where

@@ -83,8 +83,8 @@ void TestFontsCommand::ranksFamiliesByCoverage_data() {
         << QStringList{QStringLiteral("--set"), QStringLiteral("ascii"), QStringLiteral("--text"),
                        QStringLiteral("永")}
         << 95 << 94 << true;
-    // The 1,412 characters of the set in the BMP: the 193 beyond it cannot be in a font file.
-    QTest::newRow("tgh-3") << QStringList{QStringLiteral("--set"), QStringLiteral("tgh-3")} << 1412
+    // The set's 1,605 characters, counted as characters: the 193 beyond the BMP count once each.
+    QTest::newRow("tgh-3") << QStringList{QStringLiteral("--set"), QStringLiteral("tgh-3")} << 1605
                            << 0 << true;
 }
 
@@ -134,12 +134,12 @@ void TestFontsCommand::usageErrors_data() {
         << QStringLiteral("unknown set 'Kana' (choose one of gb2312-1, gb2312-2, tgh-1, tgh-2, "
                           "tgh-3, jis-1, jis-2, ascii, cjk-punct, fullwidth, kana)");
     QTest::newRow("unknown encoding")
-        << QStringList{QStringLiteral("--encoding"), QStringLiteral("gbk")}
-        << QStringLiteral("unknown encoding 'gbk' (choose one of ASCII, GB2312, GBK, SJIS, "
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("big5")}
+        << QStringLiteral("unknown encoding 'big5' (choose one of ASCII, GB2312, GBK, SJIS, "
                           "UNICODE)");
     QTest::newRow("an option of generate")
         << QStringList{QStringLiteral("--cell"), QStringLiteral("16x16")}
-        << QStringLiteral("unknown option 'cell' for fonts");
+        << QStringLiteral("unknown option 'cell' for fonts (try 'orvik-font-cli fonts --help')");
 }
 
 void TestFontsCommand::usageErrors() {
