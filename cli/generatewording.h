@@ -15,5 +15,11 @@ QString refusalMessage(GenerationRefusal refusal);
 // missing, blank and clipped.
 QString summaryLine(const QString &output, const GenerationSummary &summary);
 
-// Why --strict refuses a generation: how many glyphs of each fault, with a few codes each.
-QString strictRefusal(const GenerationSummary &summary);
+// Why --strict refuses a generation: how many glyphs of each fault, with a few codes each,
+// and characters left out or outside GB 2312 with a few of them; whether the report was
+// written all the same.
+QString strictRefusal(const GenerationSummary &summary, bool reportWritten);
+
+// The warnings about a custom set of the encoding: its characters that are left out, and
+// those kept at a GBK code outside GB 2312; one line each, none when there are none.
+QStringList customSetWarnings(const GenerationSummary &summary, const QString &encodingName);

@@ -3,6 +3,7 @@
 #include "fontfile/generationrefusal.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <atomic>
@@ -28,11 +29,8 @@ struct GlyphReport {
     // The family of the face that drew it (see GlyphDiagnostics): empty when no installed
     // face has the character.
     QString face;
-    bool blank = false;   // no ink, for a character that is not invisible by design
-    bool clipped = false; // ink that the cell cut off
-    // Whether the file's index points at it: a custom set's member whose code a later member
-    // took over keeps its bitmap but has no entry.
-    bool indexed = true;
+    bool blank = false;      // no ink, for a character that is not invisible by design
+    bool clipped = false;    // ink that the cell cut off
     bool isCharacter = true; // see PlannedGlyph
 };
 
@@ -58,6 +56,10 @@ struct GenerationResult {
     // The family the font resolved to: what a family that is not installed, such as the
     // default one on Linux, is drawn with.
     QString chosenFace;
+    // A custom set's characters that the file leaves out, and those it keeps at a GBK code
+    // outside GB 2312 (see CustomSet).
+    QList<int> leftOut;
+    QList<int> outsideGb2312;
 
     bool ok() const { return status == GenerationStatus::Generated; }
 };
