@@ -26,6 +26,8 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::NothingToFit, QT_TRANSLATE_NOOP("Notices", "Nenhum caractere a ajustar!")},
     {NoticeId::NoSizeFits, QT_TRANSLATE_NOOP("Notices", "Nenhum tamanho cabe na celula!")},
     {NoticeId::FitCancelled, QT_TRANSLATE_NOOP("Notices", "Ajuste cancelado!")},
+    {NoticeId::DistinctCharactersOnly,
+     QT_TRANSLATE_NOOP("Notices", "Texto longo: so os caracteres distintos!")},
 };
 
 QString translated(const char *text) {

@@ -22,6 +22,7 @@ enum class NoticeId {
     NothingToFit,
     NoSizeFits,
     FitCancelled,
+    DistinctCharactersOnly,
 };
 
 QString noticeText(NoticeId notice);

@@ -580,6 +580,10 @@
         <source>O maior tamanho e o deslocamento em que nenhum glifo e cortado</source>
         <translation>The largest size, and the shift, at which no glyph is cut off</translation>
     </message>
+    <message>
+        <source>O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres distintos, na ordem em que aparecem, que fazem o mesmo conjunto custom. &quot;Salvar Arquivo&quot; grava o texto da caixa.</source>
+        <translation>The file has %1 characters; the box gets only its %2 distinct characters, in the order they first appear, which make the same custom set. &quot;Save File&quot; saves the text in the box.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -650,6 +654,10 @@
     <message>
         <source>Ajuste cancelado!</source>
         <translation>Fitting cancelled!</translation>
+    </message>
+    <message>
+        <source>Texto longo: so os caracteres distintos!</source>
+        <translation>Long text: distinct characters only!</translation>
     </message>
 </context>
 <context>

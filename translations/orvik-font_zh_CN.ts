@@ -579,6 +579,10 @@
         <source>O maior tamanho e o deslocamento em que nenhum glifo e cortado</source>
         <translation>不裁切任何字形的最大字号及其偏移</translation>
     </message>
+    <message>
+        <source>O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres distintos, na ordem em que aparecem, que fazem o mesmo conjunto custom. &quot;Salvar Arquivo&quot; grava o texto da caixa.</source>
+        <translation>文件有 %1 个字符；文本框只接收其中 %2 个不同的字符，按首次出现的顺序排列，构成相同的自定义字符集。&quot;保存文件&quot;保存文本框中的文字。</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -649,6 +653,10 @@
     <message>
         <source>Ajuste cancelado!</source>
         <translation>已取消适配！</translation>
+    </message>
+    <message>
+        <source>Texto longo: so os caracteres distintos!</source>
+        <translation>文本过长：只保留不同的字符！</translation>
     </message>
 </context>
 <context>
