@@ -76,3 +76,9 @@ GlyphBitmap FontRenderer::render(int unit) {
 std::unique_ptr<UnitRenderer> FontRendererFactory::makeRenderer() const {
     return std::make_unique<FontRenderer>(m_font);
 }
+
+// The chosen face draws what it maps whatever came before: Qt looks at fallback faces only
+// for a character it lacks.
+bool FontRendererFactory::dependsOnHistory(int unit) const {
+    return unit >= 0 && unit <= kHighestRenderableCode && !m_font->chosenFaceMaps.testBit(unit);
+}

@@ -59,6 +59,7 @@ public:
         : m_font(std::move(font)) {}
 
     std::unique_ptr<UnitRenderer> makeRenderer() const override;
+    bool dependsOnHistory(int unit) const override;
     QString chosenFamily() const override { return m_font->chosenFamily; }
 
 private:

@@ -5,6 +5,7 @@
 #include "render/glyphlayout.h"
 #include "render/rendersettings.h"
 
+#include <QBitArray>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -25,6 +26,8 @@ struct PreparedFont {
     // family such as the default one is drawn with.
     QString chosenFamily;
     CharacterMapShortcut shortcut;
+    // Which UTF-16 units the chosen face itself maps to a glyph (a surrogate is no character).
+    QBitArray chosenFaceMaps;
     FaceVerdict chosenFace;                       // the direct path's verdict on it
     std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
 };

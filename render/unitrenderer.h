@@ -24,6 +24,11 @@ public:
     // Called on the thread that will use the renderer.
     virtual std::unique_ptr<UnitRenderer> makeRenderer() const = 0;
 
+    // Whether the unit's glyph may depend on what the same thread drew before it: for a
+    // character the chosen face lacks, Qt picks a fallback face among those the thread has
+    // loaded already. Such units must be drawn in order by one thread that started afresh.
+    virtual bool dependsOnHistory(int unit) const = 0;
+
     // The family the font resolved to, as the glyphs' diagnostics name it.
     virtual QString chosenFamily() const = 0;
 };
