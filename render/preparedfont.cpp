@@ -36,6 +36,8 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, 
     prepared->settings = settings;
     prepared->font = sizedGlyphFont(settings);
     GlyphLayout probe(settings, prepared->font);
+    prepared->shortcut.changedByShaping = glyphsShapingMayChange(probe.chosenFace());
+    probe = GlyphLayout(settings, prepared->font, prepared->shortcut);
     prepared->shortcut.enabled = probe.keepsCharacterMap();
     prepared->chosenFamily = probe.chosenFamily();
     prepared->chosenFaceMaps = unitsMappedBy(probe.chosenFace());

@@ -159,6 +159,16 @@ void TestSequentialDrawing::fileIsTheSequentialDrawing_data() {
         << customRequest(freeSerif, 9.75, 16, block(0x2300, 0x23FF)) << 20;
     QTest::newRow("two symbols in the default font, 24 pt")
         << customRequest(startGlyphFont(), 24, 32, QStringLiteral("\u237D\u23B7")) << 20;
+    // Faces whose default features change a lone character's glyph: Fira Code composes its
+    // two- and three-em dashes of several glyphs, Noto Sans Mono its barred i of i and a bar.
+    const QFont firaCode =
+        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/firacode/FiraCode-Regular.ttf"));
+    QTest::newRow("Fira Code's long dashes")
+        << customRequest(firaCode, 12, 48, QStringLiteral("\u2E3A\u2E3B-\u2014=>")) << 1;
+    const QFont notoSansMono =
+        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"));
+    QTest::newRow("Noto Sans Mono's barred letters")
+        << customRequest(notoSansMono, 24, 32, QStringLiteral("\u0268\u1E2Di\u0180")) << 1;
 }
 
 // The same file run after run, at 1, 2 and 4 threads, and that file is the sequential
