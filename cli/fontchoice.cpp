@@ -62,9 +62,10 @@ FontChoice chooseFont(const CliOptions &options) {
         if (options.fontFamily.isEmpty())
             family = loaded.families.first();
     }
-    choice.font = startGlyphFont(family);
-    if (!options.styleName.isEmpty())
-        choice.font.setStyleName(options.styleName);
+    // A family or style named is drawn as the font dialog's choice of it draws.
+    const bool named =
+        options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
+    choice.font = named ? familyStyleFont(family, options.styleName) : startGlyphFont(family);
     if (!isAvailable(family)) {
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
                              .arg(family, QFontInfo(choice.font).family());

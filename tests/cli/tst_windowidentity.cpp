@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,11 +81,29 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
 
     WindowControls dejaVu;
     dejaVu.fontFamily = fontFromFile(dejaVuSansPath()).family();
+    // Its upright style, which the command line draws when no style is named.
+    dejaVu.styleName = QStringLiteral("Book");
     dejaVu.pointSize = 14;
     QTest::newRow("a font chosen in the dialog, loaded from its file")
         << dejaVu
         << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(), QStringLiteral("--size"),
                        QStringLiteral("14")};
+
+    // Its Regular has the weight 500, which the dialog's font carries: the fallback faces that
+    // draw what the face lacks (private-use characters, here) are chosen by it too.
+    WindowControls wenQuanYi;
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"));
+    wenQuanYi.fontFamily = QStringLiteral("WenQuanYi Zen Hei");
+    wenQuanYi.styleName = QStringLiteral("Regular");
+    wenQuanYi.encoding = QStringLiteral("GB2312");
+    wenQuanYi.cellWidth = wenQuanYi.cellHeight = 16;
+    wenQuanYi.pointSize = 10;
+    QTest::newRow("an installed family chosen in the dialog, GB2312")
+        << wenQuanYi << QStringList{QStringLiteral("--font"),     wenQuanYi.fontFamily,
+                                    QStringLiteral("--encoding"), QStringLiteral("GB2312"),
+                                    QStringLiteral("--cell"),     QStringLiteral("16x16"),
+                                    QStringLiteral("--size"),     QStringLiteral("10")};
 
     WindowControls bold = dejaVu;
     bold.styleName = QStringLiteral("Bold");
@@ -110,8 +129,8 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
     window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
     if (!controls.fontFamily.isEmpty()) {
         dialogs.acceptFont = true;
-        dialogs.chosenFont = QFont(controls.fontFamily);
-        dialogs.chosenFont.setStyleName(controls.styleName);
+        dialogs.chosenFont =
+            FakeDialogs::fontTheDialogGives(controls.fontFamily, controls.styleName);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
                           Qt::LeftButton);
     }
