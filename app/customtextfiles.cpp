@@ -2,7 +2,8 @@
 
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
-#include "fontfile/filewriter.h"
+#include "fontfile/notices.h"
+#include "format/filewriter.h"
 #include "text/textfile.h"
 
 #include <QTextEdit>
@@ -35,8 +36,8 @@ void MainWindow::on_saveFile_clicked() {
         return;
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
     if (!writeFileBytes(fileName, bytes).isEmpty()) {
-        showNotice(this, QStringLiteral("Erro ao gravar o arquivo!"));
+        showNotice(this, noticeText(NoticeId::WriteFailed));
         return;
     }
-    showNotice(this, QStringLiteral("Salvo com suces"));
+    showNotice(this, noticeText(NoticeId::Saved));
 }

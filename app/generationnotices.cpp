@@ -1,33 +1,19 @@
 #include "app/generationnotices.h"
 
-QString noticeFor(GenerationRefusal refusal) {
-    switch (refusal) {
-    case GenerationRefusal::CustomSetInAscii:
-        return QStringLiteral("Cod. ASCII invalida!");
-    case GenerationRefusal::CellTooLarge:
-        return QStringLiteral("Tamanho maximo da celula: 255!");
-    case GenerationRefusal::OffsetsBeyondFormat:
-        return QStringLiteral("Arquivo grande demais para o formato!");
-    case GenerationRefusal::None:
-        break;
-    }
-    return QString();
-}
-
 QString noticeFor(const GenerationResult &result) {
     switch (result.status) {
     case GenerationStatus::Generated:
-        return QStringLiteral("Gerado!");
+        return noticeText(NoticeId::Generated);
     case GenerationStatus::Refused:
-        return noticeFor(result.refusal);
+        return refusalNotice(result.refusal);
     case GenerationStatus::Cancelled:
-        return QStringLiteral("Geracao cancelada!");
+        return noticeText(NoticeId::Cancelled);
     case GenerationStatus::WriteFailed:
-        return QStringLiteral("Erro ao gravar o arquivo!");
+        return noticeText(NoticeId::WriteFailed);
     case GenerationStatus::OutOfMemory:
-        return QStringLiteral("Memoria insuficiente!");
+        return noticeText(NoticeId::OutOfMemory);
     case GenerationStatus::RenderFailed:
-        return QStringLiteral("Erro ao desenhar os glifos!");
+        return noticeText(NoticeId::RenderFailed);
     }
     return QString();
 }

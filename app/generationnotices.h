@@ -1,13 +1,9 @@
 #pragma once
 
-#include "fontfile/generationrefusal.h"
+#include "fontfile/generationresult.h"
+#include "fontfile/notices.h"
 
 #include <QString>
-
-#include "fontfile/generationresult.h"
-
-// The window's notice for a refused generation.
-QString noticeFor(GenerationRefusal refusal);
 
 // The window's notice at the end of a generation: success, refusal, cancel or failure.
 QString noticeFor(const GenerationResult &result);

@@ -2,7 +2,8 @@
 
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
-#include "fontfile/encodings.h"
+#include "fontfile/notices.h"
+#include "format/encodings.h"
 #include "picker/specialchar.h"
 #include "render/defaultfont.h"
 
@@ -45,7 +46,7 @@ bool MainWindow::checkCustomEncoding() {
         return true;
     if (settings.encodingId != AsciiEncoding)
         return true;
-    showNotice(this, QStringLiteral("Cod. ASCII invalida!"));
+    showNotice(this, refusalNotice(GenerationRefusal::CustomSetInAscii));
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/generationnotices.h"
-#include "fontfile/fontbuilder.h"
+#include "fontfile/generationsettings.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "app/ui_mainwindow.h"
 
-#include "fontfile/encodings.h"
 #include "fontfile/generationsettings.h"
+#include "format/encodings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

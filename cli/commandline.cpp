@@ -1,13 +1,14 @@
 #include "cli/commandline.h"
 
-#include "cli/commands.h"
-#include "cli/helptext.h"
+#include "cli/exitstatus.h"
+#include "cli/fonts.h"
+#include "cli/generate.h"
+#include "cli/readcommands.h"
 
 #include <QCommandLineParser>
 
 namespace {
 
-const QString kProgram = QStringLiteral("orvik-font-cli");
 const QString kDescription =
     QStringLiteral("Makes font files for embedded displays, byte for byte as the window makes "
                    "them, and reads them back.");
@@ -22,11 +23,11 @@ QCommandLineOption versionOption() {
 
 // Every command's options under their names once, so that the command's name can be found
 // among the arguments wherever it stands: an option takes a value in every command or in none.
-QList<QCommandLineOption> allOptions(const std::vector<std::unique_ptr<CliCommand>> &commands) {
+QList<QCommandLineOption> allOptions(const QList<Command> &all) {
     QList<QCommandLineOption> options{helpOption(), versionOption()};
     QStringList seen{QStringLiteral("help"), QStringLiteral("version")};
-    for (const std::unique_ptr<CliCommand> &command : commands) {
-        for (const QCommandLineOption &option : command->options()) {
+    for (const Command &command : all) {
+        for (const QCommandLineOption &option : command.options) {
             if (seen.contains(option.names().last()))
                 continue;
             seen << option.names().last();
@@ -45,23 +46,29 @@ QString asUsageError(QString text) {
     return text;
 }
 
-std::unique_ptr<CliCommand> takeCommand(std::vector<std::unique_ptr<CliCommand>> &commands,
-                                        const QString &name) {
-    for (std::unique_ptr<CliCommand> &command : commands) {
-        if (command->name() == name)
-            return std::move(command);
+std::optional<Command> findCommand(const QString &name) {
+    for (const Command &command : commands()) {
+        if (command.name == name)
+            return command;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The command's own parse: an option of another command is refused here.
-QString acceptForCommand(CliCommand &command, const QStringList &arguments) {
+void readForCommand(Invocation &invocation, const QStringList &arguments) {
+    const Command &command = *invocation.command;
     QCommandLineParser parser;
     parser.addOption(helpOption());
-    parser.addOptions(command.options());
-    if (!parser.parse(arguments))
-        return asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name());
-    return command.accept(parser, parser.positionalArguments().mid(1));
+    parser.addOptions(command.options);
+    if (!parser.parse(arguments)) {
+        invocation.usageError =
+            asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name);
+        return;
+    }
+    invocation.arguments = CommandArguments(parser, command.options);
+    CommandRun run = command.read(invocation.arguments);
+    invocation.usageError = run.usageError;
+    invocation.run = std::move(run.run);
 }
 
 Invocation usageError(const QString &text) {
@@ -70,12 +77,88 @@ Invocation usageError(const QString &text) {
     return invocation;
 }
 
+// Help in the layout of Qt's parser, which needs an application object to write its own:
+// the usage line, the description, then the options and further sections (the commands, or
+// a command's arguments) in two columns, the descriptions wrapped to 79 columns.
+struct HelpText {
+    QString usage;
+    QString description;
+    QList<QCommandLineOption> options;
+    QList<QPair<QString, Command::Rows>> sections; // title, rows
+};
+
+constexpr int kLineWidth = 79;
+constexpr int kIndent = 2;
+constexpr int kGap = 2;
+
+QString optionColumn(const QCommandLineOption &option) {
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString column = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        column += QStringLiteral(" <%1>").arg(option.valueName());
+    return column;
+}
+
+// Greedy word wrap; continuation lines are indented to the description column.
+QString wrapped(const QString &text, int column) {
+    const int width = qMax(20, kLineWidth - column);
+    QString result;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            result += line + QLatin1Char('\n') + QString(column, QLatin1Char(' '));
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return result + line + QLatin1Char('\n');
+}
+
+QString section(const QString &title, const Command::Rows &rows, int nameWidth) {
+    QString text = title + QStringLiteral(":\n");
+    for (const auto &row : rows) {
+        text += QString(kIndent, QLatin1Char(' ')) + row.first.leftJustified(nameWidth + kGap) +
+                wrapped(row.second, kIndent + nameWidth + kGap);
+    }
+    return text;
+}
+
+QString formatHelp(const HelpText &help) {
+    Command::Rows options;
+    for (const QCommandLineOption &option : help.options)
+        options.append({optionColumn(option), option.description()});
+    int nameWidth = 0;
+    for (const auto &row : options)
+        nameWidth = qMax(nameWidth, row.first.size());
+    for (const auto &extra : help.sections) {
+        for (const auto &row : extra.second)
+            nameWidth = qMax(nameWidth, row.first.size());
+    }
+    QString text =
+        help.usage + QLatin1Char('\n') + wrapped(help.description, 0) + QLatin1Char('\n');
+    text += section(QStringLiteral("Options"), options, nameWidth);
+    for (const auto &extra : help.sections)
+        text += QLatin1Char('\n') + section(extra.first, extra.second, nameWidth);
+    return text;
+}
+
+int print(QTextStream &stream, const QString &text, int status) {
+    stream << text;
+    stream.flush();
+    return status;
+}
+
 } // namespace
 
+QList<Command> commands() {
+    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), fontsCommand()};
+}
+
 Invocation parseInvocation(const QStringList &arguments) {
-    std::vector<std::unique_ptr<CliCommand>> commands = makeCommands();
     QCommandLineParser parser;
-    parser.addOptions(allOptions(commands));
+    parser.addOptions(allOptions(commands()));
     if (!parser.parse(arguments))
         return usageError(asUsageError(parser.errorText()));
     const QStringList positional = parser.positionalArguments();
@@ -89,7 +172,7 @@ Invocation parseInvocation(const QStringList &arguments) {
             invocation.usageError = QStringLiteral("no command given (try --help)");
         return invocation;
     }
-    invocation.command = takeCommand(commands, positional.first());
+    invocation.command = findCommand(positional.first());
     if (!invocation.command)
         return usageError(
             QStringLiteral("unknown command '%1' (try --help)").arg(positional.first()));
@@ -101,30 +184,67 @@ Invocation parseInvocation(const QStringList &arguments) {
         invocation.action = Invocation::Action::Version;
         return invocation;
     }
-    invocation.usageError = acceptForCommand(*invocation.command, arguments);
+    readForCommand(invocation, arguments);
     return invocation;
 }
 
 QString programHelp() {
-    QList<QPair<QString, QString>> commands;
-    for (const std::unique_ptr<CliCommand> &command : makeCommands())
-        commands.append({command->name(), command->summary()});
+    Command::Rows rows;
+    for (const Command &command : commands())
+        rows.append({command.name, command.summary});
     HelpText help;
-    help.usage = QStringLiteral("Usage: %1 COMMAND [options]").arg(kProgram);
+    help.usage = QStringLiteral("Usage: %1 COMMAND [options]").arg(QLatin1String(kProgramName));
     help.description = kDescription + QStringLiteral(" '%1 COMMAND --help' shows a command's "
                                                      "options.")
-                                          .arg(kProgram);
+                                          .arg(QLatin1String(kProgramName));
     help.options = {helpOption(), versionOption()};
-    help.sections = {{QStringLiteral("Commands"), commands}};
+    help.sections = {{QStringLiteral("Commands"), rows}};
     return formatHelp(help);
 }
 
-QString commandHelp(const CliCommand &command) {
+QString commandHelp(const Command &command) {
     HelpText help;
-    help.usage = QStringLiteral("Usage: %1 %2 %3").arg(kProgram, command.name(), command.usage());
-    help.description = command.description();
-    help.options = command.options() + QList<QCommandLineOption>{helpOption()};
-    if (!command.arguments().isEmpty())
-        help.sections = {{QStringLiteral("Arguments"), command.arguments()}};
+    help.usage = QStringLiteral("Usage: %1 %2 %3")
+                     .arg(QLatin1String(kProgramName), command.name, command.usage);
+    help.description = command.description;
+    help.options = command.options + QList<QCommandLineOption>{helpOption()};
+    if (!command.arguments.isEmpty())
+        help.sections = {{QStringLiteral("Arguments"), command.arguments}};
     return formatHelp(help);
+}
+
+std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStream &out,
+                                        QTextStream &err) {
+    if (!invocation.ok()) {
+        printErrorLine(err, invocation.usageError);
+        return ExitStatus::kUsageError;
+    }
+    switch (invocation.action) {
+    case Invocation::Action::ProgramHelp:
+        return print(out, programHelp(), ExitStatus::kSuccess);
+    case Invocation::Action::CommandHelp:
+        return print(out, commandHelp(*invocation.command), ExitStatus::kSuccess);
+    case Invocation::Action::Version:
+        return print(out, QStringLiteral("%1 " ORVIK_VERSION "\n").arg(QLatin1String(kProgramName)),
+                     ExitStatus::kSuccess);
+    case Invocation::Action::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
+int runInvocation(const Invocation &invocation, CommandStreams &streams) {
+    const int status = runCatchingOutOfMemory([&] { return invocation.run(streams); }, streams.err);
+    streams.out.flush();
+    streams.err.flush();
+    return status;
+}
+
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   bool errIsTerminal) {
+    const Invocation invocation = parseInvocation(arguments);
+    if (const std::optional<int> status = answerWithoutRunning(invocation, out, err))
+        return *status;
+    CommandStreams streams{out, err, errIsTerminal};
+    return runInvocation(invocation, streams);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "cli/clicommand.h"
+#include "cli/command.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include <QTextStream>
+#include <optional>
+
+// Every command of orvik-font-cli, in the order the program's --help lists them.
+QList<Command> commands();
 
 // What one run of orvik-font-cli was asked to do.
 struct Invocation {
     enum class Action { Run, ProgramHelp, CommandHelp, Version };
     Action action = Action::Run;
-    std::unique_ptr<CliCommand> command; // with its values taken, for Run and CommandHelp
-    QString usageError;                  // empty when the arguments were understood
+    std::optional<Command> command; // for Run and CommandHelp
+    CommandArguments arguments;     // the command's, for Run
+    std::function<int(CommandStreams &)> run;
+    QString usageError; // empty when the arguments were understood
     bool ok() const { return usageError.isEmpty(); }
 };
 
@@ -21,4 +28,21 @@ Invocation parseInvocation(const QStringList &arguments);
 
 // The program's --help: its commands, a line each; and one command's --help: its options.
 QString programHelp();
-QString commandHelp(const CliCommand &command);
+QString commandHelp(const Command &command);
+
+// Prints what needs no command run: a usage error to err, a help or the version to out.
+// Returns the exit status (0, or 2 for a usage error), or nothing when a command is to run.
+// Needs no application object.
+std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStream &out,
+                                        QTextStream &err);
+
+// Runs the invocation's command; returns its exit status. Running out of memory is one line
+// and exit status 1, with any output discarded. Needs a QGuiApplication.
+int runInvocation(const Invocation &invocation, CommandStreams &streams);
+
+// The whole command line in this process: parses the arguments (the program name first),
+// then answers or runs the command. Returns the exit status: 0 success, 1 the command failed,
+// 2 a usage error. Needs a QGuiApplication with the default font substitutions installed, as
+// the window has them.
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   bool errIsTerminal = false);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "fontfile/hexcode.h"
+#include "format/fontreader.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // A font file's stored values in words, for the commands that read one back. A value the
@@ -13,3 +14,15 @@ QString entryKindName(int kind);
 QString codeClassName(int codeClass);
 // The encoding's name as --encoding takes it.
 QString encodingNameOf(int encodingId);
+
+// What `inspect` tells of a font file: its length; when the header is whole, the header in
+// words and the number of entries of each kind; and every problem.
+
+// One "label: value" line each, the values aligned; the problems are left to stderr.
+QString inspectText(const QString &path, const FontReader &font);
+
+// The same as one object, integers as numbers, the problems as an array of strings:
+// file, valid, length, problems; with a header also lengthField, encoding, encodingId,
+// codeClass, codeClassId, cellWidth, cellHeight, bitsPerPixel, glyphCount, storedChecksum,
+// computedChecksum, entryCount and entries ([{kind, name, count}], by kind).
+QJsonObject inspectJson(const QString &path, const FontReader &font);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "fontfile/generationrequest.h"
+#include "fontfile/generationsettings.h"
 #include "render/rendersettings.h"
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
-// What `generate` was asked to make, with every value already checked against the bounds of
-// the window's controls.
-struct CliOptions {
+// What `generate` (and `fonts`, for the repertoire) is asked for: the option values, read the
+// way the window's controls would hold them (a value a control could not hold is an error
+// message, never clamped), and the font and repertoire they choose.
+
+struct GenerateOptions {
     QString outputPath;
     QString encodingName = QStringLiteral("ASCII");
     int cellWidth = 32;
@@ -29,3 +34,57 @@ struct CliOptions {
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
 };
+
+struct CellSizeValue {
+    int width = 0;
+    int height = 0;
+    QString error;
+};
+
+// "WxH", each side 10 to 256 as the cell spin boxes allow.
+CellSizeValue parseCellSize(const QString &text);
+
+struct PointSizeValue {
+    double points = 0;
+    QString error;
+};
+
+// 0 to 255.99, kept to two decimals as the point size spin box keeps it.
+PointSizeValue parsePointSize(const QString &text);
+
+struct DotsPerInchValue {
+    int dotsPerInch = 0;
+    QString error;
+};
+
+DotsPerInchValue parseDotsPerInch(const QString &text);
+
+// Empty when name is one of the encoding box's items (exact, case-sensitive).
+QString checkEncodingName(const QString &name);
+
+struct FontChoice {
+    QFont font;      // at 24 points, as the window's font starts; the size is set per render
+    QString error;   // a font file that cannot be loaded
+    QString warning; // the family asked for is not installed; names the one drawn instead
+};
+
+// The rendering font of the options: --font-file loaded first, then --font (or the file's
+// first family, or the default family) with --style. Needs a QGuiApplication.
+FontChoice chooseFont(const GenerateOptions &options);
+
+struct RepertoireChoice {
+    Repertoire repertoire;
+    QString error; // a text file that cannot be read
+};
+
+// The text as the custom text box holds it after setPlainText: a no-break space becomes a
+// space, line and paragraph separators become line feeds.
+QString asCustomBoxText(const QString &text);
+
+// A custom set from --text or --text-file (read as "Abrir Arq." reads it), else the code
+// space of the encoding.
+RepertoireChoice chooseRepertoire(const GenerateOptions &options);
+
+// The settings the window captures from its controls, for the options' encoding, cell,
+// point size and resolution, drawing with font.
+GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font);

@@ -1,11 +1,12 @@
 #include "cli/generateoutputs.h"
 
 #include "cli/generateoptions.h"
-#include "cli/glyphreportcsv.h"
+#include "format/fontformat.h"
+#include "format/hexcode.h"
 
-QString cannotWrite(const QString &path, const QString &reason) {
-    return QStringLiteral("cannot write '%1': %2").arg(path, reason);
-}
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,9 +15,79 @@ QString outcome(const QString &path, const QString &error) {
     return error.isEmpty() ? QString() : cannotWrite(path, error);
 }
 
+struct NamedFile {
+    QString role;    // "output", "text file" ...
+    QString content; // what it holds: "font", "text" ...
+    QString path;
+};
+
+std::vector<NamedFile> outputsOf(const GenerateOptions &options) {
+    std::vector<NamedFile> outputs{{"output", "font", options.outputPath}};
+    if (options.reportPath)
+        outputs.push_back({"report", "report", *options.reportPath});
+    return outputs;
+}
+
+std::vector<NamedFile> overwritablesOf(const GenerateOptions &options) {
+    std::vector<NamedFile> files;
+    if (options.textFile)
+        files.push_back({"text file", "text", *options.textFile});
+    if (options.fontFile)
+        files.push_back({"font file", "font file", *options.fontFile});
+    if (options.reportPath)
+        files.push_back({"output", "font", options.outputPath});
+    return files;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
+QString csvField(QString text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString row(const GlyphReport &glyph) {
+    return QStringList{hexCode(glyph.code),
+                       hexCode(glyph.unit),
+                       csvField(glyph.face),
+                       QString::number(storedAdvance(glyph.advance)),
+                       QString::number(int(glyph.blank)),
+                       QString::number(int(glyph.clipped))}
+        .join(QLatin1Char(','));
+}
+
 } // namespace
 
-GenerateOutputs::GenerateOutputs(const CliOptions &options)
+QString checkOutputPaths(const GenerateOptions &options) {
+    for (const NamedFile &output : outputsOf(options)) {
+        for (const NamedFile &other : overwritablesOf(options)) {
+            if (other.role == output.role || !isSameFile(output.path, other.path))
+                continue;
+            return QStringLiteral("the %1 '%2' is the %3 '%4'; writing the %5 would replace the %6")
+                .arg(output.role, output.path, other.role, other.path, output.content,
+                     other.content);
+        }
+    }
+    return QString();
+}
+
+QByteArray glyphReportCsv(const GenerationResult &result) {
+    QVector<const GlyphReport *> entries;
+    for (const GlyphReport &glyph : result.glyphs) {
+        if (glyph.indexed)
+            entries.append(&glyph);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const GlyphReport *a, const GlyphReport *b) { return a->code < b->code; });
+    QString csv = QStringLiteral("code,unit,face,advance,blank,clipped\n");
+    for (const GlyphReport *glyph : entries)
+        csv += row(*glyph) + QLatin1Char('\n');
+    return csv.toUtf8();
+}
+
+GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
     : m_fontPath(options.outputPath), m_font(options.outputPath), m_reportPath(options.reportPath) {
     if (m_reportPath)
         m_report.emplace(*m_reportPath);

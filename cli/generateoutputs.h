@@ -1,26 +1,41 @@
 #pragma once
 
+#include "cli/exitstatus.h"
 #include "fontfile/generationresult.h"
-#include "fontfile/outputfile.h"
+#include "format/outputfile.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <optional>
 
-struct CliOptions;
+struct GenerateOptions;
 
-// The command line's line for a file it cannot write.
-QString cannotWrite(const QString &path, const QString &reason);
+// The files `generate` writes: the font and, with --report, its report.
 
-// The files a generate run writes: the font and, with --report, its report. Both are opened
-// before anything is rendered, so that a name that cannot be written is refused at once, and
-// both are put in place only after a generation that is complete and accepted; until then,
-// and whenever a step fails, the files at their names stay as they were.
+// Why the files a generate run writes must be refused before anything is read or written: an
+// output (the font, the --report) that is an input (the --text-file, the --font-file) would
+// replace it, and a report that is the font output would replace the font. Paths are compared
+// as the files they name (see isSameFile). Empty when every file is a file of its own.
+QString checkOutputPaths(const GenerateOptions &options);
+
+// The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
+// header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
+// index in the order of its codes, with the code and advance the index holds. Code and unit
+// are 0x and four upper-case hex digits, blank and clipped 0 or 1, face the family name
+// (empty when no installed face has the character), quoted when it needs it.
+QByteArray glyphReportCsv(const GenerationResult &result);
+
+// The font and its report, both opened before anything is rendered, so that a name that
+// cannot be written is refused at once, and both put in place only after a generation that
+// is complete and accepted; until then, and whenever a step fails, the files at their names
+// stay as they were.
 class GenerateOutputs {
 public:
-    explicit GenerateOutputs(const CliOptions &options);
+    explicit GenerateOutputs(const GenerateOptions &options);
 
-    // The first that cannot be opened, as cannotWrite says it; empty when all are open.
+    // The first that cannot be opened, as cannotWrite says it (see exitstatus.h); empty when all
+    // are open.
     QString open();
     // What the font is streamed into.
     QIODevice &font() { return m_font.device(); }

@@ -1,10 +1,9 @@
-#include "cli/arguments.h"
 #include "cli/commandline.h"
-#include "cli/interruption.h"
-#include "cli/runcommandline.h"
+#include "cli/console.h"
 #include "render/defaultfont.h"
 
 #include <QGuiApplication>
+#include <QTextCodec>
 #include <QTextStream>
 #include <clocale>
 #include <unistd.h>
@@ -21,6 +20,26 @@ void dropRuntimeDirNotice(QtMsgType type, const QMessageLogContext &context,
         message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     qtHandler(type, context, message);
+}
+
+// One argument as typed, decoded from the locale's encoding. Qt's own decoding drops a
+// leading U+FEFF as if it were a byte order mark; here it stays, since in --text it is a
+// character of the custom set. Bytes that do not decode become U+FFFD as in Qt's decoding.
+QString decodeArgument(const QByteArray &bytes) {
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    // An incomplete sequence at the end waits in the state for more bytes that never come.
+    if (state.remainingChars > 0)
+        text += codec->toUnicode(bytes.right(state.remainingChars));
+    return text;
+}
+
+QStringList decodeArguments(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeArgument(QByteArray(argv[i]));
+    return arguments;
 }
 
 } // namespace

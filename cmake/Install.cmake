@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 set(ORVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvik-font)
 file(RELATIVE_PATH libdir_from_bindir /${CMAKE_INSTALL_BINDIR} /${ORVIK_PRIVATE_LIBDIR})
 
-# The core stays three shared libraries, so --no-undefined still checks the stage order.
+# The core stays four shared libraries, so --no-undefined still checks the stage order.
 # They are ours alone: no headers, no development link, a folder of their own.
 get_property(core_libraries GLOBAL PROPERTY ORVIK_CORE_LIBRARIES)
 set_target_properties(${core_libraries} PROPERTIES INSTALL_RPATH "\$ORIGIN")

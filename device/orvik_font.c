@@ -35,11 +35,6 @@ static uint16_t big_endian_16(const unsigned char *bytes) {
 
 /* ---- Opening ------------------------------------------------------------------------- */
 
-static uint32_t stored_bitmap_size(unsigned width, unsigned height) {
-    const uint32_t length = (uint32_t)((width + 1u) / 2u) * height;
-    return length + length % 2u;
-}
-
 /* The header's fields, up to the last one that is not zero. */
 #define HEADER_FIELDS_SIZE (ORVIK_FONT_CONSTANT_22_OFFSET + 1)
 
@@ -80,7 +75,7 @@ static orvik_font_status check_header(orvik_font *font) {
     if (font->size < font->data_start)
         return ORVIK_FONT_ERROR_INDEX;
 
-    font->bitmap_size = stored_bitmap_size(font->width, font->height);
+    font->bitmap_size = ORVIK_FONT_STORED_BITMAP_BYTES(font->width, font->height);
     font->glyph_count = big_endian_16(header + ORVIK_FONT_GLYPH_COUNT_OFFSET);
     data_length = font->size - font->data_start;
     if (data_length % font->bitmap_size != 0 ||
@@ -211,18 +206,14 @@ static orvik_font_status check_glyph(const orvik_font *font, const orvik_font_en
     return glyph_in_data(font, entry->offset) ? ORVIK_FONT_OK : ORVIK_FONT_ERROR_GLYPH_OFFSET;
 }
 
-/* Bytes of one bitmap row: two pixels a byte, the left one in the high nibble. */
-static unsigned row_bytes(const orvik_font *font) {
-    return (font->width + 1u) / 2u;
-}
-
 /* Reads row `row` chunk by chunk and hands each pixel to emit. */
 typedef void (*emit_fn)(void *target, unsigned x, unsigned y, unsigned level);
 
 static orvik_font_status walk_row(const orvik_font *font, const orvik_font_entry *entry,
                                   unsigned row, emit_fn emit, void *target) {
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
-    const unsigned bytes = row_bytes(font);
+    /* Two pixels a byte, the left one in the high nibble; a row is at most 128 bytes. */
+    const unsigned bytes = (unsigned)ORVIK_FONT_ROW_BYTES(font->width);
     const uint32_t start = entry->offset + (uint32_t)row * bytes;
     unsigned done = 0;
 

@@ -34,6 +34,12 @@ extern "C" {
 #define ORVIK_FONT_DOUBLE_BYTE_DATA_START 0x50100UL
 /* Glyph offsets have 28 bits: every offset stays below this. */
 #define ORVIK_FONT_OFFSET_LIMIT 0x10000000UL
+/* Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (an odd length is
+ * followed by one zero byte, so every bitmap starts at an even offset). */
+#define ORVIK_FONT_ROW_BYTES(width) (((uint32_t)(width) + 1u) / 2u)
+#define ORVIK_FONT_BITMAP_BYTES(width, height) (ORVIK_FONT_ROW_BYTES(width) * (uint32_t)(height))
+#define ORVIK_FONT_STORED_BITMAP_BYTES(width, height) \
+    ((ORVIK_FONT_BITMAP_BYTES(width, height) + 1u) & ~(uint32_t)1u)
 
 /* Header fields, by byte offset. */
 #define ORVIK_FONT_MAGIC "KVRN_2" /* six bytes in the file, no terminator */

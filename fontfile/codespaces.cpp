@@ -1,7 +1,7 @@
 #include "fontfile/codespaces.h"
 
-#include "fontfile/encodings.h"
-#include "fontfile/fontformat.h"
+#include "format/encodings.h"
+#include "format/fontformat.h"
 #include "text/codeconversion.h"
 
 #include <vector>

@@ -1,12 +1,24 @@
 #include "fontfile/fontwriter.h"
 
-#include "fontfile/crc16.h"
 #include "fontfile/glyphstream.h"
-#include "fontfile/hexcode.h"
+#include "format/crc16.h"
+#include "format/hexcode.h"
 #include "render/fontrenderer.h"
 #include "text/characterkinds.h"
 
 namespace {
+
+// Whether the file's fields can hold the plan: every offset below 2^28, the length in 32
+// bits, the glyph count in 16. A plan of checkGeneration's accepted requests always fits.
+bool fitsFormat(const GenerationPlan &plan) {
+    for (const PlannedGlyph &glyph : plan.glyphs) {
+        if (glyph.offset < 0 || glyph.offset >= FontFormat::kOffsetLimit)
+            return false;
+    }
+    const qint64 lengthField = plan.fileLength() - FontFormat::kDataLengthOffset;
+    return lengthField >= 0 && lengthField <= FontFormat::kHighestDataLength &&
+           plan.glyphCount() <= FontFormat::kHighestGlyphCount;
+}
 
 QVector<int> unitsOf(const GenerationPlan &plan) {
     QVector<int> units;
@@ -112,15 +124,11 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
     return table;
 }
 
-GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
-                           const GenerationControl &control) {
-    return writeFont(plan, std::make_shared<FontRendererFactory>(prepareFont(render)), out,
-                     control);
-}
+namespace {
 
-GenerationResult writeFont(const GenerationPlan &plan,
-                           std::shared_ptr<const UnitRendererFactory> renderers, QIODevice &out,
-                           const GenerationControl &control) {
+GenerationResult writeFittingPlan(const GenerationPlan &plan,
+                                  std::shared_ptr<const UnitRendererFactory> renderers,
+                                  QIODevice &out, const GenerationControl &control) {
     GenerationResult result;
     FontFileOutput output(out, result);
     QByteArray header = encodeHeader(plan.header);
@@ -145,4 +153,22 @@ GenerationResult writeFont(const GenerationPlan &plan,
     result.dataLength = int(plan.fileLength() - FontFormat::kChecksumStart);
     result.checksum = checksum;
     return result;
+}
+
+} // namespace
+
+GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
+                           const GenerationControl &control) {
+    if (!fitsFormat(plan))
+        return refusedGeneration(GenerationRefusal::OffsetsBeyondFormat);
+    return writeFittingPlan(plan, std::make_shared<FontRendererFactory>(prepareFont(render)), out,
+                            control);
+}
+
+GenerationResult writeFont(const GenerationPlan &plan,
+                           std::shared_ptr<const UnitRendererFactory> renderers, QIODevice &out,
+                           const GenerationControl &control) {
+    if (!fitsFormat(plan))
+        return refusedGeneration(GenerationRefusal::OffsetsBeyondFormat);
+    return writeFittingPlan(plan, std::move(renderers), out, control);
 }

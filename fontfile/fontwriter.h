@@ -14,7 +14,9 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
 // Renders a plan's glyphs and writes its file to out, which must be open for writing and
 // seekable: the header and an empty table first, then each bitmap as it is rendered, then
 // the table and the checksum in place. So the file is never held whole in memory. The
-// result carries the glyph count, length, checksum and a report per bitmap.
+// result carries the glyph count, length, checksum and a report per bitmap. A plan the
+// file's fields cannot hold (an offset of 2^28 or more, a length beyond 32 bits) is refused
+// as OffsetsBeyondFormat before anything is rendered or written.
 GenerationResult writeFont(const GenerationPlan &plan, const RenderSettings &render, QIODevice &out,
                            const GenerationControl &control = {});
 

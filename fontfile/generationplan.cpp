@@ -1,8 +1,7 @@
 #include "fontfile/generationplan.h"
 
 #include "fontfile/codespaces.h"
-#include "fontfile/customset.h"
-#include "render/cellpacking.h"
+#include "format/customset.h"
 #include "render/glyphbitmap.h"
 #include "text/characterkinds.h"
 
@@ -16,7 +15,8 @@ GenerationPlan emptyPlan(const GenerationRequest &request, int entries, qint64 d
     GenerationPlan plan;
     plan.header = headerOf(request);
     plan.entries.resize(entries);
-    plan.bitmapLength = paddedBitmapLength(request.render.glyphWidth, request.render.glyphHeight);
+    plan.bitmapLength =
+        FontFormat::storedBitmapBytes(request.render.glyphWidth, request.render.glyphHeight);
     plan.dataStart = dataStart;
     return plan;
 }

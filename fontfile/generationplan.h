@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontfile/fontformat.h"
 #include "fontfile/generationrequest.h"
+#include "format/fontformat.h"
 
 #include <QList>
 #include <QVector>

@@ -1,10 +1,8 @@
 #include "fontfile/generationrefusal.h"
 
 #include "fontfile/codespaces.h"
-#include "fontfile/customset.h"
 #include "fontfile/generationrequest.h"
-#include "fontfile/generationsettings.h"
-#include "render/cellpacking.h"
+#include "format/customset.h"
 
 namespace {
 
@@ -32,14 +30,15 @@ bool offsetsFit(const GenerationRequest &request) {
     if (glyphs == 0)
         return true;
     const qint64 lastOffset =
-        dataStart(request) + qint64(glyphs - 1) * paddedBitmapLength(request.render.glyphWidth,
-                                                                     request.render.glyphHeight);
+        dataStart(request) +
+        qint64(glyphs - 1) *
+            FontFormat::storedBitmapBytes(request.render.glyphWidth, request.render.glyphHeight);
     return lastOffset < FontFormat::kOffsetLimit;
 }
 
 bool cellFitsHeader(const RenderSettings &render) {
-    return render.glyphWidth <= SettingLimits::kLargestStoredCellSide &&
-           render.glyphHeight <= SettingLimits::kLargestStoredCellSide;
+    return render.glyphWidth <= FontFormat::kLargestCellSide &&
+           render.glyphHeight <= FontFormat::kLargestCellSide;
 }
 
 } // namespace

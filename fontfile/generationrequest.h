@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontfile/encodings.h"
-#include "fontfile/fontformat.h"
+#include "format/encodings.h"
+#include "format/fontformat.h"
 #include "render/rendersettings.h"
 
 #include <QString>

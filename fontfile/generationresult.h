@@ -61,3 +61,11 @@ struct GenerationResult {
 
     bool ok() const { return status == GenerationStatus::Generated; }
 };
+
+// The result of a generation refused before anything was rendered or written.
+inline GenerationResult refusedGeneration(GenerationRefusal refusal) {
+    GenerationResult result;
+    result.status = GenerationStatus::Refused;
+    result.refusal = refusal;
+    return result;
+}

@@ -8,9 +8,9 @@
 // What the settings can hold: the window's controls and the command line accept the same.
 namespace SettingLimits {
 constexpr int kSmallestCellSide = 10;
+// One more than a header byte holds (FontFormat::kLargestCellSide): such a cell can be
+// previewed, not generated.
 constexpr int kLargestCellSide = 256;
-// A cell side is stored in one header byte: a larger cell can be previewed, not generated.
-constexpr int kLargestStoredCellSide = 255;
 constexpr double kLargestPointSize = 255.99;
 constexpr int kPointSizeDecimals = 2;
 } // namespace SettingLimits

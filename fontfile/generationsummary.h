@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fontfile/generationresult.h"
-#include "fontfile/hexcode.h"
+#include "format/hexcode.h"
 
 #include <QString>
 #include <QVector>

@@ -3,8 +3,8 @@
 
 #include "fontinput.h"
 
-#include "fontfile/fontreader.h"
-#include "fontfile/textcomposer.h"
+#include "format/fontreader.h"
+#include "format/textcomposer.h"
 
 #include <cstdlib>
 

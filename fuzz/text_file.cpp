@@ -1,6 +1,6 @@
 // Text file decoding and the collection of a custom set's members on arbitrary bytes.
 
-#include "fontfile/customset.h"
+#include "format/customset.h"
 #include "text/codeconversion.h"
 
 #include <cstdlib>

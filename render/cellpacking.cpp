@@ -1,20 +1,20 @@
 #include "render/cellpacking.h"
 
+#include "device/orvik_font.h"
 #include "render/cellpixels.h"
 
 #include <vector>
 
 int bitmapRowBytes(int glyphWidth) {
-    return (glyphWidth + 1) / 2;
+    return int(ORVIK_FONT_ROW_BYTES(glyphWidth));
 }
 
 int bitmapLength(int glyphWidth, int glyphHeight) {
-    return bitmapRowBytes(glyphWidth) * glyphHeight;
+    return int(ORVIK_FONT_BITMAP_BYTES(glyphWidth, glyphHeight));
 }
 
 int paddedBitmapLength(int glyphWidth, int glyphHeight) {
-    const int length = bitmapLength(glyphWidth, glyphHeight);
-    return length + length % 2;
+    return int(ORVIK_FONT_STORED_BITMAP_BYTES(glyphWidth, glyphHeight));
 }
 
 const quint8 *rgb16NibbleTable() {

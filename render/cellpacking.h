@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
-// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (even length).
+// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (even length), as the
+// format header defines them.
 int bitmapRowBytes(int glyphWidth);
 int bitmapLength(int glyphWidth, int glyphHeight);
 int paddedBitmapLength(int glyphWidth, int glyphHeight);

@@ -2,7 +2,7 @@
 
 // Runs the command line in this process, as the executable would, and keeps what it said.
 
-#include "cli/runcommandline.h"
+#include "cli/commandline.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "cli/clirun.h"
 #include "cli/commandline.h"
-#include "cli/generatecommand.h"
-#include "cli/guardedgeneration.h"
-#include "fontfile/fontbytes.h"
-#include "fontfile/outputfile.h"
+#include "cli/exitstatus.h"
+#include "cli/generate.h"
+#include "format/fontbytes.h"
+#include "format/outputfile.h"
 #include "render/defaultfont.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ private:
 namespace {
 
 // Every field of the options, so that a row shows all of what a command line sets.
-QString describe(const CliOptions &o) {
+QString describe(const GenerateOptions &o) {
     const auto optional = [](const std::optional<QString> &v) {
         return v ? QStringLiteral("'%1'").arg(*v) : QStringLiteral("-");
     };
@@ -154,9 +154,10 @@ void TestCommandLine::parsesOptions() {
     const Invocation parsed = parseInvocation(arguments);
     QCOMPARE(parsed.usageError, QString());
     QCOMPARE(int(parsed.action), int(Invocation::Action::Run));
-    const auto *generate = dynamic_cast<const GenerateCommand *>(parsed.command.get());
-    QVERIFY(generate);
-    QCOMPARE(describe(generate->values()), expected);
+    QCOMPARE(parsed.command->name, QStringLiteral("generate"));
+    GenerateOptions options;
+    QCOMPARE(readGenerateOptions(parsed.arguments, options), QString());
+    QCOMPARE(describe(options), expected);
 }
 
 void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {

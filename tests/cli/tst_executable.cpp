@@ -1,5 +1,5 @@
 #include "cli/clirun.h"
-#include "fontfile/fontbytes.h"
+#include "format/fontbytes.h"
 #include "render/defaultfont.h"
 
 #include <QDir>

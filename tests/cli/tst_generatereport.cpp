@@ -1,6 +1,6 @@
 #include "cli/clirun.h"
-#include "fontfile/fontbytes.h"
-#include "fontfile/fontreader.h"
+#include "format/fontbytes.h"
+#include "format/fontreader.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,9 @@
 #include "cli/clirun.h"
-#include "fontfile/damagedfiles.h"
-#include "fontfile/twolines.h"
+#include "fontfile/generatedfonts.h"
+#include "format/damagedfiles.h"
+#include "format/twolines.h"
 
-#include "fontfile/fontreader.h"
+#include "format/fontreader.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "cli/clirun.h"
-#include "fontfile/fontbytes.h"
+#include "format/fontbytes.h"
 #include "render/defaultfont.h"
 #include "support/fakedialogs.h"
 

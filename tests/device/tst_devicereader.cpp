@@ -1,13 +1,13 @@
 #include "rawprocess.h"
 
-#include "fontfile/damagedfiles.h"
 #include "fontfile/generatedfonts.h"
 #include "fontfile/roundtrip.h"
+#include "format/damagedfiles.h"
 
 #include "device/orvik_font.h"
-#include "fontfile/filewriter.h"
-#include "fontfile/fontreader.h"
-#include "fontfile/textcomposer.h"
+#include "format/filewriter.h"
+#include "format/fontreader.h"
+#include "format/textcomposer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

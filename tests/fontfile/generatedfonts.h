@@ -3,10 +3,10 @@
 // Font files generated for the reader's tests. Every file is made here, through the
 // generator's public entry, so that only this place follows a change of that entry.
 
-#include "fontbytes.h"
+#include "format/fontbytes.h"
 
-#include "fontfile/encodings.h"
-#include "fontfile/fontbuilder.h"
+#include "fontfile/generation.h"
+#include "format/encodings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,4 +43,21 @@ inline GenerationRequest requestFor(const FontRecipe &recipe) {
 // The file, or an empty array when the generator refused it.
 inline QByteArray generateFont(const FontRecipe &recipe) {
     return generateFontBytes(requestFor(recipe)).bytes;
+}
+
+// 12 x 12 cells at 9 points (12 pixels).
+inline FontRecipe twelvePixelRecipe(const QString &encoding,
+                                    const QString &customText = QString()) {
+    FontRecipe recipe;
+    recipe.encoding = encoding;
+    recipe.customText = customText;
+    recipe.width = 12;
+    recipe.height = 12;
+    recipe.pointSize = 9;
+    return recipe;
+}
+
+// The set the text is drawn from.
+inline FontRecipe twoLineSetRecipe() {
+    return twelvePixelRecipe(QStringLiteral("UNICODE"), QStringLiteral("Ab\u4E2D\u6587"));
 }

@@ -110,11 +110,7 @@ inline void addRoundTripRows() {
 }
 
 inline FontRecipe roundTripRecipe(const QString &encoding, const QString &customText) {
-    FontRecipe recipe;
-    recipe.encoding = encoding;
-    recipe.customText = customText;
+    FontRecipe recipe = twelvePixelRecipe(encoding, customText);
     recipe.width = 11;
-    recipe.height = 12;
-    recipe.pointSize = 9;
     return recipe;
 }

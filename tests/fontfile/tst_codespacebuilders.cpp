@@ -1,9 +1,9 @@
-#include "fontbytes.h"
+#include "format/fontbytes.h"
 
-#include "fontfile/codespacebuilders.h"
-#include "fontfile/encodings.h"
-#include "fontfile/fontformat.h"
+#include "fontfile/builders.h"
 #include "fontfile/glyphstream.h"
+#include "format/encodings.h"
+#include "format/fontformat.h"
 #include "render/singleglyph.h"
 #include "text/codeconversion.h"
 

@@ -1,10 +1,12 @@
 #include "generatedfonts.h"
 
-#include "fontfile/encodings.h"
-#include "fontfile/fontbuilder.h"
+#include "fontfile/fontwriter.h"
+#include "fontfile/generation.h"
 #include "fontfile/glyphstream.h"
-#include "fontfile/outputfile.h"
+#include "format/encodings.h"
+#include "format/outputfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -48,6 +50,8 @@ private slots:
     void streamedFileEqualsTheFileInMemory();
     void cancelledStreamLeavesTheOldFile();
     void generationsOnSharedPoolThreadsFinish();
+    void writerRefusesWhatTheFormatCannotHold_data();
+    void writerRefusesWhatTheFormatCannotHold();
 };
 
 void TestGenerationControl::cleanup() {
@@ -168,6 +172,50 @@ void TestGenerationControl::generationsOnSharedPoolThreadsFinish() {
     QVERIFY2(both, "the generations did not finish");
     QCOMPARE(results[0], expected);
     QCOMPARE(results[1], expected);
+}
+
+void TestGenerationControl::writerRefusesWhatTheFormatCannotHold_data() {
+    QTest::addColumn<qint64>("lastOffset"); // of the last bitmap; 0: as planned
+    QTest::addColumn<qint64>("dataStart");  // 0: as planned
+    QTest::addColumn<int>("glyphs");        // 0: as planned
+    QTest::addColumn<bool>("fits");
+    const qint64 limit = qint64(1) << 28;
+    QTest::newRow("as planned") << qint64(0) << qint64(0) << 0 << true;
+    QTest::newRow("last offset 2^28 - 2") << limit - 2 << qint64(0) << 0 << true;
+    QTest::newRow("last offset 2^28") << limit << qint64(0) << 0 << false;
+    QTest::newRow("length beyond 32 bits") << qint64(0) << (qint64(1) << 32) << 0 << false;
+    QTest::newRow("65,536 glyphs") << qint64(0) << qint64(0) << 65536 << false;
+}
+
+// A plan is written as it is: one the file's fields cannot hold is refused by the writer
+// itself, in every build, before anything is rendered or written.
+void TestGenerationControl::writerRefusesWhatTheFormatCannotHold() {
+    QFETCH(qint64, lastOffset);
+    QFETCH(qint64, dataStart);
+    QFETCH(int, glyphs);
+    QFETCH(bool, fits);
+    const GenerationRequest request = requestFor(QStringLiteral("ASCII"));
+    GenerationPlan plan = planGeneration(request);
+    if (lastOffset > 0)
+        plan.glyphs.last().offset = lastOffset;
+    if (dataStart > 0)
+        plan.dataStart = dataStart;
+    while (plan.glyphCount() < glyphs)
+        plan.glyphs.append(plan.glyphs.last());
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    int progressCalls = 0;
+    const GenerationResult result =
+        writeFont(plan, request.render, out, {[&](int, int) { ++progressCalls; }, nullptr});
+    if (fits) {
+        QVERIFY(result.ok());
+        return;
+    }
+    QCOMPARE(result.status, GenerationStatus::Refused);
+    QCOMPARE(result.refusal, GenerationRefusal::OffsetsBeyondFormat);
+    QCOMPARE(bytes, QByteArray());
+    QCOMPARE(progressCalls, 0);
 }
 
 QTEST_MAIN(TestGenerationControl)

@@ -1,6 +1,6 @@
-#include "fontfile/encodings.h"
 #include "fontfile/generationplan.h"
 #include "fontfile/generationrefusal.h"
+#include "format/encodings.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "fontbytes.h"
+#include "format/fontbytes.h"
 
-#include "fontfile/encodings.h"
-#include "fontfile/fontbuilder.h"
+#include "fontfile/generation.h"
 #include "fontfile/generationsummary.h"
+#include "format/encodings.h"
 
 #include <QtTest>
 

@@ -1,9 +1,8 @@
-#include "fontbytes.h"
-
-#include "fontfile/encodings.h"
-#include "fontfile/fontbuilder.h"
+#include "fontfile/generation.h"
 #include "fontfile/generationplan.h"
 #include "fontfile/glyphstream.h"
+#include "format/encodings.h"
+#include "format/fontbytes.h"
 #include "render/defaultfont.h"
 
 #include <QImage>

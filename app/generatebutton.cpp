@@ -1,0 +1,55 @@
+#include "app/mainwindow.h"
+
+#include "app/generationnotices.h"
+#include "app/generationrunner.h"
+#include "app/summarydetails.h"
+#include "app/ui_mainwindow.h"
+#include "dialogs/dialogs.h"
+#include "fontfile/generation.h"
+#include "format/outputfile.h"
+
+#include <QCheckBox>
+#include <QTextEdit>
+
+void MainWindow::on_creatFont_clicked() {
+    captureSettings();
+    if (!checkCustomEncoding())
+        return;
+    const Repertoire repertoire{ui->userDefinedBox->checkState() != Qt::Unchecked,
+                                ui->userDefinedText->toPlainText()};
+    // Refusals come before the file dialog, so the user is not asked for a name in vain.
+    const GenerationRefusal refusal = checkGeneration(requestFrom(settings, repertoire));
+    if (refusal != GenerationRefusal::None) {
+        showNotice(this, refusalNotice(refusal));
+        return;
+    }
+    const QString fileName =
+        Dialogs::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.bin"));
+    if (fileName.isEmpty())
+        return;
+    const Notice notice = generateInto(fileName, repertoire);
+    showNotice(this, notice.text, notice.details);
+}
+
+Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
+    const Notice writeError{noticeText(NoticeId::WriteFailed), QString()};
+    // Opened first, so a name that cannot be written is refused before anything is rendered.
+    OutputFile output(fileName);
+    if (!output.open().isEmpty())
+        return writeError;
+    settings.glyphFont = sizedGlyphFont(settings);
+    // The generation reads its own copy of the settings: the window stays live while it runs.
+    const GenerationRequest request = requestFrom(settings, repertoire);
+    const GenerationResult result = runWithProgress(this, [&](const GenerationControl &control) {
+        return generateFont(request, output.device(), control);
+    });
+    if (!result.ok())
+        return {noticeFor(result),
+                result.status == GenerationStatus::RenderFailed ? result.errorText : QString()};
+    if (!output.commit().isEmpty())
+        return writeError;
+    settings.glyphCount = result.glyphCount;
+    settings.dataLength = result.dataLength;
+    settings.checksum = result.checksum;
+    return {noticeFor(result), summaryDetails(summarizeGeneration(result))};
+}

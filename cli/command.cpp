@@ -1,0 +1,28 @@
+#include "cli/command.h"
+
+CommandArguments::CommandArguments(const QCommandLineParser &parser,
+                                   const QList<QCommandLineOption> &options)
+    : m_positional(parser.positionalArguments().mid(1)) {
+    for (const QCommandLineOption &option : options) {
+        if (!parser.isSet(option))
+            continue;
+        // Qt warns when a flag is asked for its value.
+        const QString value = option.valueName().isEmpty() ? QString() : parser.value(option);
+        for (const QString &name : option.names())
+            m_values.insert(name, value);
+    }
+}
+
+std::optional<QString> CommandArguments::optionalValue(const QString &name) const {
+    if (!isSet(name))
+        return std::nullopt;
+    return value(name);
+}
+
+CommandRun runOf(std::function<int(CommandStreams &)> run) {
+    return {QString(), std::move(run)};
+}
+
+CommandRun usageErrorOf(const QString &text) {
+    return {text, {}};
+}

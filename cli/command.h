@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+
+// Where a command writes: its results to out, its messages to err, one line each.
+struct CommandStreams {
+    QTextStream &out;
+    QTextStream &err;
+    bool errIsTerminal = false;
+};
+
+// What the command line gave one command: the values of its options, under each of their
+// names, and the arguments after the command's name.
+class CommandArguments {
+public:
+    CommandArguments() = default;
+    CommandArguments(const QCommandLineParser &parser, const QList<QCommandLineOption> &options);
+
+    bool isSet(const QString &name) const { return m_values.contains(name); }
+    // The option's value (the last one given); empty when it is not set or takes no value.
+    QString value(const QString &name) const { return m_values.value(name); }
+    std::optional<QString> optionalValue(const QString &name) const;
+    const QStringList &positional() const { return m_positional; }
+
+private:
+    QHash<QString, QString> m_values; // the options given
+    QStringList m_positional;
+};
+
+// What a command's arguments ask for: a run, or the usage error that stops it (exit status
+// 2) before any run.
+struct CommandRun {
+    QString usageError;
+    // Returns the exit status. Needs a QGuiApplication.
+    std::function<int(CommandStreams &)> run;
+};
+
+CommandRun runOf(std::function<int(CommandStreams &)> run);
+CommandRun usageErrorOf(const QString &text);
+
+// One command of orvik-font-cli: its name, help and options as data, and the run its
+// arguments make. Adding a command is adding one such value to the program's table.
+struct Command {
+    using Rows = QList<QPair<QString, QString>>; // name, description
+
+    QString name;
+    QString summary; // its line in the program's --help
+    // What follows the command's name in its usage line, such as "-o OUT.bin [options]".
+    QString usage;
+    QString description;
+    QList<QCommandLineOption> options; // besides --help
+    Rows arguments;                    // its positional arguments, for the help
+    // Takes the values; a value the command cannot use is a usage error. Needs no
+    // application object.
+    std::function<CommandRun(const CommandArguments &)> read;
+};

@@ -1,0 +1,249 @@
+#include "cli/generate.h"
+
+#include "cli/console.h"
+#include "cli/exitstatus.h"
+#include "cli/generateoutputs.h"
+#include "cli/generatewording.h"
+#include "fontfile/generation.h"
+#include "fontfile/generationsummary.h"
+#include "render/defaultfont.h"
+
+#include <optional>
+
+namespace {
+
+struct OptionNames {
+    QString output = QStringLiteral("output");
+    QString encoding = QStringLiteral("encoding");
+    QString cell = QStringLiteral("cell");
+    QString size = QStringLiteral("size");
+    QString dpi = QStringLiteral("dpi");
+    QString font = QStringLiteral("font");
+    QString style = QStringLiteral("style");
+    QString fontFile = QStringLiteral("font-file");
+    QString text = QStringLiteral("text");
+    QString textFile = QStringLiteral("text-file");
+    QString quiet = QStringLiteral("quiet");
+    QString report = QStringLiteral("report");
+    QString strict = QStringLiteral("strict");
+};
+
+const OptionNames names;
+
+QList<QCommandLineOption> options() {
+    return {
+        {{QStringLiteral("o"), names.output},
+         QStringLiteral("The font file to write."),
+         QStringLiteral("OUT.bin")},
+        {names.encoding, QStringLiteral("ASCII, GB2312, GBK, SJIS or UNICODE (default ASCII)."),
+         QStringLiteral("NAME")},
+        {names.cell, QStringLiteral("Glyph cell in pixels, 10 to 256 each (default 32x32)."),
+         QStringLiteral("WxH")},
+        {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
+         QStringLiteral("POINTS")},
+        {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
+         QStringLiteral("DPI")},
+        {names.font, QStringLiteral("Font family (default %1).").arg(defaultFontFamily()),
+         QStringLiteral("FAMILY")},
+        {names.style, QStringLiteral("Style name, such as Bold."), QStringLiteral("STYLE")},
+        {names.fontFile,
+         QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
+                        "--font names another."),
+         QStringLiteral("PATH")},
+        {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
+         QStringLiteral("TEXT")},
+        {names.textFile,
+         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
+         QStringLiteral("PATH")},
+        {names.quiet, QStringLiteral("Show no progress.")},
+        {names.report,
+         QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
+                        "drew it, advance, blank, clipped."),
+         QStringLiteral("FILE.csv")},
+        {names.strict,
+         QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
+                        "missing from every face, is blank or is clipped.")},
+    };
+}
+
+// The values that must fit the window's controls; the first that does not is the error.
+QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
+    if (arguments.isSet(names.encoding)) {
+        options.encodingName = arguments.value(names.encoding);
+        const QString error = checkEncodingName(options.encodingName);
+        if (!error.isEmpty())
+            return error;
+    }
+    if (arguments.isSet(names.cell)) {
+        const CellSizeValue cell = parseCellSize(arguments.value(names.cell));
+        if (!cell.error.isEmpty())
+            return cell.error;
+        options.cellWidth = cell.width;
+        options.cellHeight = cell.height;
+    }
+    if (arguments.isSet(names.size)) {
+        const PointSizeValue size = parsePointSize(arguments.value(names.size));
+        if (!size.error.isEmpty())
+            return size.error;
+        options.pointSize = size.points;
+    }
+    if (arguments.isSet(names.dpi)) {
+        const DotsPerInchValue dpi = parseDotsPerInch(arguments.value(names.dpi));
+        if (!dpi.error.isEmpty())
+            return dpi.error;
+        options.dotsPerInch = dpi.dotsPerInch;
+    }
+    return QString();
+}
+
+int cancelled(QTextStream &err) {
+    printErrorLine(err, QStringLiteral("cancelled"));
+    return interruptExitStatus();
+}
+
+// Streams the file into output, following SIGINT and SIGTERM, with a progress line when asked.
+GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
+                              bool showProgress) {
+    GenerationControl control;
+    control.cancel = &interruptRequested();
+    std::optional<ProgressLine> line;
+    if (showProgress) {
+        line.emplace(err);
+        control.progress = [&line](int done, int total) { line->update(done, total); };
+    }
+    GenerationResult result = generateFont(request, output, control);
+    if (line)
+        line->finish();
+    return result;
+}
+
+// Why a generation that was not refused failed; empty when it generated the file.
+QString failureOf(const GenerationResult &result, const QString &path) {
+    switch (result.status) {
+    case GenerationStatus::Refused:
+        return refusalMessage(result.refusal);
+    case GenerationStatus::WriteFailed:
+        return cannotWrite(path, result.errorText);
+    case GenerationStatus::OutOfMemory:
+        return QStringLiteral("out of memory");
+    case GenerationStatus::RenderFailed:
+        return result.errorText;
+    case GenerationStatus::Cancelled:
+    case GenerationStatus::Generated:
+        break;
+    }
+    return QString();
+}
+
+// What became of a generation: the exit status, the outputs put in place only after a
+// complete file that --strict accepts (and no stop asked for meanwhile), then the summary.
+int finish(const GenerationResult &result, GenerateOutputs &outputs, const GenerateOptions &options,
+           CommandStreams &streams) {
+    if (result.status == GenerationStatus::Cancelled)
+        return cancelled(streams.err);
+    const QString failure = failureOf(result, options.outputPath);
+    if (!failure.isEmpty())
+        return failWith(streams.err, failure);
+    if (interruptRequested())
+        return cancelled(streams.err);
+    const GenerationSummary summary = summarizeGeneration(result);
+    if (options.strict && summary.hasFaults())
+        return failWith(streams.err, strictRefusal(summary));
+    const QString commitError = outputs.commit(result);
+    if (!commitError.isEmpty())
+        return failWith(streams.err, commitError);
+    streams.out << summaryLine(options.outputPath, summary) << '\n';
+    streams.out.flush();
+    return ExitStatus::kSuccess;
+}
+
+// Builds the font file of the options through the same core call as the window and writes
+// it, with its report when asked. The summary line goes to out: it is the run's result, so a
+// script can keep it or drop it apart from the messages. Errors and the font warning go to
+// err, one line each; on a terminal without --quiet, so does a progress line.
+int generate(const GenerateOptions &options, CommandStreams &streams) {
+    const FontChoice font = chooseFont(options);
+    if (!font.error.isEmpty())
+        return failWith(streams.err, font.error);
+    const RepertoireChoice repertoire = chooseRepertoire(options);
+    if (!repertoire.error.isEmpty())
+        return failWith(streams.err, repertoire.error);
+    GenerationSettings settings = settingsFromOptions(options, font.font);
+    // As the window does before it builds: the font at the chosen point size.
+    settings.glyphFont = sizedGlyphFont(settings);
+    const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
+    const GenerationRefusal refusal = checkGeneration(request);
+    if (refusal != GenerationRefusal::None)
+        return failWith(streams.err, refusalMessage(refusal));
+    // Opened before rendering, so an output that cannot be written is refused at once.
+    GenerateOutputs outputs(options);
+    const QString openError = outputs.open();
+    if (!openError.isEmpty())
+        return failWith(streams.err, openError);
+    if (!font.warning.isEmpty())
+        printWarning(streams.err, font.warning);
+    const bool showProgress = streams.errIsTerminal && !options.quiet;
+    const GenerationResult result =
+        generateInto(request, outputs.font(), streams.err, showProgress);
+    return finish(result, outputs, options, streams);
+}
+
+// An output that is an input file (or a report that is the font) is refused before anything
+// is read, and Qt's messages during the run become at most one warning line.
+int runGenerate(const GenerateOptions &options, CommandStreams &streams) {
+    const QString sameFile = checkOutputPaths(options);
+    if (!sameFile.isEmpty())
+        return failWith(streams.err, sameFile);
+    const QtMessageCollector messages;
+    const int status = generate(options, streams);
+    const QString summary = messages.summary();
+    if (!summary.isEmpty())
+        printWarning(streams.err, summary);
+    return status;
+}
+
+} // namespace
+
+QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options) {
+    if (!arguments.positional().isEmpty())
+        return QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first());
+    options.outputPath = arguments.value(names.output);
+    if (options.outputPath.isEmpty())
+        return QStringLiteral("no output file given (use -o OUT.bin)");
+    const QString error = readBoundedValues(arguments, options);
+    if (!error.isEmpty())
+        return error;
+    if (arguments.isSet(names.text) && arguments.isSet(names.textFile))
+        return QStringLiteral("--text and --text-file cannot be used together");
+    options.fontFamily = arguments.value(names.font);
+    options.styleName = arguments.value(names.style);
+    options.fontFile = arguments.optionalValue(names.fontFile);
+    options.text = arguments.optionalValue(names.text);
+    options.textFile = arguments.optionalValue(names.textFile);
+    options.quiet = arguments.isSet(names.quiet);
+    options.reportPath = arguments.optionalValue(names.report);
+    if (options.reportPath && options.reportPath->isEmpty())
+        return QStringLiteral("--report needs a file name");
+    options.strict = arguments.isSet(names.strict);
+    return QString();
+}
+
+Command generateCommand() {
+    Command command;
+    command.name = QStringLiteral("generate");
+    command.summary =
+        QStringLiteral("Write a font file, as the window's \"Gerar Fonte\" writes it.");
+    command.usage = QStringLiteral("-o OUT.bin [options]");
+    command.description =
+        QStringLiteral("Writes a font file for an embedded display, byte for byte as the "
+                       "window's \"Gerar Fonte\" writes it with the same settings.");
+    command.options = options();
+    command.read = [](const CommandArguments &arguments) {
+        GenerateOptions values;
+        const QString error = readGenerateOptions(arguments, values);
+        if (!error.isEmpty())
+            return usageErrorOf(error);
+        return runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+    };
+    return command;
+}

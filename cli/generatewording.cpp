@@ -1,0 +1,89 @@
+#include "cli/generatewording.h"
+
+#include "fontfile/notices.h"
+
+#include <QStringList>
+
+namespace {
+
+QString reasonOf(GenerationRefusal refusal) {
+    switch (refusal) {
+    case GenerationRefusal::CustomSetInAscii:
+        return QStringLiteral("a custom set (--text, --text-file) needs an encoding other than "
+                              "ASCII");
+    case GenerationRefusal::CellTooLarge:
+        return QStringLiteral("a cell side of 256 does not fit the file's header; use at most "
+                              "255");
+    case GenerationRefusal::OffsetsBeyondFormat:
+        return QStringLiteral("the glyphs would need file offsets beyond 28 bits; use a smaller "
+                              "cell or repertoire");
+    case GenerationRefusal::None:
+        break;
+    }
+    return QStringLiteral("the font file cannot be generated");
+}
+
+QString quoted(const QString &family) {
+    return QStringLiteral("'%1'").arg(family);
+}
+
+// "('A' 60, 'B' 3, others 2)", or nothing when no fallback face drew a glyph.
+QString fallbackFaces(const GenerationSummary &summary) {
+    QStringList faces;
+    for (const FaceCount &face : summary.topFallbackFaces)
+        faces << QStringLiteral("%1 %2").arg(quoted(face.family)).arg(face.glyphs);
+    if (summary.fromOtherFallbackFaces > 0)
+        faces << QStringLiteral("others %1").arg(summary.fromOtherFallbackFaces);
+    return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faces.join(", "));
+}
+
+} // namespace
+
+QString refusalMessage(GenerationRefusal refusal) {
+    const QString notice = refusalNotice(refusal);
+    if (notice.isEmpty())
+        return reasonOf(refusal);
+    return QStringLiteral("%1 (%2)").arg(reasonOf(refusal), notice);
+}
+
+QString summaryLine(const QString &output, const GenerationSummary &summary) {
+    QString line = QStringLiteral("%1: %2 glyphs; %3 from %4, %5 from fallback faces%6, "
+                                  "%7 missing from every face, %8 blank, %9 clipped")
+                       .arg(output)
+                       .arg(summary.written)
+                       .arg(summary.fromChosenFace)
+                       .arg(quoted(summary.chosenFace))
+                       .arg(summary.fromFallbackFaces)
+                       .arg(fallbackFaces(summary))
+                       .arg(summary.missing)
+                       .arg(summary.blank)
+                       .arg(summary.clipped);
+    if (summary.noCharacter > 0)
+        line += QStringLiteral("; %1 codes that stand for no character").arg(summary.noCharacter);
+    if (summary.unindexed > 0)
+        line += QStringLiteral("; %1 not in the index (a later character took their code)")
+                    .arg(summary.unindexed);
+    return line;
+}
+
+QString strictRefusal(const GenerationSummary &summary) {
+    const struct {
+        int count;
+        const QVector<int> &examples;
+        const char *what;
+    } faults[] = {
+        {summary.fromFallbackFaces, summary.fallbackExamples, "from fallback faces"},
+        {summary.missing, summary.missingExamples, "missing from every face"},
+        {summary.blank, summary.blankExamples, "blank"},
+        {summary.clipped, summary.clippedExamples, "clipped"},
+    };
+    QStringList parts;
+    for (const auto &fault : faults) {
+        if (fault.count > 0) {
+            parts << QStringLiteral("%1 %2 (%3)")
+                         .arg(fault.count)
+                         .arg(QLatin1String(fault.what), exampleCodes(fault.examples, fault.count));
+        }
+    }
+    return QStringLiteral("--strict: %1; nothing written").arg(parts.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,394 @@
+#include "cli/readcommands.h"
+
+#include "cli/exitstatus.h"
+#include "cli/fontwords.h"
+#include "format/fontfileload.h"
+#include "format/hexcode.h"
+#include "format/outputfile.h"
+#include "format/textcomposer.h"
+#include "text/textfile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+// ---- What every reading command shares --------------------------------------------------
+
+Command::Rows fileArgument(const QString &description) {
+    return {{QStringLiteral("FILE"), description}};
+}
+
+// The one font file a reading command takes after its name, into path; the usage error when
+// there is none or more than one (empty when all is well).
+QString takeFontFileArgument(const QStringList &positional, QString &path) {
+    if (positional.isEmpty())
+        return QStringLiteral("no font file given");
+    if (positional.size() > 1)
+        return QStringLiteral("unexpected argument '%1'").arg(positional.at(1));
+    path = positional.first();
+    return QString();
+}
+
+// The font file read whole and parsed; when it cannot be read, the line that says why.
+struct FontInput {
+    std::optional<FontReader> font;
+    QString error;
+};
+
+FontInput readFontInput(const QString &path) {
+    const FontFileBytes file = loadFontFile(path);
+    FontInput input;
+    if (!file.ok())
+        input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
+    else
+        input.font.emplace(file.bytes);
+    return input;
+}
+
+// Each problem of the file as an error line on err, in the order of the file.
+void printProblems(QTextStream &err, const FontReader &font) {
+    for (const FontProblem &problem : font.problems())
+        printErrorLine(err, describeProblem(problem));
+}
+
+int validityStatus(const FontReader &font) {
+    return font.isValid() ? ExitStatus::kSuccess : ExitStatus::kFailure;
+}
+
+// ---- inspect -----------------------------------------------------------------------------
+
+const QString kJson = QStringLiteral("json");
+
+struct InspectValues {
+    QString path;
+    bool json = false;
+};
+
+int runInspect(const InspectValues &values, CommandStreams &streams) {
+    const FontInput input = readFontInput(values.path);
+    if (!input.font)
+        return failWith(streams.err, input.error);
+    const FontReader &font = *input.font;
+    if (values.json) {
+        streams.out
+            << QJsonDocument(inspectJson(values.path, font)).toJson(QJsonDocument::Indented);
+    } else {
+        streams.out << inspectText(values.path, font);
+        streams.out.flush();
+        printProblems(streams.err, font);
+    }
+    return validityStatus(font);
+}
+
+CommandRun readInspect(const CommandArguments &arguments) {
+    InspectValues values;
+    values.json = arguments.isSet(kJson);
+    const QString error = takeFontFileArgument(arguments.positional(), values.path);
+    if (!error.isEmpty())
+        return usageErrorOf(error);
+    return runOf([values](CommandStreams &streams) { return runInspect(values, streams); });
+}
+
+// ---- dump --------------------------------------------------------------------------------
+
+const QString kCode = QStringLiteral("code");
+
+struct DumpValues {
+    QString path;
+    qint64 code = 0;
+};
+
+// Decimal, or hexadecimal after 0x; nothing else (no sign, no octal, no spaces). The digits
+// are bounded so that the value fits; any code above 0xFFFF is outside every table anyway.
+bool parseCode(const QString &text, qint64 &code) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:0[xX]([0-9A-Fa-f]{1,8})|([0-9]{1,10}))$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    const bool hex = match.capturedLength(1) > 0;
+    code = (hex ? match.captured(1) : match.captured(2)).toLongLong(nullptr, hex ? 16 : 10);
+    return true;
+}
+
+QString entryLine(int code, const IndexEntry &entry) {
+    return QStringLiteral("code %1: advance %2, kind %3 (%4), offset %5\n")
+        .arg(hexCode(code))
+        .arg(entry.advance)
+        .arg(entry.kind)
+        .arg(entryKindName(entry.kind))
+        .arg(hexCode(entry.offset, 7));
+}
+
+// One line a row, one hexadecimal digit a pixel.
+QString cellLines(const QImage &levels) {
+    QString text;
+    for (int y = 0; y < levels.height(); ++y) {
+        const uchar *row = levels.constScanLine(y);
+        for (int x = 0; x < levels.width(); ++x)
+            text += QString::number(row[x], 16).toUpper();
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+int runDump(const DumpValues &values, CommandStreams &streams) {
+    const FontInput input = readFontInput(values.path);
+    if (!input.font)
+        return failWith(streams.err, input.error);
+    const FontReader &font = *input.font;
+    if (values.code >= font.entryCount()) {
+        printProblems(streams.err, font);
+        if (font.entryCount() == 0)
+            return ExitStatus::kFailure; // the problems say why there is no table
+        return failWith(streams.err,
+                        QStringLiteral("code %1 is not in the file's table (codes 0x0000 to %2)")
+                            .arg(hexCode(values.code), hexCode(font.entryCount() - 1)));
+    }
+    const int code = int(values.code);
+    streams.out << entryLine(code, font.entry(code));
+    const QImage levels = font.glyphLevels(code);
+    if (!levels.isNull())
+        streams.out << cellLines(levels);
+    streams.out.flush();
+    printProblems(streams.err, font);
+    return validityStatus(font);
+}
+
+CommandRun readDump(const CommandArguments &arguments) {
+    DumpValues values;
+    const QString error = takeFontFileArgument(arguments.positional(), values.path);
+    if (!error.isEmpty())
+        return usageErrorOf(error);
+    if (!arguments.isSet(kCode))
+        return usageErrorOf(QStringLiteral("no code given (use --code CODE)"));
+    const QString code = arguments.value(kCode);
+    if (!parseCode(code, values.code))
+        return usageErrorOf(QStringLiteral("invalid code '%1': expected a decimal number or 0x "
+                                           "and hexadecimal digits")
+                                .arg(code));
+    return runOf([values](CommandStreams &streams) { return runDump(values, streams); });
+}
+
+// ---- render ------------------------------------------------------------------------------
+
+struct RenderOptionNames {
+    QString output = QStringLiteral("output");
+    QString text = QStringLiteral("text");
+    QString textFile = QStringLiteral("text-file");
+    QString scale = QStringLiteral("scale");
+};
+
+const RenderOptionNames renderNames;
+
+// --scale takes a whole number in this range.
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 64;
+
+struct RenderValues {
+    QString path;
+    QString outputPath;
+    std::optional<QString> text;
+    std::optional<QString> textFile;
+    int scale = kSmallestScale;
+};
+
+QString scaleError(const QString &value) {
+    return QStringLiteral("invalid scale '%1': expected a whole number from %2 to %3")
+        .arg(value)
+        .arg(kSmallestScale)
+        .arg(kLargestScale);
+}
+
+QString tooLarge(qint64 width, qint64 height) {
+    return QStringLiteral("the image would be %1 x %2 pixels, more than the %3 pixels allowed")
+        .arg(width)
+        .arg(height)
+        .arg(kLargestComposedPixels);
+}
+
+// 'é' U+00E9; a character that would break the line or cannot be shown only by its number.
+QString describeCharacter(uint character) {
+    const QString number =
+        QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper(), 4, QLatin1Char('0'));
+    if (!QChar::isPrint(character) || QChar::isSpace(character))
+        return number;
+    return QStringLiteral("'%1' %2").arg(QString::fromUcs4(&character, 1), number);
+}
+
+QString missingWarning(const QList<uint> &missing) {
+    QStringList characters;
+    for (const uint character : missing)
+        characters << describeCharacter(character);
+    return QStringLiteral("%1 character(s) not in the font file, drawn as gaps: %2")
+        .arg(missing.size())
+        .arg(characters.join(QStringLiteral(", ")));
+}
+
+QString sameFileRefusal(const RenderValues &values) {
+    if (isSameFile(values.outputPath, values.path))
+        return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
+                              "replace it")
+            .arg(values.outputPath, values.path);
+    if (values.textFile && isSameFile(values.outputPath, *values.textFile))
+        return QStringLiteral("the output '%1' is the text file '%2'; writing the image would "
+                              "replace the text")
+            .arg(values.outputPath, *values.textFile);
+    return QString();
+}
+
+// The text to draw, or nothing after printing why it cannot be read.
+std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
+    if (values.text)
+        return values.text;
+    const TextFileResult file = readTextFile(*values.textFile);
+    if (file.ok())
+        return file.text;
+    printErrorLine(err, cannotReadTextFile(*values.textFile, file.reason));
+    return std::nullopt;
+}
+
+// Writes image as a PNG file, replacing an existing file only with a complete new one and
+// never when it is not a regular file. Returns why it failed (the system's words), or an
+// empty string; after a failure nothing at fileName has changed.
+QString writePngFile(const QString &fileName, const QImage &image) {
+    OutputFile file(fileName);
+    // Opened first, so that a name that cannot be written is refused before any encoding.
+    QString reason = file.open();
+    if (!reason.isEmpty())
+        return reason;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QStringLiteral("the image could not be encoded as PNG");
+    reason = file.write(png);
+    if (reason.isEmpty())
+        reason = file.commit();
+    return reason;
+}
+
+int runRender(const RenderValues &values, CommandStreams &streams) {
+    const QString sameFile = sameFileRefusal(values);
+    if (!sameFile.isEmpty())
+        return failWith(streams.err, sameFile);
+    const FontInput input = readFontInput(values.path);
+    if (!input.font)
+        return failWith(streams.err, input.error);
+    const FontReader &font = *input.font;
+    if (!font.isValid()) {
+        printProblems(streams.err, font);
+        return ExitStatus::kFailure;
+    }
+    const std::optional<QString> text = readText(values, streams.err);
+    if (!text)
+        return ExitStatus::kFailure;
+
+    const ComposedText composed = composeText(font, *text);
+    if (composed.tooLarge())
+        return failWith(streams.err,
+                        QStringLiteral("the text's image would have more than %1 pixels")
+                            .arg(kLargestComposedPixels));
+    const QImage image = grayImage(composed.levels, values.scale);
+    if (image.isNull())
+        return failWith(streams.err, tooLarge(qint64(composed.levels.width()) * values.scale,
+                                              qint64(composed.levels.height()) * values.scale));
+    const QString writeError = writePngFile(values.outputPath, image);
+    if (!writeError.isEmpty())
+        return failWith(streams.err, cannotWrite(values.outputPath, writeError));
+    if (!composed.missing.isEmpty())
+        printWarning(streams.err, missingWarning(composed.missing));
+    return ExitStatus::kSuccess;
+}
+
+CommandRun readRender(const CommandArguments &arguments) {
+    RenderValues values;
+    const QString error = takeFontFileArgument(arguments.positional(), values.path);
+    if (!error.isEmpty())
+        return usageErrorOf(error);
+    values.outputPath = arguments.value(renderNames.output);
+    if (values.outputPath.isEmpty())
+        return usageErrorOf(QStringLiteral("no output file given (use -o OUT.png)"));
+    if (arguments.isSet(renderNames.text) == arguments.isSet(renderNames.textFile))
+        return usageErrorOf(
+            QStringLiteral("give the text to draw with either --text or --text-file"));
+    values.text = arguments.optionalValue(renderNames.text);
+    values.textFile = arguments.optionalValue(renderNames.textFile);
+    if (arguments.isSet(renderNames.scale)) {
+        bool ok = false;
+        values.scale = arguments.value(renderNames.scale).toInt(&ok);
+        if (!ok || values.scale < kSmallestScale || values.scale > kLargestScale)
+            return usageErrorOf(scaleError(arguments.value(renderNames.scale)));
+    }
+    return runOf([values](CommandStreams &streams) { return runRender(values, streams); });
+}
+
+} // namespace
+
+Command inspectCommand() {
+    Command command;
+    command.name = QStringLiteral("inspect");
+    command.summary = QStringLiteral("Check a font file and describe its header and entries.");
+    command.usage = QStringLiteral("FILE [--json]");
+    command.description =
+        QStringLiteral("Checks a font file: its header in words, the number of entries of "
+                       "each kind, and one line on stderr for each problem (exit status 1). "
+                       "With --json the same is one JSON object on stdout, the problems "
+                       "included, and stderr is left for a file that cannot be read.");
+    command.options = {{kJson, QStringLiteral("Print one JSON object instead of lines.")}};
+    command.arguments = fileArgument(QStringLiteral("The font file to check."));
+    command.read = readInspect;
+    return command;
+}
+
+Command dumpCommand() {
+    Command command;
+    command.name = QStringLiteral("dump");
+    command.summary = QStringLiteral("Show one code's index entry and its glyph's levels.");
+    command.usage = QStringLiteral("FILE --code CODE");
+    command.description =
+        QStringLiteral("Shows the index entry of one code (advance, kind and offset) and, "
+                       "for a glyph, its cell as one line a row of one hexadecimal digit a "
+                       "pixel, the stored level 0 to F. A damaged file is shown as far as "
+                       "it can be read, with one line on stderr for each problem (exit "
+                       "status 1).");
+    command.options = {
+        {kCode, QStringLiteral("The code: decimal, or hexadecimal after 0x (such as 0xD6D0)."),
+         QStringLiteral("CODE")}};
+    command.arguments = fileArgument(QStringLiteral("The font file to read."));
+    command.read = readDump;
+    return command;
+}
+
+Command renderCommand() {
+    Command command;
+    command.name = QStringLiteral("render");
+    command.summary =
+        QStringLiteral("Draw a text from a font file into a PNG, as a display draws it.");
+    command.usage = QStringLiteral("FILE (--text TEXT | --text-file PATH) -o OUT.png [--scale N]");
+    command.description = QStringLiteral(
+        "Draws a text from a font file exactly as a display draws it: a line feed starts a new "
+        "line one cell lower, a carriage return is skipped, and a character without a glyph "
+        "or space in the file leaves a gap of half a cell and is named in one warning line. "
+        "White ink on black, each level 0 to 15 as gray level x 17. A font file with problems "
+        "is refused, one line each (exit status 1), as a display would refuse it.");
+    command.options = {
+        {{QStringLiteral("o"), renderNames.output},
+         QStringLiteral("The PNG image to write."),
+         QStringLiteral("OUT.png")},
+        {renderNames.text, QStringLiteral("The text to draw."), QStringLiteral("TEXT")},
+        {renderNames.textFile,
+         QStringLiteral("The text to draw, from a text file (UTF-8 when valid, else GBK)."),
+         QStringLiteral("PATH")},
+        {renderNames.scale,
+         QStringLiteral("Repeat each pixel N times each way, %1 to %2 (default 1).")
+             .arg(kSmallestScale)
+             .arg(kLargestScale),
+         QStringLiteral("N")},
+    };
+    command.arguments = fileArgument(QStringLiteral("The font file to draw with."));
+    command.read = readRender;
+    return command;
+}
