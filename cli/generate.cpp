@@ -26,6 +26,8 @@ struct OptionNames {
     QString quiet = QStringLiteral("quiet");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
+    QString threads = QStringLiteral("threads");
+    QString verbose = QStringLiteral("verbose");
 };
 
 const OptionNames names;
@@ -63,6 +65,13 @@ QList<QCommandLineOption> options() {
         {names.strict,
          QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
                         "missing from every face, is blank or is clipped.")},
+        {names.threads,
+         QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
+                        "the file is the same."),
+         QStringLiteral("N")},
+        {names.verbose,
+         QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
+                        "if not, why.")},
     };
 }
 
@@ -93,6 +102,12 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
             return dpi.error;
         options.dotsPerInch = dpi.dotsPerInch;
     }
+    if (arguments.isSet(names.threads)) {
+        const ThreadCountValue threads = parseThreadCount(arguments.value(names.threads));
+        if (!threads.error.isEmpty())
+            return threads.error;
+        options.threads = threads.threads;
+    }
     return QString();
 }
 
@@ -101,11 +116,13 @@ int cancelled(QTextStream &err) {
     return interruptExitStatus();
 }
 
-// Streams the file into output, following SIGINT and SIGTERM, with a progress line when asked.
+// Streams the file into output on the threads asked for, following SIGINT and SIGTERM, with a
+// progress line when asked.
 GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
-                              bool showProgress) {
+                              bool showProgress, int threads) {
     GenerationControl control;
     control.cancel = &interruptRequested();
+    control.threads = threads;
     std::optional<ProgressLine> line;
     if (showProgress) {
         line.emplace(err);
@@ -184,7 +201,11 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;
     const GenerationResult result =
-        generateInto(request, outputs.font(), streams.err, showProgress);
+        generateInto(request, outputs.font(), streams.err, showProgress, options.threads);
+    if (options.verbose) {
+        for (const FaceReport &face : result.faces)
+            printErrorLine(streams.err, faceLine(face));
+    }
     return finish(result, outputs, options, streams);
 }
 
@@ -225,6 +246,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.verbose = arguments.isSet(names.verbose);
     return QString();
 }
 

@@ -20,6 +20,7 @@ using SettingLimits::kPointSizeDecimals;
 using SettingLimits::kSmallestCellSide;
 constexpr int kLowestDotsPerInch = 1;
 constexpr int kHighestDotsPerInch = 2400;
+constexpr int kMostRenderThreads = 256;
 
 bool isCellSide(int side) {
     return side >= kSmallestCellSide && side <= kLargestCellSide;
@@ -104,6 +105,16 @@ DotsPerInchValue parseDotsPerInch(const QString &text) {
                    .arg(text)
                    .arg(kLowestDotsPerInch)
                    .arg(kHighestDotsPerInch)};
+}
+
+ThreadCountValue parseThreadCount(const QString &text) {
+    bool ok = false;
+    const int threads = text.toInt(&ok);
+    if (ok && threads >= 1 && threads <= kMostRenderThreads)
+        return {threads, QString()};
+    return {0, QStringLiteral("invalid thread count '%1': expected a whole number from 1 to %2")
+                   .arg(text)
+                   .arg(kMostRenderThreads)};
 }
 
 QString checkEncodingName(const QString &name) {

@@ -33,6 +33,8 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    int threads = 0;      // render threads; 0: every core
+    bool verbose = false; // which faces were drawn directly, and why not
 };
 
 struct CellSizeValue {
@@ -58,6 +60,14 @@ struct DotsPerInchValue {
 };
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
+
+struct ThreadCountValue {
+    int threads = 0;
+    QString error;
+};
+
+// A whole number of render threads, 1 to 256.
+ThreadCountValue parseThreadCount(const QString &text);
 
 // Empty when name is one of the encoding box's items (exact, case-sensitive).
 QString checkEncodingName(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "fontfile/generationrefusal.h"
 #include "fontfile/generationsummary.h"
+#include "render/facereport.h"
 
 #include <QString>
 
@@ -17,3 +18,7 @@ QString summaryLine(const QString &output, const GenerationSummary &summary);
 
 // Why --strict refuses a generation: how many glyphs of each fault, with a few codes each.
 QString strictRefusal(const GenerationSummary &summary);
+
+// The line --verbose prints for a face the glyphs were drawn with: which face of which file,
+// and whether FreeType draws its lone glyphs directly or, if not, why Qt draws them.
+QString faceLine(const FaceReport &face);

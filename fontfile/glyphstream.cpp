@@ -198,7 +198,9 @@ struct GlyphStream::State {
 
 GlyphStream::GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
                          const GenerationControl &control) {
-    const int threads = qMax(1, qMin(renderThreadCount(), units.size()));
+    const int wanted =
+        control.threads > 0 && fontsDrawInThreads() ? control.threads : renderThreadCount();
+    const int threads = qMax(1, qMin(wanted, units.size()));
     m_state = std::make_shared<State>(std::move(renderers), std::move(units), control, threads);
     // Without threads that may draw fonts, the reader renders everything in order itself.
     m_readerRenders = !fontsDrawInThreads() ? Reader::InOrder
@@ -269,4 +271,8 @@ GlyphBitmap GlyphStream::next() {
 
 QString GlyphStream::chosenFamily() const {
     return m_state->renderers->chosenFamily();
+}
+
+QVector<FaceReport> GlyphStream::faceReports() const {
+    return m_state->renderers->faceReports();
 }

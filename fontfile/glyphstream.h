@@ -39,6 +39,8 @@ public:
 
     // The family the font resolved to, as the glyphs' diagnostics name it.
     QString chosenFamily() const;
+    // The faces drawn with so far.
+    QVector<FaceReport> faceReports() const;
 
     struct State;
 

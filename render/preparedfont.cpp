@@ -43,16 +43,27 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, 
     prepared->chosenFaceMaps = unitsMappedBy(probe.chosenFace());
     if (path == RenderPath::QtOnly) {
         prepared->chosenFace.reason = QStringLiteral("Qt's path was asked for");
-        return prepared;
+    } else {
+        QtPainter qt(settings);
+        prepared->chosenFace =
+            calibrateFace(qt, probe.chosenFace(), probe.baseline(), prepared->font);
     }
-    QtPainter qt(settings);
-    prepared->chosenFace = calibrateFace(qt, probe.chosenFace(), probe.baseline(), prepared->font);
-    // A font Qt draws synthesised or without antialiasing fails every face's calibration.
-    if (prepared->chosenFace.face)
-        prepared->fallbackFaces = std::make_shared<FallbackFaces>();
+    prepared->calibratesFallbackFaces = prepared->chosenFace.face != nullptr;
+    FaceReport &chosen = prepared->chosenReport;
+    chosen.family = prepared->chosenFamily;
+    chosen.style = probe.chosenFace().styleName();
+    chosen.chosen = true;
+    chosen.direct = prepared->chosenFace.face != nullptr;
+    chosen.reason = prepared->chosenFace.reason;
+    if (chosen.direct)
+        chosen.identity = prepared->chosenFace.face->identity;
     return prepared;
 }
 
 bool usesDirectPath(const PreparedFont &font) {
     return font.chosenFace.face != nullptr;
+}
+
+QVector<FaceReport> faceReports(const PreparedFont &font) {
+    return QVector<FaceReport>{font.chosenReport} + font.fallbackFaces->met();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "render/facereport.h"
 #include "render/glyphbitmap.h"
 
 #include <QString>
+#include <QVector>
 #include <memory>
 
 // Renders UTF-16 units into glyphs as a font file stores them, for one thread: made on the
@@ -31,4 +33,8 @@ public:
 
     // The family the font resolved to, as the glyphs' diagnostics name it.
     virtual QString chosenFamily() const = 0;
+
+    // The faces drawn with so far, and whether the direct path draws each; none known by
+    // default.
+    virtual QVector<FaceReport> faceReports() const { return {}; }
 };
