@@ -98,7 +98,12 @@ struct GlyphStream::State {
     QVector<int> anyOrder; // indexes of the units any thread draws
 
     QMutex mutex;
-    QWaitCondition changed;
+    // Each waiter is woken only by what it waits for: the reader by its next glyph (or the
+    // stream's end), a renderer by the window moving on. Waking every thread for every glyph
+    // cost a tenth of a generation's CPU in switches between threads.
+    QWaitCondition glyphStored; // the reader's
+    QWaitCondition windowMoved; // the renderers'
+    int renderersWaiting = 0;
     std::vector<std::optional<GlyphBitmap>> window;
     int nextInOrder = 0;  // into inOrder
     int nextAnyOrder = 0; // into anyOrder
@@ -152,16 +157,20 @@ struct GlyphStream::State {
         }
         mutex.lock();
         window[size_t(index % capacity)] = std::move(glyph);
-        changed.wakeAll();
+        if (index == read)
+            glyphStored.wakeAll();
     }
 
     void renderUntilDone(UnitRenderer &renderer, bool ordered) {
         QMutexLocker lock(&mutex);
         while (!stopped() && (ordered ? anyLeft() : anyOrderLeft())) {
-            if (const std::optional<int> index = ordered ? claimInOrder() : claimAnyOrder())
+            if (const std::optional<int> index = ordered ? claimInOrder() : claimAnyOrder()) {
                 renderInto(renderer, *index);
-            else
-                changed.wait(&mutex);
+            } else {
+                ++renderersWaiting;
+                windowMoved.wait(&mutex);
+                --renderersWaiting;
+            }
         }
     }
 
@@ -179,7 +188,7 @@ struct GlyphStream::State {
         if (error && !failure)
             failure = error;
         --renderersRunning;
-        changed.wakeAll();
+        glyphStored.wakeAll();
     }
 
     void run(bool ordered) {
@@ -219,10 +228,10 @@ GlyphStream::~GlyphStream() {
     {
         QMutexLocker lock(&m_state->mutex);
         m_state->stopping = true;
-        m_state->changed.wakeAll();
+        m_state->windowMoved.wakeAll();
         // Helpers still queued behind other work find the stream stopped when they start.
         while (m_state->renderersRunning > 0)
-            m_state->changed.wait(&m_state->mutex);
+            m_state->glyphStored.wait(&m_state->mutex);
     }
     if (m_orderedRenderer)
         m_orderedRenderer->wait();
@@ -254,14 +263,15 @@ GlyphBitmap GlyphStream::next() {
                     m_renderer = state.renderers->makeRenderer();
                 state.renderInto(*m_renderer, *index);
             } else {
-                state.changed.wait(&state.mutex);
+                state.glyphStored.wait(&state.mutex);
             }
         }
         if (state.failure)
             std::rethrow_exception(state.failure);
         glyph.swap(slot);
         state.read = ++m_position;
-        state.changed.wakeAll();
+        if (state.renderersWaiting > 0)
+            state.windowMoved.wakeAll();
     }
     const ProgressCallback &progress = state.control.progress;
     if (progress && (m_position % kProgressStep == 0 || m_position == state.units.size()))
