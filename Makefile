@@ -15,7 +15,8 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	xvfb xdotool python3 python3-xlib \
-	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev
+	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
+	unicode-data
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -81,17 +82,14 @@ bench-check: build
 	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans-Bold.ttf --style Bold --cell 255x40 --size 30 && \
 	./bench_directcheck --font-file /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 
+# `make install` records what it wrote in INSTALL_RECORD (with DESTDIR), and `make uninstall`
+# removes exactly that: see cmake/install.sh and cmake/uninstall.sh.
+INSTALL_RECORD ?= $(BUILD_DIR)/installed-files.txt
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" sh cmake/install.sh "$(BUILD_DIR)" "$(PREFIX)" "$(INSTALL_RECORD)"
 
-# Removes what the last install from this build wrote (CMake lists it, without DESTDIR: give
-# the same DESTDIR again), then the programs' private library folder once it is empty.
 uninstall:
-	@manifest=$(BUILD_DIR)/install_manifest.txt; \
-	[ -f "$$manifest" ] || { echo "Nothing to uninstall: no $$manifest (run make install first)."; exit 1; }; \
-	sed 's|^|$(DESTDIR)|' "$$manifest" | xargs -r -d '\n' rm -fv || exit 1; \
-	sed -n 's|^\(.*\)/liborvik_[^/]*$$|$(DESTDIR)\1|p' "$$manifest" | sort -u | \
-		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty 2>/dev/null || true
+	@sh cmake/uninstall.sh "$(INSTALL_RECORD)"
 
 # A Debian package of the same tree under /usr, written to $(BUILD_DIR).
 package: build

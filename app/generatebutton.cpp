@@ -28,11 +28,14 @@ void MainWindow::on_creatFont_clicked() {
     if (fileName.isEmpty())
         return;
     const Notice notice = generateInto(fileName, repertoire);
-    showNotice(this, notice.text, notice.details);
+    if (notice.generated)
+        offerRecipe(notice, fileName, repertoire);
+    else
+        showNotice(this, notice.text, notice.details);
 }
 
 Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
-    const Notice writeError{noticeText(NoticeId::WriteFailed), QString()};
+    const Notice writeError{noticeText(NoticeId::WriteFailed), QString(), false};
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
     if (!output.open().isEmpty())
@@ -45,11 +48,12 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
     });
     if (!result.ok())
         return {noticeFor(result),
-                result.status == GenerationStatus::RenderFailed ? result.errorText : QString()};
+                result.status == GenerationStatus::RenderFailed ? result.errorText : QString(),
+                false};
     if (!output.commit().isEmpty())
         return writeError;
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;
-    return {noticeFor(result), summaryDetails(summarizeGeneration(result))};
+    return {noticeFor(result), summaryDetails(summarizeGeneration(result)), true};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commandrecipe.h"
 #include "app/generationnotices.h"
 #include "fontfile/generationsettings.h"
 
@@ -35,12 +36,22 @@ private slots:
     void on_openFile_clicked();
     void on_saveFile_clicked();
     void on_addChar_clicked();
+    void on_charSet_activated(int index);
     void insertChar(int index);
     void on_fontSize_valueChanged(double);
 
 private:
     // Builds the font file and writes it; returns the notice to show.
     Notice generateInto(const QString &fileName, const Repertoire &repertoire);
+    // The settings of the file just written as the command line's: its folder is the one the
+    // command line runs in.
+    RecipeSettings recipeSettings(const QString &fileName, const Repertoire &repertoire) const;
+    // "Gerado!" with the command line that makes the same file at the end of its details, and
+    // a button that copies it (saving first the custom text it reads, when it reads one).
+    void offerRecipe(const Notice &notice, const QString &fileName, const Repertoire &repertoire);
+    // Asks where to save the custom text, proposing a name, and saves it as UTF-8; the path
+    // saved, or an empty string when the user cancelled or it could not be written (said).
+    QString saveTextForRecipe(const QString &fontFileName, const QString &proposed);
 
     Ui_MainWindow *ui;
     GenerationSettings settings;

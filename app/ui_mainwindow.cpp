@@ -2,13 +2,16 @@
 
 #include "fontfile/generationsettings.h"
 #include "format/encodings.h"
+#include "text/charactersets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -63,6 +66,42 @@ QSpinBox *makeCellSizeBox(QWidget *parent, const char *name) {
 
 QString tr(const char *text) {
     return QCoreApplication::translate("MainWindow", text);
+}
+
+// What each named set is, in the window's words.
+QString charSetWords(const QString &name) {
+    static const QHash<QString, const char *> words = {
+        {QStringLiteral("gb2312-1"),
+         QT_TRANSLATE_NOOP("MainWindow", "GB2312 nivel 1, hanzi comuns")},
+        {QStringLiteral("gb2312-2"), QT_TRANSLATE_NOOP("MainWindow", "GB2312 nivel 2")},
+        {QStringLiteral("tgh-1"),
+         QT_TRANSLATE_NOOP("MainWindow", "Tabela geral de 2013, nivel 1, comuns")},
+        {QStringLiteral("tgh-2"), QT_TRANSLATE_NOOP("MainWindow", "Tabela geral de 2013, nivel 2")},
+        {QStringLiteral("tgh-3"), QT_TRANSLATE_NOOP("MainWindow", "Tabela geral de 2013, nivel 3")},
+        {QStringLiteral("jis-1"), QT_TRANSLATE_NOOP("MainWindow", "JIS X 0208 nivel 1, kanji")},
+        {QStringLiteral("jis-2"), QT_TRANSLATE_NOOP("MainWindow", "JIS X 0208 nivel 2, kanji")},
+        {QStringLiteral("ascii"), QT_TRANSLATE_NOOP("MainWindow", "ASCII imprimivel")},
+        {QStringLiteral("cjk-punct"), QT_TRANSLATE_NOOP("MainWindow", "Pontuacao CJK")},
+        {QStringLiteral("fullwidth"), QT_TRANSLATE_NOOP("MainWindow", "ASCII de largura plena")},
+        {QStringLiteral("kana"), QT_TRANSLATE_NOOP("MainWindow", "Hiragana e katakana")},
+    };
+    const char *text = words.value(name);
+    return text ? tr(text) : name;
+}
+
+// "Conjunto", then each named set: its name, what it is and its number of characters. Each
+// item carries the set's name: the window never reads the displayed text back.
+void fillCharSetItems(QComboBox *box) {
+    box->clear();
+    box->addItem(tr("Conjunto"));
+    for (const QString &name : characterSetNames()) {
+        const CharacterSet set = characterSet(name);
+        box->addItem(QStringLiteral("%1: %2 (%3)").arg(name, charSetWords(name)).arg(set.size()),
+                     name);
+    }
+    box->setToolTip(tr("Acrescenta ao texto custom os caracteres de um conjunto"));
+    // The list shows the items whole, wider than the closed box.
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 8);
 }
 
 } // namespace
@@ -166,6 +205,11 @@ void Ui_MainWindow::setupCustomTextGroup() {
     horizontalLayoutWidget = make<QWidget>(groupBox_5, "horizontalLayoutWidget");
     horizontalLayoutWidget->setGeometry(QRect(10, 40, 441, 51));
     horizontalLayout = makeLayout<QHBoxLayout>(horizontalLayoutWidget, "horizontalLayout");
+    // Appends a named set's characters to the text; it shows "Conjunto" between choices.
+    charSet = make<QComboBox>(horizontalLayoutWidget, "charSet");
+    charSet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    charSet->setMinimumContentsLength(9);
+    horizontalLayout->addWidget(charSet);
     buttonSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(buttonSpacer);
     for (auto [button, name] : {std::pair{&addChar, "addChar"}, std::pair{&openFile, "openFile"},
@@ -230,6 +274,7 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     userDefinedBox->setText(tr("Texto Custom"));
     groupBox_4->setTitle(tr("Visualizar"));
     groupBox_5->setTitle(tr("Config. Texto"));
+    fillCharSetItems(charSet);
     addChar->setText(tr("Add"));
     openFile->setText(tr("Abrir Arq."));
     saveFile->setText(tr("Salvar Arquivo"));

@@ -46,6 +46,7 @@ public:
     QTextEdit *userDefinedText;
     QWidget *horizontalLayoutWidget;
     QHBoxLayout *horizontalLayout;
+    QComboBox *charSet;
     QSpacerItem *buttonSpacer;
     QPushButton *addChar;
     QPushButton *openFile;

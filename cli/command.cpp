@@ -7,10 +7,16 @@ CommandArguments::CommandArguments(const QCommandLineParser &parser,
         if (!parser.isSet(option))
             continue;
         // Qt warns when a flag is asked for its value.
-        const QString value = option.valueName().isEmpty() ? QString() : parser.value(option);
+        const QStringList values =
+            option.valueName().isEmpty() ? QStringList() : parser.values(option);
         for (const QString &name : option.names())
-            m_values.insert(name, value);
+            m_values.insert(name, values);
     }
+}
+
+QString CommandArguments::value(const QString &name) const {
+    const QStringList values = m_values.value(name);
+    return values.isEmpty() ? QString() : values.last();
 }
 
 std::optional<QString> CommandArguments::optionalValue(const QString &name) const {

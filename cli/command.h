@@ -27,12 +27,14 @@ public:
 
     bool isSet(const QString &name) const { return m_values.contains(name); }
     // The option's value (the last one given); empty when it is not set or takes no value.
-    QString value(const QString &name) const { return m_values.value(name); }
+    QString value(const QString &name) const;
+    // Every value of an option that may be given more than once, in the order given.
+    QStringList values(const QString &name) const { return m_values.value(name); }
     std::optional<QString> optionalValue(const QString &name) const;
     const QStringList &positional() const { return m_positional; }
 
 private:
-    QHash<QString, QString> m_values; // the options given
+    QHash<QString, QStringList> m_values; // the options given
     QStringList m_positional;
 };
 

@@ -1,9 +1,11 @@
 #include "cli/commandline.h"
 
+#include "cli/closestname.h"
 #include "cli/exitstatus.h"
 #include "cli/fonts.h"
 #include "cli/generate.h"
 #include "cli/readcommands.h"
+#include "cli/sets.h"
 
 #include <QCommandLineParser>
 
@@ -54,15 +56,48 @@ std::optional<Command> findCommand(const QString &name) {
     return std::nullopt;
 }
 
+// The first of the words that names a command.
+std::optional<Command> commandAmong(const QStringList &words) {
+    for (const QString &word : words) {
+        if (std::optional<Command> command = findCommand(word))
+            return command;
+    }
+    return std::nullopt;
+}
+
+QStringList longNames(const QList<QCommandLineOption> &options) {
+    QStringList names;
+    for (const QCommandLineOption &option : options) {
+        for (const QString &name : option.names()) {
+            if (name.size() > 1)
+                names << name;
+        }
+    }
+    return names;
+}
+
+// "; did you mean --encoding?" when the first option the parser did not know is a slip of
+// one of the options.
+QString optionSuggestion(const QCommandLineParser &parser,
+                         const QList<QCommandLineOption> &options) {
+    const QStringList unknown = parser.unknownOptionNames();
+    const QString name =
+        unknown.isEmpty() ? QString() : closestName(unknown.first(), longNames(options));
+    return name.isEmpty() ? QString() : QStringLiteral("; did you mean --%1?").arg(name);
+}
+
 // The command's own parse: an option of another command is refused here.
 void readForCommand(Invocation &invocation, const QStringList &arguments) {
     const Command &command = *invocation.command;
+    const QList<QCommandLineOption> options =
+        command.options + QList<QCommandLineOption>{helpOption()};
     QCommandLineParser parser;
-    parser.addOption(helpOption());
-    parser.addOptions(command.options);
+    parser.addOptions(options);
     if (!parser.parse(arguments)) {
         invocation.usageError =
-            asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name);
+            asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name) +
+            optionSuggestion(parser, options) +
+            QStringLiteral(" (try '%1 %2 --help')").arg(QLatin1String(kProgramName), command.name);
         return;
     }
     invocation.arguments = CommandArguments(parser, command.options);
@@ -153,14 +188,27 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), fontsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(),
+            renderCommand(),   fontsCommand(),   setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {
+    const QList<QCommandLineOption> options = allOptions(commands());
     QCommandLineParser parser;
-    parser.addOptions(allOptions(commands()));
-    if (!parser.parse(arguments))
-        return usageError(asUsageError(parser.errorText()));
+    parser.addOptions(options);
+    if (!parser.parse(arguments)) {
+        // The command the options were typed for refuses them by its own options, where a
+        // slip finds what was meant.
+        Invocation invocation;
+        invocation.command = commandAmong(parser.positionalArguments());
+        if (invocation.command) {
+            readForCommand(invocation, arguments);
+            if (!invocation.ok())
+                return invocation;
+        }
+        return usageError(asUsageError(parser.errorText()) + optionSuggestion(parser, options) +
+                          QStringLiteral(" (try --help)"));
+    }
     const QStringList positional = parser.positionalArguments();
     Invocation invocation;
     if (positional.isEmpty()) {
@@ -173,9 +221,16 @@ Invocation parseInvocation(const QStringList &arguments) {
         return invocation;
     }
     invocation.command = findCommand(positional.first());
-    if (!invocation.command)
-        return usageError(
-            QStringLiteral("unknown command '%1' (try --help)").arg(positional.first()));
+    if (!invocation.command) {
+        QStringList names;
+        for (const Command &command : commands())
+            names << command.name;
+        const QString meant = closestName(positional.first(), names);
+        const QString suggestion =
+            meant.isEmpty() ? QString() : QStringLiteral("; did you mean %1?").arg(meant);
+        return usageError(QStringLiteral("unknown command '%1'%2 (try --help)")
+                              .arg(positional.first(), suggestion));
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         invocation.action = Invocation::Action::CommandHelp;
         return invocation;
@@ -205,7 +260,8 @@ QString programHelp() {
 QString commandHelp(const Command &command) {
     HelpText help;
     help.usage = QStringLiteral("Usage: %1 %2 %3")
-                     .arg(QLatin1String(kProgramName), command.name, command.usage);
+                     .arg(QLatin1String(kProgramName), command.name, command.usage)
+                     .trimmed();
     help.description = command.description;
     help.options = command.options + QList<QCommandLineOption>{helpOption()};
     if (!command.arguments.isEmpty())

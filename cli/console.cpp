@@ -27,8 +27,12 @@ struct Collected {
 Collected collected;
 
 // Said on machines without a runtime directory (CI containers); nothing to do with the file.
+// And "OpenType support missing for "Family", script N": the font database passing over a
+// face without layout tables for a script, for another face; what that does to the file
+// (a glyph from a fallback face, or missing) the generation reports glyph by glyph.
 bool isNoise(const QString &message) {
-    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           message.trimmed().startsWith(QLatin1String("OpenType support missing for"));
 }
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {

@@ -8,6 +8,7 @@
 #include "render/facecoverage.h"
 #include "text/characterkinds.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,30 +18,44 @@ namespace {
 const QString kEncoding = QStringLiteral("encoding");
 const QString kText = QStringLiteral("text");
 const QString kTextFile = QStringLiteral("text-file");
+const QString kSet = QStringLiteral("set");
 
 struct Coverage {
     InstalledFamily installed;
     int covered = 0;
 };
 
-// The repertoire's characters that a face is expected to draw with ink: the distinct units
-// its file would draw, less the units that stand for no character and the characters that
-// are invisible by design.
-QVector<ushort> charactersToCover(const GenerateOptions &options, const Repertoire &repertoire) {
+// The repertoire's characters that a face is expected to draw with ink, each once, less the
+// characters that are invisible by design: a code space's characters (not the units that
+// stand for no character), or a custom text's characters as typed (one beyond the BMP is
+// one character, though a file holds it as two units).
+QVector<uint> charactersToCover(const GenerateOptions &options, const Repertoire &repertoire) {
+    QVector<uint> characters;
+    if (repertoire.custom) {
+        QSet<uint> seen;
+        for (const uint character : repertoire.customText.toUcs4()) {
+            if (QChar::isSurrogate(character) || isInvisibleByDesign(int(character)) ||
+                seen.contains(character))
+                continue;
+            seen.insert(character);
+            characters.append(character);
+        }
+        return characters;
+    }
     GenerationRequest request;
     const EncodingChoice encoding = encodingForName(options.encodingName);
     request.codeClass = encoding.codeClass;
     request.encodingId = encoding.encodingId;
     request.repertoire = repertoire;
     std::vector<bool> seen(0x10000, false);
-    QVector<ushort> units;
     for (const PlannedGlyph &glyph : planGeneration(request).glyphs) {
-        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit))
+        if (seen[size_t(glyph.unit)] || !glyph.isCharacter || isInvisibleByDesign(glyph.unit) ||
+            QChar::isSurrogate(uint(glyph.unit)))
             continue;
         seen[size_t(glyph.unit)] = true;
-        units.append(ushort(glyph.unit));
+        characters.append(uint(glyph.unit));
     }
-    return units;
+    return characters;
 }
 
 QString familyLine(const InstalledFamily &family) {
@@ -60,24 +75,27 @@ QString coverageColumn(int covered, int total) {
 }
 
 QString repertoireName(const GenerateOptions &options) {
+    QStringList parts;
     if (options.text)
-        return QStringLiteral("the text");
+        parts << QStringLiteral("the text");
     if (options.textFile)
-        return QStringLiteral("'%1'").arg(*options.textFile);
-    return options.encodingName;
+        parts << QStringLiteral("'%1'").arg(*options.textFile);
+    parts << options.setNames;
+    return parts.isEmpty() ? options.encodingName : parts.join(QStringLiteral(", "));
 }
 
-void printCoverage(QTextStream &out, const GenerateOptions &options, const QVector<ushort> &units) {
+void printCoverage(QTextStream &out, const GenerateOptions &options,
+                   const QVector<uint> &characters) {
     std::vector<Coverage> families;
     for (const InstalledFamily &family : installedFamilies())
-        families.push_back({family, familyCoverage(family.family, units)});
+        families.push_back({family, familyCoverage(family.family, characters)});
     std::stable_sort(families.begin(), families.end(),
                      [](const Coverage &a, const Coverage &b) { return a.covered > b.covered; });
-    out << units.size() << " characters of " << repertoireName(options)
+    out << characters.size() << " characters of " << repertoireName(options)
         << "; how many each family's own face has, best first:\n";
     for (const Coverage &family : families)
-        out << coverageColumn(family.covered, units.size()) << "  " << familyLine(family.installed)
-            << '\n';
+        out << coverageColumn(family.covered, characters.size()) << "  "
+            << familyLine(family.installed) << '\n';
 }
 
 // Only the repertoire's fields are used: encodingName, text, textFile.
@@ -106,23 +124,29 @@ CommandRun readFonts(const CommandArguments &arguments) {
     if (!arguments.positional().isEmpty())
         return usageErrorOf(
             QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first()));
-    const int repertoires = int(arguments.isSet(kEncoding)) + int(arguments.isSet(kText)) +
-                            int(arguments.isSet(kTextFile));
-    if (repertoires > 1)
+    if (arguments.isSet(kText) && arguments.isSet(kTextFile))
+        return usageErrorOf(QStringLiteral("--text and --text-file cannot be used together"));
+    const bool custom =
+        arguments.isSet(kText) || arguments.isSet(kTextFile) || arguments.isSet(kSet);
+    if (custom && arguments.isSet(kEncoding))
         return usageErrorOf(
-            QStringLiteral("--encoding, --text and --text-file cannot be used together"));
+            QStringLiteral("--encoding cannot be used with --text, --text-file or --set"));
     FontsValues values;
     values.encodingGiven = arguments.isSet(kEncoding);
     if (values.encodingGiven) {
-        values.repertoire.encodingName = arguments.value(kEncoding);
-        const QString error = checkEncodingName(values.repertoire.encodingName);
-        if (!error.isEmpty())
-            return usageErrorOf(error);
+        const EncodingNameValue encoding = parseEncodingName(arguments.value(kEncoding));
+        if (!encoding.error.isEmpty())
+            return usageErrorOf(encoding.error);
+        values.repertoire.encodingName = encoding.name;
     }
     values.repertoire.text = arguments.optionalValue(kText);
     values.repertoire.textFile = arguments.optionalValue(kTextFile);
+    values.repertoire.setNames = arguments.values(kSet);
+    const QString setError = checkSetNames(values.repertoire.setNames);
+    if (!setError.isEmpty())
+        return usageErrorOf(setError);
     // A custom set's characters do not depend on the encoding.
-    if (values.repertoire.text || values.repertoire.textFile)
+    if (custom)
         values.repertoire.encodingName = QStringLiteral("UNICODE");
     return runOf([values](CommandStreams &streams) { return runFonts(values, streams); });
 }
@@ -134,7 +158,8 @@ Command fontsCommand() {
     command.name = QStringLiteral("fonts");
     command.summary =
         QStringLiteral("List font families and how much of a repertoire each covers.");
-    command.usage = QStringLiteral("[--encoding NAME | --text TEXT | --text-file PATH]");
+    command.usage =
+        QStringLiteral("[--encoding NAME | [--text TEXT | --text-file PATH] [--set NAME]...]");
     command.description =
         QStringLiteral("Lists the installed font families with their style names, and what "
                        "the default family %1 is drawn with on this host. Given a repertoire, "
@@ -142,12 +167,18 @@ Command fontsCommand() {
                        "own face has (without falling back to other faces), best first.")
             .arg(defaultFontFamily());
     command.options = {
-        {kEncoding, QStringLiteral("The characters of ASCII, GB2312, GBK, SJIS or UNICODE."),
+        {kEncoding,
+         QStringLiteral("The characters of ASCII, GB2312, GBK, SJIS (Shift_JIS) or UNICODE, "
+                        "the name in any case."),
          QStringLiteral("NAME")},
         {kText, QStringLiteral("The distinct characters of TEXT."), QStringLiteral("TEXT")},
         {kTextFile,
          QStringLiteral("The distinct characters of a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
+        {kSet,
+         QStringLiteral("The characters of a named set (see the sets command), with those of "
+                        "--text or --text-file; may be given more than once."),
+         QStringLiteral("NAME")},
     };
     command.read = readFonts;
     return command;

@@ -23,6 +23,7 @@ struct OptionNames {
     QString fontFile = QStringLiteral("font-file");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
+    QString set = QStringLiteral("set");
     QString quiet = QStringLiteral("quiet");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
@@ -37,9 +38,13 @@ QList<QCommandLineOption> options() {
         {{QStringLiteral("o"), names.output},
          QStringLiteral("The font file to write."),
          QStringLiteral("OUT.bin")},
-        {names.encoding, QStringLiteral("ASCII, GB2312, GBK, SJIS or UNICODE (default ASCII)."),
+        {names.encoding,
+         QStringLiteral("ASCII, GB2312, GBK, SJIS (Shift_JIS) or UNICODE, in any case "
+                        "(default ASCII)."),
          QStringLiteral("NAME")},
-        {names.cell, QStringLiteral("Glyph cell in pixels, 10 to 256 each (default 32x32)."),
+        {names.cell,
+         QStringLiteral("Glyph cell in pixels, 10 to 255 each way (default 32x32); 256 is "
+                        "refused, as the file's header holds at most 255."),
          QStringLiteral("WxH")},
         {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
          QStringLiteral("POINTS")},
@@ -57,6 +62,11 @@ QList<QCommandLineOption> options() {
         {names.textFile,
          QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
+        {names.set,
+         QStringLiteral("A custom set of a named character set's characters, after those of "
+                        "--text or --text-file; may be given more than once (see the sets "
+                        "command)."),
+         QStringLiteral("NAME")},
         {names.quiet, QStringLiteral("Show no progress.")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
@@ -78,10 +88,10 @@ QList<QCommandLineOption> options() {
 // The values that must fit the window's controls; the first that does not is the error.
 QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
     if (arguments.isSet(names.encoding)) {
-        options.encodingName = arguments.value(names.encoding);
-        const QString error = checkEncodingName(options.encodingName);
-        if (!error.isEmpty())
-            return error;
+        const EncodingNameValue encoding = parseEncodingName(arguments.value(names.encoding));
+        if (!encoding.error.isEmpty())
+            return encoding.error;
+        options.encodingName = encoding.name;
     }
     if (arguments.isSet(names.cell)) {
         const CellSizeValue cell = parseCellSize(arguments.value(names.cell));
@@ -241,6 +251,10 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFile = arguments.optionalValue(names.fontFile);
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
+    options.setNames = arguments.values(names.set);
+    const QString setError = checkSetNames(options.setNames);
+    if (!setError.isEmpty())
+        return setError;
     options.quiet = arguments.isSet(names.quiet);
     options.reportPath = arguments.optionalValue(names.report);
     if (options.reportPath && options.reportPath->isEmpty())

@@ -2,15 +2,20 @@
 
 #include "cli/exitstatus.h"
 #include "format/encodings.h"
+#include "format/fontformat.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 #include "text/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPair>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -45,23 +50,77 @@ QString fileProblem(const QString &path) {
     return QString();
 }
 
+// The names the font database lists now that it did not list before: a family it did not
+// have, or a family's name with the foundry of a file that brings a second foundry to it.
+QStringList namesAdded(const QStringList &before) {
+    QStringList added;
+    for (const QString &name : QFontDatabase().families()) {
+        if (!before.contains(name))
+            added << name;
+    }
+    return added;
+}
+
+// Qt lists a family that more than one foundry makes once per foundry, as "Family [foundry]".
+bool namesFamily(const QString &listed, const QString &family) {
+    return listed.compare(family, Qt::CaseInsensitive) == 0 ||
+           listed.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive);
+}
+
+// Of the names, the one that draws with the file's own (first) face: the one whose head, name
+// and OS/2 tables are the file's. Empty when none is.
+QString nameOfFileFace(const QString &path, const QStringList &names) {
+    const QRawFont file(path, 12);
+    for (const QString &name : names) {
+        const QRawFont face = QRawFont::fromFont(QFont(name));
+        const bool same = file.isValid() && face.isValid();
+        if (same && face.fontTable("head") == file.fontTable("head") &&
+            face.fontTable("name") == file.fontTable("name") &&
+            face.fontTable("OS/2") == file.fontTable("OS/2"))
+            return name;
+    }
+    return QString();
+}
+
+// The file's families, each under the name that draws with this file's face: with its
+// foundry when an installed face of another foundry has the same family name, as Qt then
+// lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
     QStringList families;
     if (problem.isEmpty()) {
+        const QStringList before = QFontDatabase().families();
         const int id = QFontDatabase::addApplicationFont(path);
         families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
             problem = QStringLiteral("not a font file that can be loaded (TTF, OTF or TTC)");
+        const QStringList added = namesAdded(before);
+        for (QString &family : families) {
+            QStringList withFoundry;
+            for (const QString &name : added) {
+                if (namesFamily(name, family) && name.size() > family.size())
+                    withFoundry << name;
+            }
+            const QString name = nameOfFileFace(path, withFoundry);
+            if (!name.isEmpty())
+                family = name;
+        }
     }
     if (!problem.isEmpty())
         return {{}, QStringLiteral("cannot load font file '%1': %2").arg(path, problem)};
     return {families, QString()};
 }
 
-// Installed under that name, or drawn with a substitute the start-up registered for it.
+// Installed under that name, with or without a foundry ("DejaVu Sans", "DejaVu Sans [PfEd]"),
+// or drawn with a substitute the start-up registered for it. (QFontDatabase::hasFamily misses
+// a family that more than one foundry makes, as Qt then lists it once per foundry.)
 bool isAvailable(const QString &family) {
-    return QFontDatabase().hasFamily(family) || !QFont::substitutes(family).isEmpty();
+    const QString withoutFoundry = family.section(QStringLiteral(" ["), 0, 0);
+    const QStringList listed = QFontDatabase().families();
+    const bool installed = std::any_of(listed.cbegin(), listed.cend(), [&](const QString &name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 || namesFamily(name, withoutFoundry);
+    });
+    return installed || !QFont::substitutes(family).isEmpty();
 }
 
 } // namespace
@@ -76,10 +135,12 @@ CellSizeValue parseCellSize(const QString &text) {
         if (isCellSide(cell.width) && isCellSide(cell.height))
             return cell;
     }
+    // The sides that make a file: 256 passes the parse only to be refused as the window
+    // refuses it.
     cell.error = QStringLiteral("invalid cell '%1': expected WxH with each side from %2 to %3")
                      .arg(text)
                      .arg(kSmallestCellSide)
-                     .arg(kLargestCellSide);
+                     .arg(FontFormat::kLargestCellSide);
     return cell;
 }
 
@@ -117,12 +178,37 @@ ThreadCountValue parseThreadCount(const QString &text) {
                    .arg(kMostRenderThreads)};
 }
 
-QString checkEncodingName(const QString &name) {
+EncodingNameValue parseEncodingName(const QString &text) {
+    // Upper case, without the separators that spellings differ by.
+    const auto squeezed = [](const QString &name) {
+        return name.toUpper().remove(QRegularExpression(QStringLiteral("[-_ ]")));
+    };
+    const QString typed = squeezed(text);
     const QStringList names = encodingNames();
-    if (names.contains(name))
-        return QString();
-    return QStringLiteral("unknown encoding '%1' (choose one of %2)")
-        .arg(name, names.join(QStringLiteral(", ")));
+    for (const QString &name : names) {
+        if (squeezed(name) == typed)
+            return {name, QString()};
+    }
+    static const QList<QPair<QString, QString>> otherSpellings{
+        {QStringLiteral("SHIFTJIS"), QStringLiteral("SJIS")},
+        {QStringLiteral("USASCII"), QStringLiteral("ASCII")},
+    };
+    for (const auto &spelling : otherSpellings) {
+        if (spelling.first == typed)
+            return {spelling.second, QString()};
+    }
+    return {QString(), QStringLiteral("unknown encoding '%1' (choose one of %2)")
+                           .arg(text, names.join(QStringLiteral(", ")))};
+}
+
+QString checkSetNames(const QStringList &names) {
+    const QStringList known = characterSetNames();
+    for (const QString &name : names) {
+        if (!known.contains(name))
+            return QStringLiteral("unknown set '%1' (choose one of %2)")
+                .arg(name, known.join(QStringLiteral(", ")));
+    }
+    return QString();
 }
 
 FontChoice chooseFont(const GenerateOptions &options) {
@@ -136,6 +222,11 @@ FontChoice chooseFont(const GenerateOptions &options) {
         }
         if (options.fontFamily.isEmpty())
             family = loaded.families.first();
+        // --font naming the file's family without its foundry means the file's face.
+        for (const QString &name : loaded.families) {
+            if (namesFamily(name, options.fontFamily))
+                family = name;
+        }
     }
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
@@ -156,16 +247,21 @@ QString asCustomBoxText(const QString &text) {
 
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
+    QString text;
     if (options.text) {
-        choice.repertoire = {true, asCustomBoxText(*options.text)};
+        text = *options.text;
     } else if (options.textFile) {
         const TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        choice.repertoire = {true, asCustomBoxText(file.text)};
+        text = file.text;
     }
+    for (const QString &name : options.setNames)
+        text += characterSet(name).characters;
+    if (options.text || options.textFile || !options.setNames.isEmpty())
+        choice.repertoire = {true, asCustomBoxText(text)};
     return choice;
 }
 

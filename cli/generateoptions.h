@@ -24,9 +24,11 @@ struct GenerateOptions {
     QString styleName;
     std::optional<QString> fontFile;
 
-    // A custom set: at most one of them is given (an empty --text is an empty set).
+    // A custom set: at most one of them is given (an empty --text is an empty set), and
+    // with it or alone any named sets (--set), whose characters follow the text's.
     std::optional<QString> text;
     std::optional<QString> textFile;
+    QStringList setNames;
 
     bool quiet = false;
     // A CSV report of every glyph entry, written beside the font.
@@ -43,7 +45,8 @@ struct CellSizeValue {
     QString error;
 };
 
-// "WxH", each side 10 to 256 as the cell spin boxes allow.
+// "WxH", each side 10 to 256 as the cell spin boxes allow; a side of 256 is then refused as
+// the window refuses it, so 10 to 255 is what makes a file.
 CellSizeValue parseCellSize(const QString &text);
 
 struct PointSizeValue {
@@ -69,8 +72,18 @@ struct ThreadCountValue {
 // A whole number of render threads, 1 to 256.
 ThreadCountValue parseThreadCount(const QString &text);
 
-// Empty when name is one of the encoding box's items (exact, case-sensitive).
-QString checkEncodingName(const QString &name);
+struct EncodingNameValue {
+    QString name; // as the encoding box has it
+    QString error;
+};
+
+// One of the encoding box's names in any case, with or without "-", "_" or spaces ("gb2312",
+// "Gb-2312"), or a spelling other tools use: "Shift_JIS" (or "Shift-JIS") for SJIS,
+// "US-ASCII" for ASCII.
+EncodingNameValue parseEncodingName(const QString &text);
+
+// Empty when every name is a named character set's (exact, case-sensitive).
+QString checkSetNames(const QStringList &names);
 
 struct FontChoice {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
@@ -91,8 +104,9 @@ struct RepertoireChoice {
 // space, line and paragraph separators become line feeds.
 QString asCustomBoxText(const QString &text);
 
-// A custom set from --text or --text-file (read as "Abrir Arq." reads it), else the code
-// space of the encoding.
+// A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
+// characters of each --set, as the box holds them once "Conjunto" has appended those sets;
+// else the code space of the encoding.
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,

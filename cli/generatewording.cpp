@@ -9,8 +9,9 @@ namespace {
 QString reasonOf(GenerationRefusal refusal) {
     switch (refusal) {
     case GenerationRefusal::CustomSetInAscii:
-        return QStringLiteral("a custom set (--text, --text-file) needs an encoding other than "
-                              "ASCII");
+        return QStringLiteral(
+            "a custom set (--text, --text-file, --set) needs an encoding other than "
+            "ASCII");
     case GenerationRefusal::CellTooLarge:
         return QStringLiteral("a cell side of 256 does not fit the file's header; use at most "
                               "255");

@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/fontwords.h"
+#include "format/encodings.h"
 #include "format/fontfileload.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,13 +41,26 @@ struct FontInput {
     QString error;
 };
 
+// A file whose magic is wrong is no font file at all: whatever its bytes would say as a
+// header is invented, so the commands stop at the magic.
 FontInput readFontInput(const QString &path) {
     const FontFileBytes file = loadFontFile(path);
     FontInput input;
-    if (!file.ok())
+    if (!file.ok()) {
         input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
+        return input;
+    }
+    FontReader font(file.bytes);
+    const QList<FontProblem> &problems = font.problems();
+    const bool foreign =
+        std::any_of(problems.cbegin(), problems.cend(), [](const FontProblem &problem) {
+            return problem.kind == FontProblemKind::BadMagic;
+        });
+    if (foreign)
+        input.error = QStringLiteral("'%1' is not a font file: it does not start with \"%2\"")
+                          .arg(path, QLatin1String(FontFormat::kMagic));
     else
-        input.font.emplace(file.bytes);
+        input.font.emplace(std::move(font));
     return input;
 }
 
@@ -95,10 +111,12 @@ CommandRun readInspect(const CommandArguments &arguments) {
 // ---- dump --------------------------------------------------------------------------------
 
 const QString kCode = QStringLiteral("code");
+const QString kChar = QStringLiteral("char");
 
 struct DumpValues {
     QString path;
     qint64 code = 0;
+    std::optional<uint> character; // --char: the code is looked up in the file
 };
 
 // Decimal, or hexadecimal after 0x; nothing else (no sign, no octal, no spaces). The digits
@@ -135,27 +153,77 @@ QString cellLines(const QImage &levels) {
     return text;
 }
 
+// 'é' U+00E9; a character that would break the line or cannot be shown only by its number.
+QString describeCharacter(uint character) {
+    const QString number =
+        QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper(), 4, QLatin1Char('0'));
+    if (!QChar::isPrint(character) || QChar::isSpace(character))
+        return number;
+    return QStringLiteral("'%1' %2").arg(QString::fromUcs4(&character, 1), number);
+}
+
+bool isDoubleByte(const FontReader &font) {
+    return font.header().codeClass == DoubleByteClass;
+}
+
+// A code of a double-byte file with no entry, that is a character's number (U+4E2D, say)
+// where the character has another code: what was likely meant, and how to ask for it.
+QString scalarHint(const FontReader &font, int code) {
+    if (!isDoubleByte(font) || font.entry(code).kind != NoEntry)
+        return QString();
+    const uint scalar = uint(code);
+    const int meant = codeOfCharacter(font, scalar);
+    if (meant < 0 || meant == code || !QChar::isPrint(scalar) || QChar::isSpace(scalar))
+        return QString();
+    return QStringLiteral("%1 has no entry in this %2 file; if you meant the character %3, its "
+                          "code here is %4 (dump --char %5)")
+        .arg(hexCode(code), encodingNameOf(font.header().encodingId), describeCharacter(scalar),
+             hexCode(meant), QString::fromUcs4(&scalar, 1));
+}
+
 int runDump(const DumpValues &values, CommandStreams &streams) {
     const FontInput input = readFontInput(values.path);
     if (!input.font)
         return failWith(streams.err, input.error);
     const FontReader &font = *input.font;
-    if (values.code >= font.entryCount()) {
+    qint64 code = values.code;
+    if (values.character) {
+        code = codeOfCharacter(font, *values.character);
+        if (code < 0) {
+            printProblems(streams.err, font);
+            return failWith(streams.err, QStringLiteral("%1 has no code in this %2 file")
+                                             .arg(describeCharacter(*values.character),
+                                                  encodingNameOf(font.header().encodingId)));
+        }
+    }
+    if (code >= font.entryCount()) {
         printProblems(streams.err, font);
         if (font.entryCount() == 0)
             return ExitStatus::kFailure; // the problems say why there is no table
         return failWith(streams.err,
                         QStringLiteral("code %1 is not in the file's table (codes 0x0000 to %2)")
-                            .arg(hexCode(values.code), hexCode(font.entryCount() - 1)));
+                            .arg(hexCode(code), hexCode(font.entryCount() - 1)));
     }
-    const int code = int(values.code);
-    streams.out << entryLine(code, font.entry(code));
-    const QImage levels = font.glyphLevels(code);
+    streams.out << entryLine(int(code), font.entry(int(code)));
+    const QImage levels = font.glyphLevels(int(code));
     if (!levels.isNull())
         streams.out << cellLines(levels);
     streams.out.flush();
     printProblems(streams.err, font);
+    if (!values.character) {
+        const QString hint = scalarHint(font, int(code));
+        if (!hint.isEmpty())
+            printWarning(streams.err, hint);
+    }
     return validityStatus(font);
+}
+
+// --char takes one character: one Unicode scalar value, which may be two UTF-16 units.
+std::optional<uint> parseCharacter(const QString &text) {
+    const QVector<uint> characters = text.toUcs4();
+    if (characters.size() != 1 || QChar::isSurrogate(characters.first()))
+        return std::nullopt;
+    return characters.first();
 }
 
 CommandRun readDump(const CommandArguments &arguments) {
@@ -163,13 +231,19 @@ CommandRun readDump(const CommandArguments &arguments) {
     const QString error = takeFontFileArgument(arguments.positional(), values.path);
     if (!error.isEmpty())
         return usageErrorOf(error);
-    if (!arguments.isSet(kCode))
-        return usageErrorOf(QStringLiteral("no code given (use --code CODE)"));
-    const QString code = arguments.value(kCode);
-    if (!parseCode(code, values.code))
+    if (arguments.isSet(kCode) == arguments.isSet(kChar))
+        return usageErrorOf(QStringLiteral("give the entry to show with either --code CODE or "
+                                           "--char C"));
+    if (arguments.isSet(kChar)) {
+        values.character = parseCharacter(arguments.value(kChar));
+        if (!values.character)
+            return usageErrorOf(QStringLiteral("invalid character '%1': expected one character")
+                                    .arg(arguments.value(kChar)));
+    } else if (!parseCode(arguments.value(kCode), values.code)) {
         return usageErrorOf(QStringLiteral("invalid code '%1': expected a decimal number or 0x "
                                            "and hexadecimal digits")
-                                .arg(code));
+                                .arg(arguments.value(kCode)));
+    }
     return runOf([values](CommandStreams &streams) { return runDump(values, streams); });
 }
 
@@ -208,15 +282,6 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(width)
         .arg(height)
         .arg(kLargestComposedPixels);
-}
-
-// 'é' U+00E9; a character that would break the line or cannot be shown only by its number.
-QString describeCharacter(uint character) {
-    const QString number =
-        QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper(), 4, QLatin1Char('0'));
-    if (!QChar::isPrint(character) || QChar::isSpace(character))
-        return number;
-    return QStringLiteral("'%1' %2").arg(QString::fromUcs4(&character, 1), number);
 }
 
 QString missingWarning(const QList<uint> &missing) {
@@ -336,7 +401,9 @@ Command inspectCommand() {
         QStringLiteral("Checks a font file: its header in words, the number of entries of "
                        "each kind, and one line on stderr for each problem (exit status 1). "
                        "With --json the same is one JSON object on stdout, the problems "
-                       "included, and stderr is left for a file that cannot be read.");
+                       "included, and stderr is left for a file that cannot be read. A file "
+                       "that does not start with the format's magic is no font file: that "
+                       "one line, and nothing on stdout.");
     command.options = {{kJson, QStringLiteral("Print one JSON object instead of lines.")}};
     command.arguments = fileArgument(QStringLiteral("The font file to check."));
     command.read = readInspect;
@@ -347,16 +414,21 @@ Command dumpCommand() {
     Command command;
     command.name = QStringLiteral("dump");
     command.summary = QStringLiteral("Show one code's index entry and its glyph's levels.");
-    command.usage = QStringLiteral("FILE --code CODE");
+    command.usage = QStringLiteral("FILE (--code CODE | --char C)");
     command.description =
         QStringLiteral("Shows the index entry of one code (advance, kind and offset) and, "
                        "for a glyph, its cell as one line a row of one hexadecimal digit a "
                        "pixel, the stored level 0 to F. A damaged file is shown as far as "
                        "it can be read, with one line on stderr for each problem (exit "
-                       "status 1).");
+                       "status 1); a file that does not start with the format's magic is "
+                       "no font file, and is refused.");
     command.options = {
         {kCode, QStringLiteral("The code: decimal, or hexadecimal after 0x (such as 0xD6D0)."),
-         QStringLiteral("CODE")}};
+         QStringLiteral("CODE")},
+        {kChar,
+         QStringLiteral("The code of a character, found as render finds it (such as 中, which "
+                        "is 0xD6D0 in a GB2312 file)."),
+         QStringLiteral("C")}};
     command.arguments = fileArgument(QStringLiteral("The font file to read."));
     command.read = readDump;
     return command;

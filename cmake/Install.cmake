@@ -1,10 +1,20 @@
-# Installs the programs as a desktop program is installed: both executables, the core
+# Installs the programs as a desktop program is installed: the executables, the core
 # libraries in a private folder found through a relative RPATH, a menu entry with its icon,
-# manual pages and bash completion. Nothing installed names the prefix, so one build
-# installs anywhere (`cmake --install build --prefix DIR`) and packages under /usr.
+# manual pages and bash completion; and the display-side reader's sources with its example
+# program, for firmware (the copyright file is Package.cmake's). Nothing installed names the
+# prefix, so one build installs anywhere (`cmake --install build --prefix DIR`) and packages
+# under /usr.
 include(GNUInstallDirs)
 
-set(ORVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvik-font)
+# The private folder is lib/<multiarch triplet>/orvik-font where the compiler has a triplet,
+# as Debian keeps an architecture's private libraries. (CPack takes a library one folder
+# below lib/ for one in the linker's path, and gives the package maintainer scripts that run
+# ldconfig for nothing.)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(ORVIK_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/orvik-font)
+else()
+    set(ORVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvik-font)
+endif()
 file(RELATIVE_PATH libdir_from_bindir /${CMAKE_INSTALL_BINDIR} /${ORVIK_PRIVATE_LIBDIR})
 
 # The core stays four shared libraries, so --no-undefined still checks the stage order.
@@ -19,6 +29,14 @@ if(TARGET orvik-font-cli)
 endif()
 set_target_properties(${programs} PROPERTIES INSTALL_RPATH "\$ORIGIN/${libdir_from_bindir}")
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The reader is source that firmware compiles for its own target, so it is installed as
+# source (a header in the include path would promise a host library that does not exist);
+# its example is also installed built, to try a font file on the host.
+install(TARGETS orvik-font-text2pgm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(ORVIK_DEVICE_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/device)
+install(FILES device/orvik_font.h device/orvik_font.c DESTINATION ${ORVIK_DEVICE_DIR})
+install(FILES device/examples/text2pgm.c DESTINATION ${ORVIK_DEVICE_DIR}/examples)
 
 # Menu entry and icon: the SVG is drawn by hand, the PNG sizes are rendered from it.
 set(data_dir ${CMAKE_SOURCE_DIR}/data)
@@ -44,14 +62,21 @@ foreach(size 16 24 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Manual pages are written in the repository and installed compressed, as Debian keeps them.
-foreach(page orvik-font.1 orvik-font-cli.1)
-    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
-    add_custom_command(OUTPUT ${compressed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/doc/${page} ${compressed}
-        DEPENDS ${CMAKE_SOURCE_DIR}/doc/${page}
+# Compresses SOURCE into OUTPUT at build time as Debian compresses documentation: -9, and
+# no name or time stamp, so the same source gives the same bytes.
+function(orvik_gzip source output)
+    get_filename_component(folder ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${source} ${output}
+        DEPENDS ${source}
         VERBATIM)
+endfunction()
+
+# Manual pages are written in the repository and installed compressed, as Debian keeps them.
+foreach(page orvik-font.1 orvik-font-cli.1 orvik-font-text2pgm.1)
+    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+    orvik_gzip(${CMAKE_SOURCE_DIR}/doc/${page} ${compressed})
     list(APPEND generated_data ${compressed})
     install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

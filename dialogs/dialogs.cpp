@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -46,10 +47,18 @@ public:
             QMessageBox::warning(parent, title, text, QMessageBox::Yes, QMessageBox::NoButton);
             return;
         }
+        warningWithActions(parent, title, text, details, QStringList());
+    }
+    int warningWithActions(QWidget *parent, const QString &title, const QString &text,
+                           const QString &details, const QStringList &actions) override {
         // As the static call builds it, with no default button set, plus the details.
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes, parent);
         box.setDetailedText(details);
+        QList<QAbstractButton *> buttons;
+        for (const QString &action : actions)
+            buttons << box.addButton(action, QMessageBox::ActionRole);
         box.exec();
+        return buttons.indexOf(box.clickedButton());
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override {
@@ -85,6 +94,17 @@ void Dialogs::install(Dialogs *dialogs) {
     installedDialogs = dialogs;
 }
 
+namespace {
+
+const QString kNoticeTitle = QStringLiteral("Aviso");
+
+} // namespace
+
 void showNotice(QWidget *parent, const QString &text, const QString &details) {
-    Dialogs::current().warning(parent, QStringLiteral("Aviso"), text, details);
+    Dialogs::current().warning(parent, kNoticeTitle, text, details);
+}
+
+int showNoticeWithActions(QWidget *parent, const QString &text, const QString &details,
+                          const QStringList &actions) {
+    return Dialogs::current().warningWithActions(parent, kNoticeTitle, text, details, actions);
 }

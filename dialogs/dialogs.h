@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -27,6 +28,10 @@ public:
     // read without another dialog in the way.
     virtual void warning(QWidget *parent, const QString &title, const QString &text,
                          const QString &details) = 0;
+    // The same box with buttons of actions beside Yes; any button closes it. Returns the
+    // index of the action chosen, or -1 when the box was closed with Yes or otherwise.
+    virtual int warningWithActions(QWidget *parent, const QString &title, const QString &text,
+                                   const QString &details, const QStringList &actions) = 0;
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &directory, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
@@ -48,3 +53,6 @@ public:
 
 // Shows a notice with the title every notice of the tool carries.
 void showNotice(QWidget *parent, const QString &text, const QString &details = QString());
+// The same with actions beside Yes: the index of the one chosen, or -1.
+int showNoticeWithActions(QWidget *parent, const QString &text, const QString &details,
+                          const QStringList &actions);

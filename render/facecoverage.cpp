@@ -21,21 +21,15 @@ QString resolvedFamily(const QString &family) {
     return QFontInfo(QFont(family)).family();
 }
 
-int familyCoverage(const QString &family, const QVector<ushort> &units) {
-    // One lookup for all: surrogates are left out, so that no pair of them is read as one
-    // character and every unit gets one glyph index.
-    QVector<QChar> characters;
-    characters.reserve(units.size());
-    for (const ushort unit : units) {
-        if (!QChar::isSurrogate(unit))
-            characters.append(QChar(unit));
-    }
+int familyCoverage(const QString &family, const QVector<uint> &characters) {
+    // One lookup for all: the character map gives one glyph a character, a pair of
+    // surrogates included.
+    const QString text = QString::fromUcs4(characters.constData(), characters.size());
     const QRawFont face = QRawFont::fromFont(QFont(family));
-    QVector<quint32> glyphs(characters.size());
+    QVector<quint32> glyphs(text.size());
     int glyphCount = glyphs.size();
-    if (!face.isValid() || characters.isEmpty() ||
-        !face.glyphIndexesForChars(characters.constData(), characters.size(), glyphs.data(),
-                                   &glyphCount))
+    if (!face.isValid() || text.isEmpty() ||
+        !face.glyphIndexesForChars(text.constData(), text.size(), glyphs.data(), &glyphCount))
         return 0;
     return int(std::count_if(glyphs.cbegin(), glyphs.cbegin() + glyphCount,
                              [](quint32 glyph) { return glyph != 0; }));

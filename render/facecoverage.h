@@ -18,6 +18,6 @@ QVector<InstalledFamily> installedFamilies();
 // resolves to (a substitute, or the host's default, for a family that is not installed).
 QString resolvedFamily(const QString &family);
 
-// How many of the UTF-16 units the family's own face maps to a glyph, without fallback to
-// other faces. A surrogate is no character and is never covered.
-int familyCoverage(const QString &family, const QVector<ushort> &units);
+// How many of the characters (Unicode scalar values, each once) the family's own face maps
+// to a glyph, without fallback to other faces.
+int familyCoverage(const QString &family, const QVector<uint> &characters);

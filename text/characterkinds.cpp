@@ -20,10 +20,10 @@ bool isBlankLetterOrSymbol(int unit) {
 } // namespace
 
 bool isInvisibleByDesign(int unit) {
-    const QChar character{ushort(unit)};
-    if (character.isSpace() || isBlankLetterOrSymbol(unit))
+    const uint character = uint(unit);
+    if (QChar::isSpace(character) || isBlankLetterOrSymbol(unit))
         return true;
-    const QChar::Category category = character.category();
+    const QChar::Category category = QChar::category(character);
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 

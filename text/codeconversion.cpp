@@ -2,13 +2,28 @@
 
 #include <QTextCodec>
 
-int codeToChar(int code, const char *codecName) {
-    QTextCodec *codec = QTextCodec::codecForName(codecName);
-    if (!codec)
-        return 0;
+namespace {
+
+int decodeTwoBytes(QTextCodec *codec, int code) {
     const char bytes[2] = {char((code >> 8) & 0xFF), char(code & 0xFF)};
     const QString text = codec->toUnicode(bytes, 2);
     return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+} // namespace
+
+int codeToChar(int code, const char *codecName) {
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    return codec ? decodeTwoBytes(codec, code) : 0;
+}
+
+QVector<int> codesToChars(const QVector<int> &codes, const char *codecName) {
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    QVector<int> units;
+    units.reserve(codes.size());
+    for (int code : codes)
+        units.append(codec ? decodeTwoBytes(codec, code) : 0);
+    return units;
 }
 
 int charToCode(int unit, const char *codecName) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 // The only places where character codes and file bytes meet the text codecs. Codec names
 // are looked up anew on every call; a name that no codec answers to gives 0 (or, for
@@ -11,6 +12,9 @@
 // named codec. Always two bytes are decoded, so a code below 256 starts with a zero byte.
 // Returns the first unit of the decoded text, or 0 when it is empty.
 int codeToChar(int code, const char *codecName);
+
+// codeToChar of each code, with one look-up of the codec for them all.
+QVector<int> codesToChars(const QVector<int> &codes, const char *codecName);
 
 // The code of a UTF-16 code unit (low 16 bits of unit) in the named codec: no bytes give
 // 0, one byte b0 gives b0 * 256, more bytes give b0 * 256 + b1.

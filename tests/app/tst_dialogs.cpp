@@ -13,6 +13,8 @@ class TestDialogs : public QObject {
 private slots:
     void noticeBox_data();
     void noticeBox();
+    void noticeBoxWithActions_data();
+    void noticeBoxWithActions();
 };
 
 void TestDialogs::noticeBox_data() {
@@ -44,6 +46,39 @@ void TestDialogs::noticeBox() {
                        .arg(details)
                        .arg(int(QMessageBox::Warning))
                        .arg(int(QMessageBox::Yes)));
+}
+
+void TestDialogs::noticeBoxWithActions_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("Yes") << "&Yes" << -1;
+    QTest::newRow("the first action") << "Copiar comando" << 0;
+    QTest::newRow("the second action") << "Outra" << 1;
+}
+
+// The notice box with its Yes and the actions' buttons; the one clicked is the answer.
+void TestDialogs::noticeBoxWithActions() {
+    QFETCH(QString, clicked);
+    QFETCH(int, chosen);
+    QWidget parent;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            buttons << button->text();
+            if (button->text() == clicked)
+                button->click();
+        }
+    });
+    const int answer =
+        showNoticeWithActions(&parent, QStringLiteral("Gerado!"), QStringLiteral("Glifos: 94"),
+                              {QStringLiteral("Copiar comando"), QStringLiteral("Outra")});
+    QCOMPARE(answer, chosen);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("Copiar comando"),
+                                   QStringLiteral("Outra"), QStringLiteral("Show Details...")}));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -99,8 +99,14 @@ void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
             .match(lines.value(2))
             .hasMatch(),
         qPrintable(lines.value(2)));
-    QCOMPARE(lines.mid(3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
-                                                      "Em branco: 0 | Cortados pela celula: 0"));
+    QCOMPARE(lines.mid(3, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
+                                                         "Em branco: 0 | Cortados pela celula: 0"));
+    // Then the command line that makes the same file, in the file's folder, to copy.
+    QCOMPARE(lines.mid(6),
+             (QStringList{QString(), "Linha de comando que faz o mesmo arquivo, na pasta dele:",
+                          "orvik-font-cli generate --encoding GB2312 --cell 48x48 --size 24 "
+                          "--font 'DejaVu Sans' --text 'AB永 ' -o details.bin"}));
+    QCOMPARE(notice.actions, QStringList{QStringLiteral("Copiar comando")});
 }
 
 void TestGenerateButton::replacesALongerFileEntirely() {

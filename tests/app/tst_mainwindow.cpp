@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "picker/specialchar.h"
 #include "support/fakedialogs.h"
+#include "text/charactersets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@ private slots:
     void insertCharInsertsAtTheCursor();
     void insertCharReplacesTheSelection();
     void addShowsOneDialog();
+    void charSetAppendsWhatTheTextLacks();
 
 private:
     FakeDialogs dialogs;
@@ -256,6 +258,31 @@ void TestMainWindow::addShowsOneDialog() {
     QTest::mouseClick(add, Qt::LeftButton);
     QVERIFY(pickers.first()->isVisible());
     QCOMPARE(window.findChildren<SpecialChar *>().size(), 1);
+}
+
+// "Conjunto" appends a set's characters that the text lacks at its end, as one step to undo,
+// makes the set custom, and shows "Conjunto" again.
+void TestMainWindow::charSetAppendsWhatTheTextLacks() {
+    MainWindow window;
+    auto *text = child<QTextEdit>(window, "userDefinedText");
+    auto *sets = child<QComboBox>(window, "charSet");
+    QCOMPARE(sets->currentText(), QStringLiteral("Conjunto"));
+    QCOMPARE(sets->count(), 1 + characterSetNames().size());
+    text->setPlainText(QStringLiteral("ア1"));
+    text->moveCursor(QTextCursor::Start);
+    const int kana = sets->findData(QStringLiteral("kana"));
+    QVERIFY(kana > 0);
+    QCOMPARE(sets->itemText(kana), QStringLiteral("kana: Hiragana e katakana (187)"));
+    emit sets->activated(kana);
+    const QString expected =
+        QStringLiteral("ア1") + characterSet(QStringLiteral("kana")).characters.remove(u'ア');
+    QCOMPARE(text->toPlainText(), expected);
+    QVERIFY(child<QCheckBox>(window, "userDefinedBox")->isChecked());
+    QCOMPARE(sets->currentIndex(), 0);
+    emit sets->activated(kana);
+    QCOMPARE(text->toPlainText(), expected);
+    text->undo();
+    QCOMPARE(text->toPlainText(), QStringLiteral("ア1"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -52,16 +52,23 @@ inline QProcessEnvironment headlessEnvironment() {
     return environment;
 }
 
-inline ProcessRun runExecutable(const QStringList &arguments,
-                                const QProcessEnvironment &environment = headlessEnvironment()) {
+inline ProcessRun runProcess(const QString &program, const QStringList &arguments,
+                             const QProcessEnvironment &environment,
+                             const QString &workingDirectory = QString()) {
     ProcessRun run;
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"), arguments);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+inline ProcessRun runExecutable(const QStringList &arguments,
+                                const QProcessEnvironment &environment = headlessEnvironment()) {
+    return runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"), arguments, environment);
 }

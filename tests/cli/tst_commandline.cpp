@@ -1,5 +1,6 @@
 #include "cli/clirun.h"
 #include "cli/commandline.h"
+#include "cli/console.h"
 #include "cli/exitstatus.h"
 #include "cli/generate.h"
 #include "format/fontbytes.h"
@@ -36,6 +37,8 @@ private slots:
     void verboseSaysHowEachFaceIsDrawn_data();
     void verboseSaysHowEachFaceIsDrawn();
     void missingFamilyIsAWarning();
+    void qtMessagesThatAreFontProblems_data();
+    void qtMessagesThatAreFontProblems();
     void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
     void executableRunsWithoutDisplay_data();
@@ -177,7 +180,7 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
                            QStringLiteral("out.bin"), option, value};
     };
     const QString cell = QStringLiteral("invalid cell '%1': expected WxH with each side from 10 "
-                                        "to 256");
+                                        "to 255");
     for (const char *value : {"0x0", "300x20", "abc", "32x9", "32x", "32x32x32", "-20x20"}) {
         QTest::addRow("cell %s", value)
             << generateWith(QStringLiteral("--cell"), QString::fromLatin1(value))
@@ -185,7 +188,7 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
     }
     const QString encoding = QStringLiteral("unknown encoding '%1' (choose one of ASCII, GB2312, "
                                             "GBK, SJIS, UNICODE)");
-    for (const char *value : {"ascii", "UTF-8", ""}) {
+    for (const char *value : {"latin1", "UTF-8", ""}) {
         QTest::addRow("encoding '%s'", value)
             << generateWith(QStringLiteral("--encoding"), QString::fromLatin1(value))
             << encoding.arg(QString::fromLatin1(value));
@@ -217,9 +220,11 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
                                << QStringLiteral("no output file given (use -o OUT.bin)");
     QTest::newRow("-o without its value")
         << QStringList{QStringLiteral("generate"), QStringLiteral("-o")}
-        << QStringLiteral("missing value after '-o'");
+        << QStringLiteral("missing value after '-o' for generate (try 'orvik-font-cli generate "
+                          "--help')");
     QTest::newRow("unknown option") << generateWith(QStringLiteral("--colour"), QStringLiteral("x"))
-                                    << QStringLiteral("unknown option 'colour'");
+                                    << QStringLiteral("unknown option 'colour' for generate (try "
+                                                      "'orvik-font-cli generate --help')");
     QTest::newRow("unknown command")
         << QStringList{QStringLiteral("make"), QStringLiteral("-o"), QStringLiteral("out.bin")}
         << QStringLiteral("unknown command 'make' (try --help)");
@@ -249,7 +254,11 @@ void TestCommandLine::refusesAsTheWindowRefuses_data() {
     const QString existing = path(QStringLiteral("existing.bin"));
     QTest::newRow("custom set with ASCII")
         << existing << QStringList{QStringLiteral("--text"), QStringLiteral("abc")}
-        << QStringLiteral("a custom set (--text, --text-file) needs an encoding other than "
+        << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
+                          "ASCII (Cod. ASCII invalida!)");
+    QTest::newRow("named set with ASCII")
+        << existing << QStringList{QStringLiteral("--set"), QStringLiteral("ascii")}
+        << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
                           "ASCII (Cod. ASCII invalida!)");
     QTest::newRow("cell of 256")
         << existing << QStringList{QStringLiteral("--cell"), QStringLiteral("32x256")}
@@ -563,6 +572,28 @@ void TestCommandLine::missingFamilyIsAWarning() {
     QCOMPARE(fileBytes(output).size(), 1536 + 94 * 50);
 }
 
+void TestCommandLine::qtMessagesThatAreFontProblems_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("a damaged glyph")
+        << QStringLiteral("QFontEngineFT: Failed to load glyph 17 (error 0x14)") << true;
+    // The font database passing over a face without layout tables for a script: the glyphs
+    // are counted by the generation itself, as from a fallback face or missing.
+    QTest::newRow("OpenType support missing")
+        << QStringLiteral("  OpenType support missing for \"Unifont\", script 11") << false;
+    QTest::newRow("no runtime folder")
+        << QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/x'")
+        << false;
+}
+
+void TestCommandLine::qtMessagesThatAreFontProblems() {
+    QFETCH(QString, message);
+    QFETCH(bool, counted);
+    const QtMessageCollector messages;
+    qWarning("%s", qPrintable(message));
+    QCOMPARE(!messages.summary().isEmpty(), counted);
+}
+
 void TestCommandLine::progressOnlyOnATerminal_data() {
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<bool>("quiet");
@@ -604,7 +635,7 @@ void TestCommandLine::executableRunsWithoutDisplay_data() {
     QTest::newRow("usage error") << QStringList{QStringLiteral("--cell"), QStringLiteral("abc")}
                                  << 2
                                  << QStringLiteral("orvik-font-cli: invalid cell 'abc': expected "
-                                                   "WxH with each side from 10 to 256\n");
+                                                   "WxH with each side from 10 to 255\n");
 }
 
 void TestCommandLine::executableRunsWithoutDisplay() {

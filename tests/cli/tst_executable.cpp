@@ -1,6 +1,8 @@
 #include "cli/clirun.h"
+#include "fontfile/generatedfonts.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
+#include "text/charactersets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,12 @@ private slots:
     void initTestCase();
     void argumentsArriveAsTyped_data();
     void argumentsArriveAsTyped();
+    void answersAsAUserExpects_data();
+    void answersAsAUserExpects();
+    void familyOfAnotherFoundryIsTheFilesFace();
+    void namedSetsMakeCustomSets_data();
+    void namedSetsMakeCustomSets();
+    void setsListsEveryNamedSet();
     void styleChangesTheGlyphs();
     void platformOfTheEnvironmentIsIgnored_data();
     void platformOfTheEnvironmentIsIgnored();
@@ -29,9 +37,13 @@ private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
+    QString gb2312Set; // a GB2312 custom set of 中 and 文
+    QString foreign;   // a file of another kind
 };
 
 namespace {
+
+const char kUmingPath[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
 
 int glyphCountOf(const QByteArray &file) {
     return file.size() < 15 ? -1 : quint8(file.at(13)) << 8 | quint8(file.at(14));
@@ -57,11 +69,33 @@ QByteArray damagedFont(const QByteArray &font) {
     return copy;
 }
 
+// A copy of a TrueType font whose OS/2 table names another vendor: the font system takes its
+// faces for another foundry's.
+QByteArray ofAnotherVendor(const QByteArray &font) {
+    QByteArray copy = font;
+    const int tables = quint8(copy.at(4)) << 8 | quint8(copy.at(5));
+    for (int record = 12; record < 12 + 16 * tables; record += 16) {
+        if (copy.mid(record, 4) != "OS/2")
+            continue;
+        const int start = quint8(copy.at(record + 8)) << 24 | quint8(copy.at(record + 9)) << 16 |
+                          quint8(copy.at(record + 10)) << 8 | quint8(copy.at(record + 11));
+        copy.replace(start + 58, 4, "ZZZZ"); // achVendID
+    }
+    return copy;
+}
+
 } // namespace
 
 void TestExecutable::initTestCase() {
     QVERIFY(dir.isValid());
     installDefaultFontSubstitutions();
+    FontRecipe set;
+    set.encoding = QStringLiteral("GB2312");
+    set.customText = QStringLiteral("中文");
+    gb2312Set = path(QStringLiteral("gb2312-set.bin"));
+    QVERIFY(writeBytes(gb2312Set, generateFont(set)));
+    foreign = path(QStringLiteral("notes.txt"));
+    QVERIFY(writeBytes(foreign, QByteArray(300, 'x')));
 }
 
 void TestExecutable::argumentsArriveAsTyped_data() {
@@ -81,9 +115,120 @@ void TestExecutable::argumentsArriveAsTyped_data() {
         << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("\uFEFFab")} << 3;
     QTest::newRow("--platform as the value of --text")
         << unicode + QStringList{QStringLiteral("--text"), QStringLiteral("--platform")} << 9;
+    QTest::newRow("--set tgh-1") << unicode + QStringList{QStringLiteral("--set"),
+                                                          QStringLiteral("tgh-1")}
+                                 << 3500;
+    QTest::newRow("--set=kana --text あア")
+        << unicode + QStringList{QStringLiteral("--set=kana"), QStringLiteral("--text"),
+                                 QStringLiteral("あア")}
+        << 187;
+    QTest::newRow("--set of no set")
+        << unicode + QStringList{QStringLiteral("--set"), QStringLiteral("tgh-4")} << -1;
     QTest::newRow("--platform x is no option")
         << QStringList{QStringLiteral("--platform"), QStringLiteral("x")} << -1;
     QTest::newRow("-reverse is no option") << QStringList{QStringLiteral("-reverse")} << -1;
+    // Encoding names in any case, and as other tools spell them.
+    const QStringList cjk{QStringLiteral("--text"), QStringLiteral("中文あ"),
+                          QStringLiteral("--cell"), QStringLiteral("16x16")};
+    for (const char *name : {"gb2312", "Gbk", "sjis", "Shift_JIS", "shift-jis", "unicode"})
+        QTest::addRow("--encoding %s", name)
+            << QStringList{QStringLiteral("--encoding"), QString::fromLatin1(name)} + cjk << 3;
+    QTest::newRow("--encoding us-ascii")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("us-ascii"),
+                       QStringLiteral("--cell"), QStringLiteral("10x10")}
+        << 94;
+    QTest::newRow("--encoding utf8 is none")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("utf8")} << -1;
+}
+
+void TestExecutable::answersAsAUserExpects_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outPart"); // empty: nothing on stdout
+    QTest::addColumn<QString>("err");
+    const QString program = QStringLiteral("orvik-font-cli: ");
+    QTest::newRow("a misspelt option")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                       path(QStringLiteral("x.bin")), QStringLiteral("--encodig"),
+                       QStringLiteral("GB2312")}
+        << 2 << QString()
+        << program + "unknown option 'encodig' for generate; did you mean --encoding? (try "
+                     "'orvik-font-cli generate --help')\n";
+    QTest::newRow("a misspelt option before the command")
+        << QStringList{QStringLiteral("--quite"), QStringLiteral("generate")} << 2 << QString()
+        << program + "unknown option 'quite' for generate; did you mean --quiet? (try "
+                     "'orvik-font-cli generate --help')\n";
+    QTest::newRow("another command's option")
+        << QStringList{QStringLiteral("inspect"), gb2312Set, QStringLiteral("--scale"),
+                       QStringLiteral("2")}
+        << 2 << QString()
+        << program + "unknown option 'scale' for inspect (try 'orvik-font-cli inspect --help')\n";
+    QTest::newRow("a misspelt command")
+        << QStringList{QStringLiteral("genrate")} << 2 << QString()
+        << program + "unknown command 'genrate'; did you mean generate? (try --help)\n";
+    QTest::newRow("generate --help states the cells that make a file")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--help")} << 0
+        << QStringLiteral("10 to 255 each way") << QString();
+    QTest::newRow("dump --char") << QStringList{QStringLiteral("dump"), gb2312Set,
+                                                QStringLiteral("--char"), QStringLiteral("中")}
+                                 << 0 << QStringLiteral("code 0xD6D0: advance ") << QString();
+    QTest::newRow("dump --code of a Unicode scalar in a double-byte file")
+        << QStringList{QStringLiteral("dump"), gb2312Set, QStringLiteral("--code"),
+                       QStringLiteral("0x4E2D")}
+        << 0 << QStringLiteral("code 0x4E2D: advance 0, kind 0 (none)")
+        << program + "warning: 0x4E2D has no entry in this GB2312 file; if you meant the "
+                     "character '中' U+4E2D, its code here is 0xD6D0 (dump --char 中)\n";
+    QTest::newRow("dump --char without a code")
+        << QStringList{QStringLiteral("dump"), gb2312Set, QStringLiteral("--char"),
+                       QStringLiteral("😀")}
+        << 1 << QString() << program + "'😀' U+1F600 has no code in this GB2312 file\n";
+    const QString notAFont =
+        program +
+        QStringLiteral("'%1' is not a font file: it does not start with \"KVRN_2\"\n").arg(foreign);
+    QTest::newRow("inspect of another kind of file")
+        << QStringList{QStringLiteral("inspect"), foreign} << 1 << QString() << notAFont;
+    QTest::newRow("inspect --json of another kind of file")
+        << QStringList{QStringLiteral("inspect"), foreign, QStringLiteral("--json")} << 1
+        << QString() << notAFont;
+    QTest::newRow("fonts --text counts characters")
+        << QStringList{QStringLiteral("fonts"), QStringLiteral("--text"), QStringLiteral("中😀a😀")}
+        << 0 << QStringLiteral("\n3 characters of the text;") << QString();
+}
+
+// What the executable says, as a user types it: the status, stderr whole, stdout in part.
+void TestExecutable::answersAsAUserExpects() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, outPart);
+    QFETCH(QString, err);
+    const ProcessRun run = runExecutable(arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    if (outPart.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.contains(outPart), qPrintable(run.out));
+}
+
+// A font file whose family an installed face of another foundry also has: no "not installed"
+// warning, and the face drawn is the file's, whose name then carries its foundry.
+void TestExecutable::familyOfAnotherFoundryIsTheFilesFace() {
+    const QString font = path(QStringLiteral("other-vendor.ttf"));
+    QVERIFY(writeBytes(font, ofAnotherVendor(fileBytes(dejaVuSansPath()))));
+    for (const QStringList &family :
+         {QStringList(), QStringList{QStringLiteral("--font"), QStringLiteral("DejaVu Sans")}}) {
+        const ProcessRun run = runExecutable(
+            QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                        path(QStringLiteral("foundry.bin")), QStringLiteral("--font-file"), font,
+                        QStringLiteral("--cell"), QStringLiteral("16x16")} +
+            family);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("from 'DejaVu Sans( \\[ZZZZ\\])?',"))
+                     .match(run.out)
+                     .hasMatch(),
+                 qPrintable(run.out));
+    }
 }
 
 // The executable says and writes what the same arguments make in this process, where
@@ -104,6 +249,106 @@ void TestExecutable::argumentsArriveAsTyped() {
     QCOMPARE(run.status, glyphs < 0 ? 2 : 0);
     QCOMPARE(glyphCountOf(fileBytes(fromProcess)), glyphs);
     QVERIFY(fileBytes(fromProcess) == fileBytes(inProcess));
+}
+
+namespace {
+
+// The codes of the index entries that point at a glyph, and the offset of each.
+QMap<int, int> glyphEntries(const QByteArray &file) {
+    QMap<int, int> entries;
+    if (file.size() < ORVIK_FONT_HEADER_SIZE + 5 * 65536)
+        return entries;
+    for (int code = 0; code < 65536; ++code) {
+        const ReadEntry entry = readEntry(file, ORVIK_FONT_HEADER_SIZE, code);
+        if (entry.kind == ORVIK_FONT_KIND_GLYPH)
+            entries.insert(code, entry.offset);
+    }
+    return entries;
+}
+
+} // namespace
+
+void TestExecutable::namedSetsMakeCustomSets_data() {
+    QTest::addColumn<QStringList>("repertoire");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("entries");      // index entries with a glyph
+    QTest::addColumn<QList<int>>("codes"); // a few codes the file must have
+    const auto sets = [](std::initializer_list<const char *> names) {
+        QStringList arguments;
+        for (const char *name : names)
+            arguments << QStringLiteral("--set") << QString::fromLatin1(name);
+        return arguments;
+    };
+    // Where each standard puts the first and last character of a level: 啊 座, 亍 齄, 亜 腕,
+    // 弌 熙, 一 矗.
+    QTest::newRow("gb2312-1 in GB2312")
+        << sets({"gb2312-1"}) << "GB2312" << 3755 << QList<int>{0xB0A1, 0xD7F9};
+    QTest::newRow("gb2312-2 in GBK")
+        << sets({"gb2312-2"}) << "GBK" << 3008 << QList<int>{0xD8A1, 0xF7FE};
+    QTest::newRow("jis-1 in SJIS")
+        << sets({"jis-1"}) << "SJIS" << 2965 << QList<int>{0x889F, 0x9872};
+    QTest::newRow("jis-2 in SJIS")
+        << sets({"jis-2"}) << "SJIS" << 3390 << QList<int>{0x989F, 0xEAA4};
+    QTest::newRow("tgh-1 in UNICODE")
+        << sets({"tgh-1"}) << "UNICODE" << 3500 << QList<int>{0x4E00, 0x77D7};
+    // A character of one byte b has the code b * 256 in a double-byte custom set: the space,
+    // the tilde, then fullwidth ！ and ～.
+    QTest::newRow("ascii and fullwidth in GB2312")
+        << sets({"ascii", "fullwidth"}) << "GB2312" << 95 + 94
+        << QList<int>{0x2000, 0x7E00, 0xA3A1, 0xA1AB};
+    QTest::newRow("cjk-punct and kana in UNICODE")
+        << sets({"cjk-punct", "kana"}) << "UNICODE" << 64 + 187
+        << QList<int>{0x3000, 0x3041, 0x30FF};
+    // The text's characters are in the sets too: each is counted once, and comes first.
+    QTest::newRow("text, ascii and tgh-1 in UNICODE")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("中A")} + sets({"ascii", "tgh-1"})
+        << "UNICODE" << 95 + 3500 << QList<int>{0x4E2D, 0x41};
+}
+
+// The file holds each set's characters at their codes, once, and nothing else.
+void TestExecutable::namedSetsMakeCustomSets() {
+    QFETCH(QStringList, repertoire);
+    QFETCH(QString, encoding);
+    QFETCH(int, entries);
+    QFETCH(QList<int>, codes);
+    const QString output = path(QStringLiteral("sets.bin"));
+    const ProcessRun run = runExecutable(
+        QStringList{QStringLiteral("generate"), QStringLiteral("-o"), output,
+                    QStringLiteral("--encoding"), encoding, QStringLiteral("--cell"),
+                    QStringLiteral("10x10"), QStringLiteral("--size"), QStringLiteral("7.5"),
+                    QStringLiteral("--font-file"), QString::fromLatin1(kUmingPath)} +
+        repertoire);
+    QCOMPARE(run.status, 0);
+    const QByteArray file = fileBytes(output);
+    const QMap<int, int> glyphs = glyphEntries(file);
+    QCOMPARE(glyphs.size(), entries);
+    QCOMPARE(glyphCountOf(file), entries);
+    for (int code : codes)
+        QVERIFY2(glyphs.contains(code), qPrintable(QString::number(code, 16)));
+    if (encoding == QLatin1String("UNICODE")) {
+        // Every code is a character of the text or the sets, and the first is the text's.
+        QString characters =
+            repertoire.first() == QLatin1String("--text") ? repertoire.at(1) : QString();
+        for (int at = 0; at + 1 < repertoire.size(); ++at) {
+            if (repertoire.at(at) == QLatin1String("--set"))
+                characters += characterSet(repertoire.at(at + 1)).characters;
+        }
+        for (auto glyph = glyphs.cbegin(); glyph != glyphs.cend(); ++glyph)
+            QVERIFY(characters.contains(QChar(ushort(glyph.key()))));
+        const int first = characters.at(0).unicode();
+        QCOMPARE(glyphs.value(first), *std::min_element(glyphs.cbegin(), glyphs.cend()));
+    }
+}
+
+void TestExecutable::setsListsEveryNamedSet() {
+    const ProcessRun run = runExecutable({QStringLiteral("sets")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), characterSetNames().size());
+    QVERIFY2(lines.contains(QStringLiteral("gb2312-1   3755  GB2312 hanzi, level 1 (rows 16-55, "
+                                           "the common ones, by pinyin)")),
+             qPrintable(run.out));
 }
 
 void TestExecutable::styleChangesTheGlyphs() {

@@ -78,6 +78,14 @@ void TestFontsCommand::ranksFamiliesByCoverage_data() {
     // Distinct characters only; the space and the line feed need no face.
     QTest::newRow("text") << QStringList{QStringLiteral("--text"), QStringLiteral("永永 A\nb")} << 3
                           << 2 << true;
+    // Printable ASCII but the space, and 永 of the text.
+    QTest::newRow("a set and a text")
+        << QStringList{QStringLiteral("--set"), QStringLiteral("ascii"), QStringLiteral("--text"),
+                       QStringLiteral("永")}
+        << 95 << 94 << true;
+    // The set's 1,605 characters, counted as characters: the 193 beyond the BMP count once each.
+    QTest::newRow("tgh-3") << QStringList{QStringLiteral("--set"), QStringLiteral("tgh-3")} << 1605
+                           << 0 << true;
 }
 
 void TestFontsCommand::ranksFamiliesByCoverage() {
@@ -113,17 +121,25 @@ void TestFontsCommand::ranksFamiliesByCoverage() {
 void TestFontsCommand::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two repertoires")
+    QTest::newRow("an encoding and a text")
         << QStringList{QStringLiteral("--encoding"), QStringLiteral("GBK"),
                        QStringLiteral("--text"), QStringLiteral("a")}
-        << QStringLiteral("--encoding, --text and --text-file cannot be used together");
+        << QStringLiteral("--encoding cannot be used with --text, --text-file or --set");
+    QTest::newRow("an encoding and a set")
+        << QStringList{QStringLiteral("--set"), QStringLiteral("kana"),
+                       QStringLiteral("--encoding"), QStringLiteral("SJIS")}
+        << QStringLiteral("--encoding cannot be used with --text, --text-file or --set");
+    QTest::newRow("unknown set")
+        << QStringList{QStringLiteral("--set"), QStringLiteral("Kana")}
+        << QStringLiteral("unknown set 'Kana' (choose one of gb2312-1, gb2312-2, tgh-1, tgh-2, "
+                          "tgh-3, jis-1, jis-2, ascii, cjk-punct, fullwidth, kana)");
     QTest::newRow("unknown encoding")
-        << QStringList{QStringLiteral("--encoding"), QStringLiteral("gbk")}
-        << QStringLiteral("unknown encoding 'gbk' (choose one of ASCII, GB2312, GBK, SJIS, "
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("big5")}
+        << QStringLiteral("unknown encoding 'big5' (choose one of ASCII, GB2312, GBK, SJIS, "
                           "UNICODE)");
     QTest::newRow("an option of generate")
         << QStringList{QStringLiteral("--cell"), QStringLiteral("16x16")}
-        << QStringLiteral("unknown option 'cell' for fonts");
+        << QStringLiteral("unknown option 'cell' for fonts (try 'orvik-font-cli fonts --help')");
 }
 
 void TestFontsCommand::usageErrors() {

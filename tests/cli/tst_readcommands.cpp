@@ -218,11 +218,32 @@ void TestReadCommands::inspectNamesEachProblem_data() {
                                                  QStringLiteral("bits per pixel")};
 }
 
-// One line a problem on stderr, each named; with --json the same lines in the object.
+// One line a problem on stderr, each named; with --json the same lines in the object. A file
+// whose magic is wrong is no font file: every reading command says so in one line, and shows
+// nothing of what its bytes would be as a header.
 void TestReadCommands::inspectNamesEachProblem() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
     const QString file = fontFile(QStringLiteral("damaged.bin"), bytes);
+    if (names.contains(QStringLiteral("magic"))) {
+        const QString notAFont = QStringLiteral("orvik-font-cli: '%1' is not a font file: it does "
+                                                "not start with \"KVRN_2\"\n")
+                                     .arg(file);
+        const QList<QStringList> commands{
+            {QStringLiteral("inspect"), file},
+            {QStringLiteral("inspect"), file, QStringLiteral("--json")},
+            {QStringLiteral("dump"), file, QStringLiteral("--code"), QStringLiteral("65")},
+            {QStringLiteral("render"), file, QStringLiteral("--text"), QStringLiteral("A"),
+             QStringLiteral("-o"), path(QStringLiteral("foreign.png"))}};
+        for (const QStringList &command : commands) {
+            const CheckedRun run = runBoth(command);
+            QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.out, QString());
+            QCOMPARE(run.err, notAFont);
+        }
+        return;
+    }
     const CheckedRun run = runBoth({QStringLiteral("inspect"), file});
     QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
     QCOMPARE(run.status, 1);
@@ -374,9 +395,22 @@ void TestReadCommands::usageErrors_data() {
     QTest::newRow("inspect with an option of render")
         << QStringList{QStringLiteral("inspect"), file, QStringLiteral("--scale"),
                        QStringLiteral("2")}
-        << QStringLiteral("unknown option 'scale' for inspect");
-    QTest::newRow("dump without a code") << QStringList{QStringLiteral("dump"), file}
-                                         << QStringLiteral("no code given (use --code CODE)");
+        << QStringLiteral("unknown option 'scale' for inspect (try 'orvik-font-cli inspect "
+                          "--help')");
+    const QString codeOrChar =
+        QStringLiteral("give the entry to show with either --code CODE or --char C");
+    QTest::newRow("dump without a code") << QStringList{QStringLiteral("dump"), file} << codeOrChar;
+    QTest::newRow("dump with a code and a character")
+        << QStringList{QStringLiteral("dump"),   file,
+                       QStringLiteral("--code"), QStringLiteral("1"),
+                       QStringLiteral("--char"), QStringLiteral("a")}
+        << codeOrChar;
+    for (const char *character : {"", "ab", "e\u0301"})
+        QTest::addRow("dump --char '%s'", character)
+            << QStringList{QStringLiteral("dump"), file, QStringLiteral("--char"),
+                           QString::fromUtf8(character)}
+            << QStringLiteral("invalid character '%1': expected one character")
+                   .arg(QString::fromUtf8(character));
     const QString invalidCode = QStringLiteral("invalid code '%1': expected a decimal number or "
                                                "0x and hexadecimal digits");
     for (const char *code : {"", "0x", "-1", "+1", "1e3", "0x1G", "A0", "12345678901", " 7"})

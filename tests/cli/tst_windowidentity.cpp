@@ -1,18 +1,10 @@
-#include "app/mainwindow.h"
 #include "cli/clirun.h"
+#include "cli/windowcontrols.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
-#include "support/fakedialogs.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFontDatabase>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QtTest>
 
 // The window's "Gerar Fonte" and the command line, given the same settings, write the same
 // bytes.
@@ -29,23 +21,6 @@ private:
 
     QTemporaryDir dir;
 };
-
-namespace {
-
-struct WindowControls {
-    QString encoding = QStringLiteral("ASCII");
-    int cellWidth = 32;
-    int cellHeight = 32;
-    double pointSize = 24.0;
-    bool custom = false;
-    QString text;
-    QString fontFamily; // chosen in the font dialog; empty leaves the start font
-    QString styleName;  // of the font chosen in the dialog
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(WindowControls)
 
 void TestWindowIdentity::initTestCase() {
     QVERIFY(dir.isValid());
@@ -78,6 +53,20 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
                                  QStringLiteral("--cell"),     QStringLiteral("20x24"),
                                  QStringLiteral("--size"),     QStringLiteral("18.5"),
                                  QStringLiteral("--text"),     custom.text};
+
+    // "Conjunto" appends what --set adds after the text: the same members in the same order.
+    WindowControls kana;
+    kana.encoding = QStringLiteral("SJIS");
+    kana.cellWidth = kana.cellHeight = 12;
+    kana.pointSize = 9;
+    kana.text = QStringLiteral("中カ");
+    kana.charSet = QStringLiteral("kana");
+    QTest::newRow("a set appended with \"Conjunto\"")
+        << kana << QStringList{QStringLiteral("--encoding"), QStringLiteral("SJIS"),
+                               QStringLiteral("--cell"),     QStringLiteral("12x12"),
+                               QStringLiteral("--size"),     QStringLiteral("9"),
+                               QStringLiteral("--text"),     kana.text,
+                               QStringLiteral("--set"),      QStringLiteral("kana")};
 
     WindowControls dejaVu;
     dejaVu.fontFamily = fontFromFile(dejaVuSansPath()).family();
@@ -121,21 +110,9 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
 
     FakeDialogs dialogs;
     MainWindow window;
-    window.findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText(controls.encoding);
-    window.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(controls.cellWidth);
-    window.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(controls.cellHeight);
-    window.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(controls.pointSize);
-    window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
-    window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
-    if (!controls.fontFamily.isEmpty()) {
-        dialogs.acceptFont = true;
-        dialogs.chosenFont =
-            FakeDialogs::fontTheDialogGives(controls.fontFamily, controls.styleName);
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
-                          Qt::LeftButton);
-    }
+    setControls(window, dialogs, controls);
     dialogs.fileNames << windowFile;
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("creatFont")), Qt::LeftButton);
+    clickGenerate(window);
     QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
 
     const CliRun run =

@@ -7,8 +7,9 @@ start_xvfb
 APP_PID=$!
 window=$(wait_for_window "Orvik Font")
 sleep 0.5
-# The "Add" button, in window coordinates (group "Config. Texto", first of three buttons).
-xdotool mousemove --window "$window" 180 402 click 1
+# The "Add" button, in window coordinates (group "Config. Texto", after "Conjunto", first of
+# three buttons).
+xdotool mousemove --window "$window" 239 402 click 1
 picker=$(wait_for_window "SpecialChar")
 size=$(window_size "$picker")
 [ "$size" = "928x527" ] || { echo "picker is $size, expected 928x527" >&2; exit 1; }

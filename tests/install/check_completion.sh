@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # The bash completion of orvik-font-cli, driven as bash drives it when Tab is pressed at the
-# end of a line. Usage: check_completion.sh COMPLETION_FILE
+# end of a line. Usage: check_completion.sh COMPLETION_FILE CLI
 set -uo pipefail
 source /usr/share/bash-completion/bash_completion
 source "$1"
 
-fixture=$(mktemp -d)
-trap 'rm -rf "$fixture"' EXIT
+fixture=$(mktemp -d) host=$(mktemp -d)
+trap 'rm -rf "$fixture" "$host"' EXIT
+# Font families come from the program: the built one, on a host whose fontconfig knows two
+# faces alone (copied by path, whatever else this machine has).
+mkdir "$host/bin" "$host/fonts"
+ln -s "$(realpath "$2")" "$host/bin/orvik-font-cli"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf \
+    "$host/fonts/"
+cat >"$host/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$host/fonts</dir><cachedir>$host/cache</cachedir></fontconfig>
+CONF
+export PATH=$host/bin:$PATH FONTCONFIG_FILE=$host/fonts.conf
 mkdir "$fixture/fonts"
 touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/labels.txt" \
     "$fixture/glyphs.csv"
@@ -14,8 +26,14 @@ touch "$fixture/face.ttf" "$fixture/FACE.OTF" "$fixture/set.ttc" "$fixture/label
 # Splits the line into words as bash does ("=" is a word of its own), calls the completion
 # function and prints the sorted candidates on one line, the fixture's path left out.
 candidates() {
-    local line=$1
+    local line=$1 i
+    # A space after a backslash is part of its word, as on a command line.
+    line=${line//\\ /$'\x01'}
     read -ra COMP_WORDS <<<"${line//=/ = }"
+    for i in "${!COMP_WORDS[@]}"; do
+        COMP_WORDS[i]=${COMP_WORDS[i]//$'\x01'/\\ }
+    done
+    line=${line//$'\x01'/\\ }
     [[ $line == *" " ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE=$line
@@ -38,25 +56,40 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump fonts generate inspect render"
+expect "orvik-font-cli " "dump fonts generate inspect render sets"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render"
+expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render sets"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
-# Options.
+# Options: the command's own once it is typed, wherever it stands; before it, any.
 expect "orvik-font-cli generate --enc" "--encoding"
 expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
 expect "orvik-font-cli render font.bin --sc" "--scale"
 expect "orvik-font-cli generate --st" "--strict --style"
-# Encoding names, also after "=".
+expect "orvik-font-cli generate --j" ""
+expect "orvik-font-cli --quiet generate -o out.bin --s" "--set --size --strict --style"
+expect "orvik-font-cli inspect font.bin --" "--help --json"
+expect "orvik-font-cli dump font.bin --c" "--char --code"
+expect "orvik-font-cli --j" "--json"
+# Encoding names in any case, also after "="; other tools' spellings where no name fits.
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
 expect "orvik-font-cli generate --encoding=" "ASCII GB2312 GBK SJIS UNICODE"
+expect "orvik-font-cli fonts --encoding gb" "GB2312 GBK"
+expect "orvik-font-cli generate --encoding shift-" "Shift_JIS"
+expect "orvik-font-cli generate --encoding us" "US-ASCII"
+# Families as the program lists them.
+expect "orvik-font-cli generate --font Deja" "DejaVu Sans DejaVu Serif"
+expect "orvik-font-cli generate --font=DejaVu\\ Se" "DejaVu Serif"
+# Set names, and a set's value is no command.
+expect "orvik-font-cli generate --set tgh" "tgh-1 tgh-2 tgh-3"
+expect "orvik-font-cli fonts --set=g" "gb2312-1 gb2312-2"
+expect "orvik-font-cli --set kana " "dump fonts generate inspect render sets"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
-expect "orvik-font-cli --font " ""
 expect "orvik-font-cli dump font.bin --code " ""
+expect "orvik-font-cli dump font.bin --char " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
 expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
@@ -70,4 +103,4 @@ expect "orvik-font-cli render $fixture/f -o $fixture/fa" "face.ttf"
 expect "orvik-font-cli generate --report $fixture/" "fonts glyphs.csv"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "completion offers commands, options, encodings and paths where each belongs"
+echo "completion offers commands, options, encodings, families and paths where each belongs"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR, as `make install DESTDIR=...` does, and checks
 # the tree: the programs load their libraries from it, the command line runs, the menu entry
-# validates and names an installed program and icon, and the manual pages render.
+# validates and names an installed program and icon, every program has a manual page and the
+# pages render, and the display-side reader's installed sources alone build its example, which
+# draws as the installed one does.
 # Usage: check_installed_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -17,11 +19,12 @@ fail() {
 # component belong to "Unspecified".
 DESTDIR=$stage cmake --install "$build" --prefix /usr/local --component Unspecified >/dev/null
 root=$(realpath "$stage/usr/local")
-libdir=$root/lib/orvik-font
+libdir=$(dirname "$(find "$root/lib" -name liborvik_text.so)")
+[ "$(basename "$libdir")" = orvik-font ] || fail "the core is not in a private folder: $libdir"
 
-for file in bin/orvik-font bin/orvik-font-cli share/applications/orvik-font.desktop \
-    share/man/man1/orvik-font.1.gz share/man/man1/orvik-font-cli.1.gz \
-    share/bash-completion/completions/orvik-font-cli; do
+for file in bin/orvik-font bin/orvik-font-cli bin/orvik-font-text2pgm \
+    share/applications/orvik-font.desktop share/bash-completion/completions/orvik-font-cli \
+    share/doc/orvik-font/copyright; do
     [ -e "$root/$file" ] || fail "not installed: $file"
 done
 
@@ -58,11 +61,31 @@ for size in 16 24 32 48 64 128 256; do
     [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height"
 done
 
-# The manual pages render without a warning.
+# Every program has a manual page, and the pages render without a warning.
+for program in "$root"/bin/*; do
+    [ -f "$root/share/man/man1/$(basename "$program").1.gz" ] || fail "no manual page of $program"
+done
 for page in "$root"/share/man/man1/*.1.gz; do
     text=$(LC_ALL=C.UTF-8 man --warnings -l "$page" 2>"$stage/warnings")
     [ ! -s "$stage/warnings" ] || fail "$page: $(cat "$stage/warnings")"
     grep -q "^NAME" <<<"$text" || fail "$page renders no NAME section"
 done
 
-echo "installed tree checked: programs, libraries, menu entry, icons and manual pages"
+# A firmware developer has only the installed reader: it builds with its example in strict
+# C99, and draws a text as the installed example does, ink and all.
+device=$root/share/orvik-font/device
+cc -std=c99 -pedantic -Wall -Wextra -Werror -I"$device" -o "$stage/text2pgm" \
+    "$device/orvik_font.c" "$device/examples/text2pgm.c" ||
+    fail "the installed reader does not build with its example"
+env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/bin/orvik-font-cli" generate --quiet \
+    -o "$stage/font.bin" --cell 16x16 --size 12 \
+    --font-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --font "DejaVu Sans"
+"$stage/text2pgm" "$stage/font.bin" "Hi" "$stage/built.pgm"
+"$root/bin/orvik-font-text2pgm" "$stage/font.bin" "Hi" "$stage/installed.pgm"
+cmp -s "$stage/built.pgm" "$stage/installed.pgm" ||
+    fail "the example built from the installed reader draws otherwise than orvik-font-text2pgm"
+# Past the three header lines, some byte is not black (no level makes a line feed: 17 * level).
+[ "$(tr -d '\0' <"$stage/built.pgm" | wc -c)" -gt "$(head -n 3 "$stage/built.pgm" | wc -c)" ] ||
+    fail "orvik-font-text2pgm drew no ink"
+
+echo "installed tree checked: programs, libraries, menu entry, icons, manual pages, reader"

@@ -15,7 +15,8 @@ public:
         QString title;
         QString text; // the warning's text, or the file dialog's filter
         QWidget *parent = nullptr;
-        QString details; // the warning's detailed text
+        QString details;     // the warning's detailed text
+        QStringList actions; // the warning's buttons besides Yes
     };
 
     FakeDialogs();
@@ -24,6 +25,9 @@ public:
     // Answers for the next file dialogs, in order; an empty name is a cancel. With none
     // queued, a file dialog is cancelled.
     QStringList fileNames;
+    // Answers for the next warnings with actions, in order: the index of the action chosen,
+    // -1 for Yes. With none queued, Yes.
+    QList<int> actionChoices;
     // Answer for font dialogs: a font means accepted, none means cancelled.
     bool acceptFont = false;
     QFont chosenFont;
@@ -43,6 +47,8 @@ public:
 
     void warning(QWidget *parent, const QString &title, const QString &text,
                  const QString &details) override;
+    int warningWithActions(QWidget *parent, const QString &title, const QString &text,
+                           const QString &details, const QStringList &actions) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,

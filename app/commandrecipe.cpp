@@ -1,0 +1,101 @@
+#include "app/commandrecipe.h"
+
+#include "text/codeconversion.h"
+
+#include <algorithm>
+
+namespace {
+
+// A longer text is easier to keep, read and change in a file of its own.
+constexpr int kLongestTextArgument = 80;
+// Linux refuses a single argument of more than 32 pages.
+constexpr int kLongestArgumentBytes = 128 * 1024 - 1;
+
+bool isShellSafe(QChar character) {
+    if (character.unicode() > 0x7F)
+        return character.isLetterOrNumber();
+    return character.isLetterOrNumber() || QStringLiteral("_@%+=:,./-").contains(character);
+}
+
+QString shellQuoted(const QString &word) {
+    if (!word.isEmpty() && std::all_of(word.begin(), word.end(), isShellSafe))
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The shortest decimal form of a point size the window holds to two decimals: 24, 18.5.
+QString pointSizeArgument(double pointSize) {
+    QString number = QString::number(pointSize, 'f', 2);
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    return number;
+}
+
+bool hasLoneSurrogate(const QString &text) {
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar unit = text.at(at);
+        if (unit.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+            ++at;
+        else if (unit.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TextArgument textArgumentFor(const QString &customText) {
+    // An argument ends at a zero byte; a lone surrogate has no UTF-8 at all.
+    if (customText.contains(QChar(0)) || hasLoneSurrogate(customText))
+        return TextArgument::Impossible;
+    const bool visible = std::none_of(customText.begin(), customText.end(), [](QChar character) {
+        const QChar::Category category = character.category();
+        return category == QChar::Other_Control || category == QChar::Other_Format ||
+               category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    });
+    if (visible && customText.size() <= kLongestTextArgument)
+        return TextArgument::OnCommandLine;
+    // A text file loses a leading byte order mark, which an argument keeps.
+    const QByteArray utf8 = customText.toUtf8();
+    if (decodeText(utf8) == customText)
+        return TextArgument::InTextFile;
+    return utf8.size() <= kLongestArgumentBytes ? TextArgument::OnCommandLine
+                                                : TextArgument::Impossible;
+}
+
+QStringList recipeArguments(const RecipeSettings &settings) {
+    QStringList words{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")};
+    words << QStringLiteral("--encoding") << settings.encodingName;
+    words << QStringLiteral("--cell")
+          << QStringLiteral("%1x%2").arg(settings.cellWidth).arg(settings.cellHeight);
+    words << QStringLiteral("--size") << pointSizeArgument(settings.pointSize);
+    if (!settings.fontFamily.isEmpty())
+        words << QStringLiteral("--font") << settings.fontFamily;
+    if (!settings.styleName.isEmpty())
+        words << QStringLiteral("--style") << settings.styleName;
+    if (settings.custom) {
+        switch (textArgumentFor(settings.customText)) {
+        case TextArgument::OnCommandLine:
+            words << QStringLiteral("--text") << settings.customText;
+            break;
+        case TextArgument::InTextFile:
+            words << QStringLiteral("--text-file") << settings.textFileName;
+            break;
+        case TextArgument::Impossible:
+            break;
+        }
+    }
+    words << QStringLiteral("-o") << settings.outputName;
+    return words;
+}
+
+QString shellCommandLine(const QStringList &words) {
+    QStringList quoted;
+    for (const QString &word : words)
+        quoted << shellQuoted(word);
+    return quoted.join(QLatin1Char(' '));
+}

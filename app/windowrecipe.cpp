@@ -1,0 +1,91 @@
+#include "app/mainwindow.h"
+
+#include "app/commandrecipe.h"
+#include "app/ui_mainwindow.h"
+#include "dialogs/dialogs.h"
+#include "format/encodings.h"
+#include "format/filewriter.h"
+#include "render/defaultfont.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextEdit>
+
+namespace {
+
+// A path as the command line, run in the font file's folder, names it.
+QString pathFrom(const QString &folder, const QString &path) {
+    const QString relative = QDir(folder).relativeFilePath(path);
+    return relative.startsWith(QLatin1String("..")) ? QFileInfo(path).absoluteFilePath() : relative;
+}
+
+} // namespace
+
+RecipeSettings MainWindow::recipeSettings(const QString &fileName,
+                                          const Repertoire &repertoire) const {
+    const QFileInfo file(fileName);
+    RecipeSettings recipe;
+    const EncodingInfo *encoding = encodingById(settings.encodingId);
+    recipe.encodingName = encoding ? encoding->name : QString();
+    recipe.cellWidth = settings.glyphWidth;
+    recipe.cellHeight = settings.glyphHeight;
+    recipe.pointSize = settings.fontPointSize;
+    if (settings.glyphFont.family() != defaultFontFamily())
+        recipe.fontFamily = settings.glyphFont.family();
+    recipe.styleName = settings.glyphFont.styleName();
+    recipe.custom = repertoire.custom;
+    recipe.customText = repertoire.customText;
+    recipe.textFileName = file.completeBaseName() + QStringLiteral(".txt");
+    recipe.outputName = file.fileName();
+    return recipe;
+}
+
+void MainWindow::offerRecipe(const Notice &notice, const QString &fileName,
+                             const Repertoire &repertoire) {
+    RecipeSettings recipe = recipeSettings(fileName, repertoire);
+    const TextArgument text =
+        recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
+    QStringList lines{notice.details, QString()};
+    QStringList actions;
+    if (text == TextArgument::Impossible) {
+        lines << tr("Sem linha de comando: o texto custom tem um caractere que ela nao leva "
+                    "(U+0000 ou metade de um par de surrogates).");
+    } else {
+        if (text == TextArgument::InTextFile)
+            lines << tr("O texto custom vai em %1: \"Salvar texto e copiar\" o grava (UTF-8).")
+                         .arg(recipe.textFileName);
+        lines << tr("Linha de comando que faz o mesmo arquivo, na pasta dele:")
+              << shellCommandLine(recipeArguments(recipe));
+        actions << (text == TextArgument::InTextFile ? tr("Salvar texto e copiar")
+                                                     : tr("Copiar comando"));
+    }
+    if (showNoticeWithActions(this, notice.text, lines.join(QLatin1Char('\n')), actions) != 0)
+        return;
+    if (text == TextArgument::InTextFile) {
+        const QString folder = QFileInfo(fileName).absolutePath();
+        const QString textFile =
+            saveTextForRecipe(fileName, QDir(folder).filePath(recipe.textFileName));
+        if (textFile.isEmpty())
+            return;
+        recipe.textFileName = pathFrom(folder, textFile);
+    }
+    QGuiApplication::clipboard()->setText(shellCommandLine(recipeArguments(recipe)));
+}
+
+QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString &proposed) {
+    const QString textFile =
+        Dialogs::current().getSaveFileName(this, QString(), proposed, QStringLiteral("*.txt"));
+    if (textFile.isEmpty())
+        return QString();
+    // What the command line reads first, whatever the host's 8-bit encoding; never the font.
+    const bool isTheFont =
+        QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();
+    if (isTheFont ||
+        !writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8()).isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed));
+        return QString();
+    }
+    return textFile;
+}

@@ -1,0 +1,68 @@
+#include "app/commandrecipe.h"
+
+#include <QProcess>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TextArgument)
+
+class TestCommandRecipe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shellReadsTheWordsBack_data();
+    void shellReadsTheWordsBack();
+    void customTextGoesWhereItArrivesWhole_data();
+    void customTextGoesWhereItArrivesWhole();
+};
+
+void TestCommandRecipe::shellReadsTheWordsBack_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("bare"); // written without quotes, as a reader expects
+    QTest::newRow("option") << "--encoding" << true;
+    QTest::newRow("cell") << "16x16" << true;
+    QTest::newRow("file name") << "gb16.bin" << true;
+    QTest::newRow("ideographs") << "宋体" << true;
+    QTest::newRow("space") << "WenQuanYi Zen Hei" << false;
+    QTest::newRow("ideographic space") << "中\u3000文" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("single quotes") << "it's 'quoted'" << false;
+    QTest::newRow("shell's own characters")
+        << "$HOME `id` \"x\" \\ ; | & < > ( ) # ! * ? [a]" << false;
+    QTest::newRow("tilde first") << "~root" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+}
+
+void TestCommandRecipe::shellReadsTheWordsBack() {
+    QFETCH(QString, word);
+    QFETCH(bool, bare);
+    const QString line = shellCommandLine({QStringLiteral("printf"), QStringLiteral("%s|"), word});
+    QCOMPARE(line.endsWith(QLatin1Char(' ') + word), bare);
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), word + QLatin1Char('|'));
+}
+
+void TestCommandRecipe::customTextGoesWhereItArrivesWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextArgument>("argument");
+    QTest::newRow("short") << "温度: 23.5℃" << TextArgument::OnCommandLine;
+    QTest::newRow("80 characters") << QString(80, QLatin1Char('a')) << TextArgument::OnCommandLine;
+    QTest::newRow("81 characters") << QString(81, QLatin1Char('a')) << TextArgument::InTextFile;
+    QTest::newRow("two lines") << "温度\n湿度" << TextArgument::InTextFile;
+    QTest::newRow("leading byte order mark, lost by a file")
+        << QChar(0xFEFF) + QStringLiteral("ab") << TextArgument::OnCommandLine;
+    QTest::newRow("zero character")
+        << QStringLiteral("a") + QChar(0) + "b" << TextArgument::Impossible;
+    QTest::newRow("lone surrogate")
+        << QStringLiteral("a") + QChar(0xD800) << TextArgument::Impossible;
+}
+
+void TestCommandRecipe::customTextGoesWhereItArrivesWhole() {
+    QFETCH(QString, text);
+    QFETCH(TextArgument, argument);
+    QCOMPARE(textArgumentFor(text), argument);
+}
+
+QTEST_GUILESS_MAIN(TestCommandRecipe)
+#include "tst_commandrecipe.moc"

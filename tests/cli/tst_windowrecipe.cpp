@@ -1,0 +1,161 @@
+#include "cli/clirun.h"
+#include "cli/windowcontrols.h"
+#include "format/fontbytes.h"
+#include "render/defaultfont.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+// "Gerado!" ends its details with the command line that makes the same file, and copies it:
+// run by a shell in the file's folder, that line writes the window's bytes.
+class TestWindowRecipe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recipeMakesTheSameFile_data();
+    void recipeMakesTheSameFile();
+    void noRecipeForATextNoCommandLineCarries();
+};
+
+namespace {
+
+// A command line run by a shell in folder, with the built programs first on the PATH.
+ProcessRun runShell(const QString &commandLine, const QString &folder) {
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert(QStringLiteral("PATH"), QStringLiteral(ORVIK_BUILD_DIR ":") +
+                                                   environment.value(QStringLiteral("PATH")));
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, environment,
+                      folder);
+}
+
+// The one notice shown.
+FakeDialogs::Call noticeOf(const FakeDialogs &dialogs) {
+    for (const FakeDialogs::Call &call : dialogs.calls) {
+        if (call.kind == QLatin1String("warning"))
+            return call;
+    }
+    return {};
+}
+
+} // namespace
+
+void TestWindowRecipe::initTestCase() {
+    // As the window does at start-up; and the family of the dialog's font, by path.
+    installDefaultFontSubstitutions();
+    QCOMPARE(fontFromFile(dejaVuSansPath()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestWindowRecipe::recipeMakesTheSameFile_data() {
+    QTest::addColumn<WindowControls>("controls");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("textArgument"); // how the custom text reaches the line, if at all
+    QTest::newRow("untouched controls") << WindowControls{} << "font.bin"
+                                        << "Copiar comando" << QString();
+
+    WindowControls styled;
+    styled.encoding = QStringLiteral("UNICODE");
+    styled.cellWidth = 20;
+    styled.cellHeight = 24;
+    styled.pointSize = 12.36;
+    styled.custom = true;
+    styled.text = QStringLiteral("Ab 中");
+    styled.fontFamily = QStringLiteral("DejaVu Sans");
+    styled.styleName = QStringLiteral("Bold");
+    QTest::newRow("a font and style from the dialog, a size with decimals")
+        << styled << "styled.bin"
+        << "Copiar comando"
+        << "--text";
+
+    WindowControls quoted;
+    quoted.encoding = QStringLiteral("GBK");
+    quoted.cellWidth = quoted.cellHeight = 16;
+    quoted.pointSize = 12;
+    quoted.custom = true;
+    quoted.text = QStringLiteral("it's $HOME \"q\" `x` \\ *中文");
+    QTest::newRow("the shell's own characters in the text and the name")
+        << quoted << "my font's $1.bin"
+        << "Copiar comando"
+        << "--text";
+
+    WindowControls bom = quoted;
+    bom.encoding = QStringLiteral("UNICODE");
+    bom.text = QChar(0xFEFF) + QStringLiteral("ab");
+    QTest::newRow("a leading byte order mark, which a text file would lose") << bom << "bom.bin"
+                                                                             << "Copiar comando"
+                                                                             << "--text";
+
+    WindowControls lines = quoted;
+    lines.text = QStringLiteral("温度: 23.5℃\n湿度: 40%\n");
+    QTest::newRow("lines, in a text file") << lines << "labels.bin"
+                                           << "Salvar texto e copiar"
+                                           << "--text-file";
+
+    WindowControls kana;
+    kana.encoding = QStringLiteral("SJIS");
+    kana.cellWidth = kana.cellHeight = 12;
+    kana.pointSize = 9;
+    kana.text = QStringLiteral("カナ");
+    kana.charSet = QStringLiteral("kana");
+    QTest::newRow("a set appended with \"Conjunto\", in a text file") << kana << "kana.bin"
+                                                                      << "Salvar texto e copiar"
+                                                                      << "--text-file";
+}
+
+void TestWindowRecipe::recipeMakesTheSameFile() {
+    QFETCH(WindowControls, controls);
+    QFETCH(QString, fileName);
+    QFETCH(QString, button);
+    QFETCH(QString, textArgument);
+    QTemporaryDir dir;
+    const QString windowFile = dir.filePath(fileName);
+    const QString proposedText = dir.filePath(QFileInfo(windowFile).completeBaseName() + ".txt");
+    FakeDialogs dialogs;
+    MainWindow window;
+    setControls(window, dialogs, controls);
+    dialogs.fileNames << windowFile << proposedText;
+    dialogs.actionChoices << 0;
+    QGuiApplication::clipboard()->clear();
+    clickGenerate(window);
+
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    const FakeDialogs::Call notice = noticeOf(dialogs);
+    QCOMPARE(notice.actions, QStringList{button});
+    const QString commandLine = QGuiApplication::clipboard()->text();
+    QVERIFY2(notice.details.endsWith(QLatin1Char('\n') + commandLine), qPrintable(notice.details));
+    QVERIFY2(commandLine.startsWith(QStringLiteral("orvik-font-cli generate --encoding ")),
+             qPrintable(commandLine));
+    QCOMPARE(commandLine.contains(QStringLiteral(" --text ")), textArgument == "--text");
+    QCOMPARE(commandLine.contains(QStringLiteral(" --text-file ")), textArgument == "--text-file");
+    QCOMPARE(QFileInfo::exists(proposedText), textArgument == "--text-file");
+
+    const QString fromWindow = dir.filePath(QStringLiteral("from-window.bin"));
+    QVERIFY(QFile::rename(windowFile, fromWindow));
+    const ProcessRun run = runShell(commandLine, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(fileBytes(fromWindow).size() > 256);
+    QVERIFY(fileBytes(windowFile) == fileBytes(fromWindow));
+}
+
+// A zero character reaches neither an argument nor a text file: no line, no button.
+void TestWindowRecipe::noRecipeForATextNoCommandLineCarries() {
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    MainWindow window;
+    WindowControls controls;
+    controls.encoding = QStringLiteral("UNICODE");
+    controls.custom = true;
+    controls.text = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    setControls(window, dialogs, controls);
+    dialogs.fileNames << dir.filePath(QStringLiteral("zero.bin"));
+    clickGenerate(window);
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    QCOMPARE(noticeOf(dialogs).actions, QStringList());
+    QVERIFY(!noticeOf(dialogs).details.contains(QStringLiteral("orvik-font-cli")));
+}
+
+QTEST_MAIN(TestWindowRecipe)
+#include "tst_windowrecipe.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+// The main window's controls set as a user sets them, for the tests that hold the window's
+// files against the command line's.
+
+#include "app/mainwindow.h"
+#include "support/fakedialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+struct WindowControls {
+    QString encoding = QStringLiteral("ASCII");
+    int cellWidth = 32;
+    int cellHeight = 32;
+    double pointSize = 24.0;
+    bool custom = false;
+    QString text;
+    QString charSet;    // chosen in "Conjunto" after the text is typed
+    QString fontFamily; // chosen in the font dialog; empty leaves the start font
+    QString styleName;  // of the font chosen in the dialog
+};
+
+Q_DECLARE_METATYPE(WindowControls)
+
+inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowControls &controls) {
+    window.findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText(controls.encoding);
+    window.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(controls.cellWidth);
+    window.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(controls.cellHeight);
+    window.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(controls.pointSize);
+    window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
+    window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
+    if (!controls.charSet.isEmpty()) {
+        auto *sets = window.findChild<QComboBox *>(QStringLiteral("charSet"));
+        emit sets->activated(sets->findData(controls.charSet));
+    }
+    if (!controls.fontFamily.isEmpty()) {
+        dialogs.acceptFont = true;
+        dialogs.chosenFont =
+            FakeDialogs::fontTheDialogGives(controls.fontFamily, controls.styleName);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
+                          Qt::LeftButton);
+    }
+}
+
+inline void clickGenerate(MainWindow &window) {
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("creatFont")), Qt::LeftButton);
+}
