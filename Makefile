@@ -16,7 +16,8 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
-	unicode-data
+	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
+	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

@@ -6,6 +6,7 @@
 #include "cli/generate.h"
 #include "cli/readcommands.h"
 #include "cli/sets.h"
+#include "cli/sourcecommands.h"
 
 #include <QCommandLineParser>
 
@@ -126,10 +127,14 @@ constexpr int kLineWidth = 79;
 constexpr int kIndent = 2;
 constexpr int kGap = 2;
 
+// A one-letter name beside a long one is the short form ("-o, --output"); alone it is shown
+// as it is documented, "--c" (the parser takes both spellings).
 QString optionColumn(const QCommandLineOption &option) {
     QStringList names;
     for (const QString &name : option.names())
-        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        names << (name.size() == 1 && option.names().size() > 1 ? QStringLiteral("-")
+                                                                  : QStringLiteral("--")) +
+                     name;
     QString column = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty())
         column += QStringLiteral(" <%1>").arg(option.valueName());
@@ -188,8 +193,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(),
-            renderCommand(),   fontsCommand(),   setsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), exportCommand(),
+            encodeCommand(),   fontsCommand(),   setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

@@ -2,8 +2,8 @@
 
 #include "cli/exitstatus.h"
 #include "cli/fontwords.h"
+#include "cli/readinput.h"
 #include "format/encodings.h"
-#include "format/fontfileload.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
@@ -17,62 +17,6 @@
 #include <optional>
 
 namespace {
-
-// ---- What every reading command shares --------------------------------------------------
-
-Command::Rows fileArgument(const QString &description) {
-    return {{QStringLiteral("FILE"), description}};
-}
-
-// The one font file a reading command takes after its name, into path; the usage error when
-// there is none or more than one (empty when all is well).
-QString takeFontFileArgument(const QStringList &positional, QString &path) {
-    if (positional.isEmpty())
-        return QStringLiteral("no font file given");
-    if (positional.size() > 1)
-        return QStringLiteral("unexpected argument '%1'").arg(positional.at(1));
-    path = positional.first();
-    return QString();
-}
-
-// The font file read whole and parsed; when it cannot be read, the line that says why.
-struct FontInput {
-    std::optional<FontReader> font;
-    QString error;
-};
-
-// A file whose magic is wrong is no font file at all: whatever its bytes would say as a
-// header is invented, so the commands stop at the magic.
-FontInput readFontInput(const QString &path) {
-    const FontFileBytes file = loadFontFile(path);
-    FontInput input;
-    if (!file.ok()) {
-        input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
-        return input;
-    }
-    FontReader font(file.bytes);
-    const QList<FontProblem> &problems = font.problems();
-    const bool foreign =
-        std::any_of(problems.cbegin(), problems.cend(), [](const FontProblem &problem) {
-            return problem.kind == FontProblemKind::BadMagic;
-        });
-    if (foreign)
-        input.error = QStringLiteral("'%1' is not a font file: it does not start with \"%2\"")
-                          .arg(path, QLatin1String(FontFormat::kMagic));
-    else
-        input.font.emplace(std::move(font));
-    return input;
-}
-
-// Each problem of the file as an error line on err, in the order of the file.
-void printProblems(QTextStream &err, const FontReader &font) {
-    for (const FontProblem &problem : font.problems())
-        printErrorLine(err, describeProblem(problem));
-}
-
-int validityStatus(const FontReader &font) {
-    return font.isValid() ? ExitStatus::kSuccess : ExitStatus::kFailure;
-}
 
 // ---- inspect -----------------------------------------------------------------------------
 
@@ -151,15 +95,6 @@ QString cellLines(const QImage &levels) {
         text += QLatin1Char('\n');
     }
     return text;
-}
-
-// 'é' U+00E9; a character that would break the line or cannot be shown only by its number.
-QString describeCharacter(uint character) {
-    const QString number =
-        QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper(), 4, QLatin1Char('0'));
-    if (!QChar::isPrint(character) || QChar::isSpace(character))
-        return number;
-    return QStringLiteral("'%1' %2").arg(QString::fromUcs4(&character, 1), number);
 }
 
 bool isDoubleByte(const FontReader &font) {
@@ -284,15 +219,6 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(kLargestComposedPixels);
 }
 
-QString missingWarning(const QList<uint> &missing) {
-    QStringList characters;
-    for (const uint character : missing)
-        characters << describeCharacter(character);
-    return QStringLiteral("%1 character(s) not in the font file, drawn as gaps: %2")
-        .arg(missing.size())
-        .arg(characters.join(QStringLiteral(", ")));
-}
-
 QString sameFileRefusal(const RenderValues &values) {
     if (isSameFile(values.outputPath, values.path))
         return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
@@ -339,14 +265,10 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
     const QString sameFile = sameFileRefusal(values);
     if (!sameFile.isEmpty())
         return failWith(streams.err, sameFile);
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
-    if (!font.isValid()) {
-        printProblems(streams.err, font);
+    const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
+    if (!valid)
         return ExitStatus::kFailure;
-    }
+    const FontReader &font = *valid;
     const std::optional<QString> text = readText(values, streams.err);
     if (!text)
         return ExitStatus::kFailure;
@@ -364,7 +286,9 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
     if (!writeError.isEmpty())
         return failWith(streams.err, cannotWrite(values.outputPath, writeError));
     if (!composed.missing.isEmpty())
-        printWarning(streams.err, missingWarning(composed.missing));
+        printWarning(streams.err,
+                     charactersLine(composed.missing,
+                                    QStringLiteral("not in the font file, drawn as gaps")));
     return ExitStatus::kSuccess;
 }
 

@@ -1,9 +1,12 @@
 /*
+ * SPDX-License-Identifier: MIT
+ * Copyright (c) 2026 Orvik Font developers
+ *
  * Reading an Orvik Font file on the display side; see orvik_font.h.
  *
- * All arithmetic on offsets is done in uint32_t, so nothing here depends on int being
- * wider than 16 bits. Every read goes through read_bytes, which refuses a range that does
- * not lie inside the file.
+ * Offsets and sizes are uint32_t and compared as such: nothing is narrowed to int, unsigned
+ * or size_t, which may have 16 bits. Every read goes through read_bytes, which refuses a
+ * range that does not lie inside the file.
  */
 #include "orvik_font.h"
 
@@ -13,8 +16,12 @@
 
 static orvik_font_status read_bytes(const orvik_font *font, uint32_t offset, void *buffer,
                                     size_t length) {
-    if (offset > font->size || length > (size_t)(font->size - offset))
+    /* Compared without a cast: a 16-bit size_t widens to uint32_t, a 64-bit one the other
+     * way round, and neither cuts the count of bytes left. */
+    if (offset > font->size || length > font->size - offset)
         return ORVIK_FONT_ERROR_READ;
+    if (length == 0)
+        return ORVIK_FONT_OK;
     if (font->memory) {
         memcpy(buffer, font->memory + offset, length);
         return ORVIK_FONT_OK;
@@ -125,7 +132,24 @@ orvik_font_status orvik_font_open(orvik_font *font, orvik_font_read_fn read, voi
 
 /* ---- Checksum ------------------------------------------------------------------------ */
 
-/* CRC-16/MODBUS bit by bit: slower than a table, but no 512 bytes of tables in ROM. */
+#if ORVIK_FONT_CRC_NIBBLE_TABLE
+/* CRC-16/MODBUS four bits at a time: entry i is i run through four steps of the bit loop. */
+static const uint16_t crc_nibbles[16] = {
+    0x0000u, 0xCC01u, 0xD801u, 0x1400u, 0xF001u, 0x3C00u, 0x2800u, 0xE401u,
+    0xA001u, 0x6C00u, 0x7800u, 0xB401u, 0x5000u, 0x9C01u, 0x8801u, 0x4400u,
+};
+
+static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t length) {
+    size_t i;
+    for (i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[crc & 0x0Fu]);
+        crc = (uint16_t)((crc >> 4) ^ crc_nibbles[crc & 0x0Fu]);
+    }
+    return crc;
+}
+#else
+/* CRC-16/MODBUS bit by bit: slower than a table, and no table in ROM. */
 static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t length) {
     size_t i;
     unsigned bit;
@@ -136,6 +160,7 @@ static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t le
     }
     return crc;
 }
+#endif
 
 orvik_font_status orvik_font_verify(const orvik_font *font) {
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
@@ -206,80 +231,134 @@ static orvik_font_status check_glyph(const orvik_font *font, const orvik_font_en
     return glyph_in_data(font, entry->offset) ? ORVIK_FONT_OK : ORVIK_FONT_ERROR_GLYPH_OFFSET;
 }
 
-/* Reads row `row` chunk by chunk and hands each pixel to emit. */
-typedef void (*emit_fn)(void *target, unsigned x, unsigned y, unsigned level);
+/* Levels handed on at a time: the pixels of one chunk of packed bytes. */
+#define RUN_LEVELS (2 * ORVIK_FONT_CHUNK_SIZE)
 
-static orvik_font_status walk_row(const orvik_font *font, const orvik_font_entry *entry,
-                                  unsigned row, emit_fn emit, void *target) {
+/* Where a glyph's packed bytes come from: the whole bitmap when it is at hand (a font in
+ * memory, or read into a caller's buffer), else the file, a chunk at a time. */
+typedef struct glyph_source {
+    const orvik_font *font;
+    const unsigned char *bitmap;
+    uint32_t offset;
+} glyph_source;
+
+/* Receives the levels of pixels x to x + count - 1 of row y of a glyph. */
+typedef void (*run_fn)(void *target, unsigned x, unsigned y, const uint8_t *levels, unsigned count);
+
+/* Hands row `row` of a glyph to visit, a run of at most RUN_LEVELS levels at a time. */
+static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_fn visit,
+                                  void *target) {
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
+    uint8_t levels[RUN_LEVELS];
+    const unsigned width = source->font->width;
     /* Two pixels a byte, the left one in the high nibble; a row is at most 128 bytes. */
-    const unsigned bytes = (unsigned)ORVIK_FONT_ROW_BYTES(font->width);
-    const uint32_t start = entry->offset + (uint32_t)row * bytes;
-    unsigned done = 0;
+    const unsigned row_bytes = (unsigned)ORVIK_FONT_ROW_BYTES(width);
+    const uint32_t row_start = (uint32_t)row * row_bytes;
+    unsigned done;
 
-    while (done < bytes) {
-        const unsigned length = bytes - done < sizeof chunk ? bytes - done : sizeof chunk;
+    for (done = 0; done < row_bytes; done += ORVIK_FONT_CHUNK_SIZE) {
+        const unsigned bytes =
+            row_bytes - done < ORVIK_FONT_CHUNK_SIZE ? row_bytes - done : ORVIK_FONT_CHUNK_SIZE;
+        const unsigned x = 2u * done;
+        const unsigned count = width - x < 2u * bytes ? width - x : 2u * bytes;
+        const unsigned char *packed;
         unsigned i;
-        const orvik_font_status status = read_bytes(font, start + done, chunk, length);
-        if (status != ORVIK_FONT_OK)
-            return status;
-        for (i = 0; i < length; ++i) {
-            const unsigned x = 2u * (done + i);
-            emit(target, x, row, chunk[i] >> 4);
-            if (x + 1u < font->width)
-                emit(target, x + 1u, row, chunk[i] & 0x0Fu);
+        if (source->bitmap) {
+            packed = source->bitmap + row_start + done;
+        } else {
+            const orvik_font_status status =
+                read_bytes(source->font, source->offset + row_start + done, chunk, bytes);
+            if (status != ORVIK_FONT_OK)
+                return status;
+            packed = chunk;
         }
-        done += length;
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((i % 2u == 0u ? packed[i / 2u] >> 4 : packed[i / 2u]) & 0x0Fu);
+        visit(target, x, row, levels, count);
     }
     return ORVIK_FONT_OK;
 }
 
-static void store_level(void *target, unsigned x, unsigned y, unsigned level) {
+static orvik_font_status walk_rows(const glyph_source *source, run_fn visit, void *target) {
+    unsigned row;
+    for (row = 0; row < source->font->height; ++row) {
+        const orvik_font_status status = walk_row(source, row, visit, target);
+        if (status != ORVIK_FONT_OK)
+            return status;
+    }
+    return ORVIK_FONT_OK;
+}
+
+/* A glyph read from the file chunk by chunk, or in place in memory. */
+static glyph_source source_in_file(const orvik_font *font, const orvik_font_entry *entry) {
+    glyph_source source;
+    source.font = font;
+    source.offset = entry->offset;
+    source.bitmap = font->memory ? font->memory + entry->offset : NULL;
+    return source;
+}
+
+orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font_entry *entry,
+                                        void *bitmap, size_t size) {
+    uint32_t bytes;
+    const orvik_font_status status = check_glyph(font, entry);
+    if (status != ORVIK_FONT_OK)
+        return status;
+    bytes = ORVIK_FONT_BITMAP_BYTES(font->width, font->height);
+    if (!bitmap || size < bytes)
+        return ORVIK_FONT_ERROR_ARGUMENT;
+    /* bytes fits in size_t: it is at most size. */
+    return read_bytes(font, entry->offset, bitmap, (size_t)bytes);
+}
+
+static void store_levels(void *target, unsigned x, unsigned y, const uint8_t *levels,
+                         unsigned count) {
     (void)y;
-    ((uint8_t *)target)[x] = (uint8_t)level;
+    memcpy((uint8_t *)target + x, levels, count);
 }
 
 orvik_font_status orvik_font_glyph_row(const orvik_font *font, const orvik_font_entry *entry,
                                        unsigned row, uint8_t *levels) {
+    glyph_source source;
     const orvik_font_status status = check_glyph(font, entry);
     if (status != ORVIK_FONT_OK)
         return status;
     if (!levels || row >= font->height)
         return ORVIK_FONT_ERROR_ARGUMENT;
-    return walk_row(font, entry, row, store_level, levels);
+    source = source_in_file(font, entry);
+    return walk_row(&source, row, store_levels, levels);
 }
 
-/* The caller's callback and context, passed through walk_row. */
+/* The caller's callback and context, passed through walk_rows. */
 typedef struct pixel_target {
     orvik_font_pixel_fn pixel;
     void *context;
 } pixel_target;
 
-static void forward_pixel(void *target, unsigned x, unsigned y, unsigned level) {
+static void every_pixel(void *target, unsigned x, unsigned y, const uint8_t *levels,
+                        unsigned count) {
     const pixel_target *to = (const pixel_target *)target;
-    to->pixel(to->context, x, y, level);
+    unsigned i;
+    for (i = 0; i < count; ++i)
+        to->pixel(to->context, x + i, y, levels[i]);
 }
 
 orvik_font_status orvik_font_draw_glyph(const orvik_font *font, const orvik_font_entry *entry,
                                         orvik_font_pixel_fn pixel, void *context) {
     pixel_target target;
-    unsigned row;
-    orvik_font_status status = check_glyph(font, entry);
+    glyph_source source;
+    const orvik_font_status status = check_glyph(font, entry);
     if (status != ORVIK_FONT_OK)
         return status;
     if (!pixel)
         return ORVIK_FONT_ERROR_ARGUMENT;
     target.pixel = pixel;
     target.context = context;
-    for (row = 0; row < font->height; ++row) {
-        status = walk_row(font, entry, row, forward_pixel, &target);
-        if (status != ORVIK_FONT_OK)
-            return status;
-    }
-    return ORVIK_FONT_OK;
+    source = source_in_file(font, entry);
+    return walk_rows(&source, every_pixel, &target);
 }
 
-/* ---- Text ---------------------------------------------------------------------------- */
+/* ---- Decoding text ------------------------------------------------------------------- */
 
 /* One UTF-8 character at text[*position]; a bad or cut sequence consumes its valid start
  * (at least one byte) and gives ORVIK_FONT_NO_CODE. */
@@ -327,52 +406,243 @@ static uint32_t next_utf8(const unsigned char *text, size_t length, size_t *posi
     return value;
 }
 
-static int stands_alone(unsigned encoding, unsigned byte) {
+/* What a byte is in a double-byte encoding, as the tool's codecs write them. */
+enum byte_role { STANDS_ALONE, LEADS_A_PAIR, NO_CHARACTER };
+
+static enum byte_role role_of(unsigned encoding, unsigned byte) {
     if (byte < 0x80u)
-        return 1;
-    return encoding == ORVIK_FONT_ENCODING_SJIS && byte >= 0xA1u && byte <= 0xDFu;
+        return STANDS_ALONE;
+    if (encoding == ORVIK_FONT_ENCODING_SJIS) {
+        if (byte >= 0xA1u && byte <= 0xDFu)
+            return STANDS_ALONE; /* half-width katakana */
+        if ((byte >= 0x81u && byte <= 0x9Fu) || (byte >= 0xE0u && byte <= 0xFCu))
+            return LEADS_A_PAIR;
+        return NO_CHARACTER;
+    }
+    /* GB2312 and GBK: 0x80 is the euro sign, 0xFF a private-use character. */
+    return byte == 0x80u || byte == 0xFFu ? STANDS_ALONE : LEADS_A_PAIR;
+}
+
+static int is_trail(unsigned encoding, unsigned byte) {
+    const unsigned last = encoding == ORVIK_FONT_ENCODING_SJIS ? 0xFCu : 0xFEu;
+    return byte >= 0x40u && byte <= last && byte != 0x7Fu;
 }
 
 /* The code of a byte that stands alone: the code-space files keep ASCII at its own code,
- * custom sets at byte * 256; no lead byte lies below 0x81, so the two never collide. */
-static uint32_t single_byte_code(const orvik_font *font, unsigned byte) {
+ * custom sets at byte * 256; no lead byte lies below 0x81, so the two never collide. A read
+ * error is passed on: it must not turn a letter into a gap. */
+static orvik_font_status single_byte_code(const orvik_font *font, unsigned byte, uint32_t *code) {
     orvik_font_entry entry;
     const orvik_font_status status = orvik_font_entry_of(font, byte, &entry);
-    if (status != ORVIK_FONT_ERROR_NO_CODE && status != ORVIK_FONT_ERROR_READ &&
-        entry.kind != ORVIK_FONT_KIND_NONE)
-        return byte;
-    return (uint32_t)byte << 8;
+    if (status == ORVIK_FONT_ERROR_READ) {
+        *code = ORVIK_FONT_NO_CODE;
+        return status;
+    }
+    *code = status != ORVIK_FONT_ERROR_NO_CODE && entry.kind != ORVIK_FONT_KIND_NONE
+                ? (uint32_t)byte
+                : (uint32_t)byte << 8;
+    return ORVIK_FONT_OK;
 }
 
-uint32_t orvik_font_next_code(const orvik_font *font, const unsigned char *text, size_t length,
-                              size_t *position, uint32_t *character) {
+orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
+                                       size_t length, size_t *position, uint32_t *code,
+                                       uint32_t *character) {
     uint32_t decoded = ORVIK_FONT_NO_CODE;
-    uint32_t code = ORVIK_FONT_NO_CODE;
+    orvik_font_status status = ORVIK_FONT_OK;
     unsigned byte;
 
-    if (!font || !text || !position || *position >= length) {
-        if (character)
-            *character = ORVIK_FONT_NO_CODE;
-        return ORVIK_FONT_NO_CODE;
+    if (character)
+        *character = ORVIK_FONT_NO_CODE;
+    if (!font || !text || !position || !code || *position >= length) {
+        if (code)
+            *code = ORVIK_FONT_NO_CODE;
+        return ORVIK_FONT_ERROR_ARGUMENT;
     }
+    *code = ORVIK_FONT_NO_CODE;
     byte = text[*position];
     if (font->encoding == ORVIK_FONT_ENCODING_UNICODE) {
         decoded = next_utf8(text, length, position);
-        code = decoded <= 0xFFFFu ? decoded : ORVIK_FONT_NO_CODE;
+        if (decoded <= 0xFFFFu)
+            *code = decoded;
     } else if (font->encoding == ORVIK_FONT_ENCODING_ASCII) {
         *position += 1;
-        decoded = code = byte;
-    } else if (stands_alone(font->encoding, byte)) {
-        *position += 1;
-        decoded = byte;
-        code = single_byte_code(font, byte);
-    } else if (*position + 1 < length) {
-        decoded = code = (uint32_t)byte << 8 | text[*position + 1];
-        *position += 2;
+        decoded = *code = byte;
     } else {
-        *position += 1; /* a lead byte without its trail */
+        *position += 1;
+        switch (role_of(font->encoding, byte)) {
+        case STANDS_ALONE:
+            decoded = byte;
+            status = single_byte_code(font, byte, code);
+            break;
+        case LEADS_A_PAIR:
+            if (*position < length && is_trail(font->encoding, text[*position])) {
+                decoded = *code = (uint32_t)byte << 8 | text[*position];
+                *position += 1;
+            }
+            break;
+        case NO_CHARACTER:
+            break;
+        }
     }
     if (character)
         *character = decoded;
-    return code;
+    return status;
+}
+
+/* ---- Laying out text ----------------------------------------------------------------- */
+
+#define LINE_FEED 10u
+#define CARRIAGE_RETURN 13u
+
+/* What the pen does at one character of a line. */
+typedef struct step {
+    orvik_font_entry entry; /* drawn when its kind is 15 */
+    uint32_t advance;
+    int missing;
+} step;
+
+static orvik_font_status step_for(const orvik_font *font, uint32_t code, step *next) {
+    const orvik_font_status status = orvik_font_entry_of(font, code, &next->entry);
+    if (status == ORVIK_FONT_ERROR_READ)
+        return status;
+    next->missing = 0;
+    if (status == ORVIK_FONT_OK &&
+        (next->entry.kind == ORVIK_FONT_KIND_GLYPH || next->entry.kind == ORVIK_FONT_KIND_SPACE)) {
+        next->advance = next->entry.advance;
+        return ORVIK_FONT_OK;
+    }
+    next->entry.kind = ORVIK_FONT_KIND_NONE;
+    next->advance = font->width / 2u;
+    next->missing = 1;
+    return ORVIK_FONT_OK;
+}
+
+/* Called for each glyph at its pen position (x from the line's start, line from 0). */
+typedef orvik_font_status (*glyph_fn)(void *target, const orvik_font_entry *entry, uint32_t x,
+                                      uint32_t line);
+
+/* A pen never wraps round: a line that long is as wide as can be said. */
+static uint32_t moved(uint32_t pen, uint32_t advance) {
+    return pen > 0xFFFFFFFFUL - advance ? 0xFFFFFFFFUL : pen + advance;
+}
+
+/* Walks text by the layout rules, measuring it into size and handing each glyph to draw
+ * (when not null). */
+static orvik_font_status lay_out(const orvik_font *font, const unsigned char *text, size_t length,
+                                 orvik_font_text_size *size, glyph_fn draw, void *target) {
+    size_t position = 0;
+    uint32_t pen = 0;
+
+    size->width = 0;
+    size->lines = 1;
+    size->missing = 0;
+    while (position < length) {
+        uint32_t code, character;
+        step next;
+        orvik_font_status status =
+            orvik_font_next_code(font, text, length, &position, &code, &character);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        if (character == LINE_FEED) {
+            size->lines += 1;
+            pen = 0;
+            continue;
+        }
+        if (character == CARRIAGE_RETURN)
+            continue;
+        status = step_for(font, code, &next);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        if (draw && next.entry.kind == ORVIK_FONT_KIND_GLYPH) {
+            status = draw(target, &next.entry, pen, size->lines - 1u);
+            if (status != ORVIK_FONT_OK)
+                return status;
+        }
+        size->missing += (uint32_t)next.missing;
+        pen = moved(pen, next.advance);
+        if (pen > size->width)
+            size->width = pen;
+    }
+    return ORVIK_FONT_OK;
+}
+
+orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned char *text,
+                                        size_t length, orvik_font_text_size *size) {
+    if (!font || !size || (!text && length > 0) || font->entry_count == 0)
+        return ORVIK_FONT_ERROR_ARGUMENT;
+    return lay_out(font, text, length, size, NULL, NULL);
+}
+
+/* ---- Drawing text -------------------------------------------------------------------- */
+
+/* The caller's target and where the glyph being drawn has its top-left corner. */
+typedef struct text_pen {
+    const orvik_font *font;
+    const orvik_font_target *target;
+    uint32_t left, top; /* of the text */
+    uint32_t x, y;      /* of the glyph */
+} text_pen;
+
+/* Whether a coordinate fits in an unsigned (which may have 16 bits). */
+static int fits(uint32_t value) {
+    return (uint32_t)(unsigned)value == value;
+}
+
+static void send_run(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
+    const text_pen *at = (const text_pen *)context;
+    const orvik_font_target *target = at->target;
+    const uint32_t left = moved(at->x, x), row = moved(at->y, y);
+    unsigned i;
+
+    if (!fits(row))
+        return;
+    if (target->row) {
+        /* Only the part whose coordinates fit. */
+        while (count > 0 && !fits(moved(left, count - 1u)))
+            count -= 1;
+        if (count > 0 && fits(left))
+            target->row(target->context, (unsigned)left, (unsigned)row, levels, count);
+        return;
+    }
+    for (i = 0; i < count; ++i) {
+        const uint32_t column = moved(left, i);
+        if (levels[i] != 0 && fits(column))
+            target->pixel(target->context, (unsigned)column, (unsigned)row, levels[i]);
+    }
+}
+
+static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entry, uint32_t x,
+                                     uint32_t line) {
+    text_pen *at = (text_pen *)context;
+    const orvik_font *font = at->font;
+    const orvik_font_target *target = at->target;
+    glyph_source source = source_in_file(font, entry);
+
+    at->x = moved(at->left, x);
+    at->y = moved(at->top, line > 0xFFFFFFFFUL / font->height ? 0xFFFFFFFFUL : line * font->height);
+    if (!source.bitmap && target->glyph &&
+        target->glyph_size >= ORVIK_FONT_BITMAP_BYTES(font->width, font->height)) {
+        const orvik_font_status status =
+            orvik_font_read_glyph(font, entry, target->glyph, target->glyph_size);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        source.bitmap = target->glyph;
+    }
+    return walk_rows(&source, send_run, at);
+}
+
+orvik_font_status orvik_font_draw_text(const orvik_font *font, const unsigned char *text,
+                                       size_t length, unsigned x, unsigned y,
+                                       const orvik_font_target *target) {
+    orvik_font_text_size size;
+    text_pen at;
+    if (!font || !target || (!target->pixel && !target->row) || (!text && length > 0) ||
+        font->entry_count == 0)
+        return ORVIK_FONT_ERROR_ARGUMENT;
+    at.font = font;
+    at.target = target;
+    at.left = x;
+    at.top = y;
+    at.x = at.y = 0;
+    return lay_out(font, text, length, &size, draw_at_pen, &at);
 }

@@ -1,10 +1,15 @@
 /*
+ * SPDX-License-Identifier: MIT
+ * Copyright (c) 2026 Orvik Font developers
+ *
  * Reading an Orvik Font file on the display side: strict C99, no allocation, no stdio.
  *
  * Copy orvik_font.h and orvik_font.c into the firmware project. The file is read either
- * from memory (memory-mapped flash: a pointer and a size) or through a read callback
- * (external flash, an SD card). Every offset is checked against the file's size before it
- * is read, whatever the bytes hold.
+ * from memory (memory-mapped flash, or an array exported by the tool: a pointer and a size)
+ * or through a read callback (external flash, an SD card). Every offset is checked against
+ * the file's size before it is read, whatever the bytes hold. Nothing here assumes the width
+ * of int or size_t or the byte order: the reader behaves the same on 8-, 16-, 32- and 64-bit
+ * targets.
  *
  * The format constants below are the only definition of the layout; the desktop tool's
  * writer and reader take theirs from here too.
@@ -102,6 +107,34 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
 #define ORVIK_FONT_KIND_SPACE 3
 #define ORVIK_FONT_KIND_GLYPH 15
 
+/* ---- What the file holds, for a display ---------------------------------------------- */
+
+/* Glyphs. A glyph is its cell: width x height pixels, row after row from the top, each pixel
+ * a level from 0 (background) to 15 (full ink). The tool drew the character into the cell with
+ * the host font at the chosen size, then moved the ink left so that it starts at column 0; up
+ * and down it stays where the font's layout put it. The file holds no baseline and no bearing:
+ * the top of the cell is the top of the line, and a glyph's advance is the width of its ink (a
+ * cell without ink advances width + 1; only the low 8 bits of an advance are stored). A space
+ * entry has an advance and no bitmap.
+ *
+ * Codes. The index is a direct lookup by code: a byte value in an ASCII file; lead * 256 +
+ * trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a UNICODE file. The fixed code
+ * spaces keep printable ASCII (33-126) at its own byte, line feed, carriage return and space
+ * at 10, 13 and 32. A custom set (the distinct characters of a text) keeps a character that
+ * the encoding writes with one byte b at b * 256, and every character of the text, line feed
+ * and space included, as a glyph. orvik_font_next_code finds either.
+ *
+ * Character tables: the tool's codecs. GB2312 text is read as GBK, its superset: a GBK
+ * character beyond GB2312 is one character, missing from a GB2312 file. GBK writes the euro
+ * sign as the single byte 0x80. Shift-JIS is the table of the Windows code page: 0x8160 is
+ * U+FF5E (fullwidth tilde, not U+301C), 0x815F U+FF3C, 0x8161 U+2225, 0x817C U+FF0D, 0x8191
+ * and 0x8192 U+FFE0 and U+FFE1, 0x81CA U+FFE2; the NEC row 13 (0x8740-0x879C) and the IBM
+ * extensions (0xFA40-0xFC4B, also read at 0xED40-0xEEFC) are included; 0x5C and 0x7E are
+ * the backslash and the tilde.
+ * The SJIS code-space file has no half-width katakana (0xA1-0xDF are empty entries): a custom
+ * set holds them, at b * 256. Firmware strings are best written by the tool itself (the
+ * command line's "encode"), so that they use the same tables. */
+
 /* ---- The reader ---------------------------------------------------------------------- */
 
 /* Bytes read at a time from a read callback, on the stack. */
@@ -109,12 +142,21 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
 #define ORVIK_FONT_CHUNK_SIZE 16
 #endif
 
-/* What the file has no code for (returned by orvik_font_next_code). */
+/* The checksum is computed bit by bit by default (no table). Define
+ * ORVIK_FONT_CRC_NIBBLE_TABLE to 1 when compiling orvik_font.c for a 16-entry table instead:
+ * 32 bytes more of constants (copied to RAM on AVR, as all constants are there) for a
+ * checksum 1.5 times as fast on an ATmega2560 (75 cycles a byte against 116) and 1.7 times
+ * on x86-64. */
+#ifndef ORVIK_FONT_CRC_NIBBLE_TABLE
+#define ORVIK_FONT_CRC_NIBBLE_TABLE 0
+#endif
+
+/* What the file has no code for (from orvik_font_next_code). */
 #define ORVIK_FONT_NO_CODE 0xFFFFFFFFUL
 
 typedef enum orvik_font_status {
     ORVIK_FONT_OK = 0,
-    ORVIK_FONT_ERROR_ARGUMENT,    /* a null pointer, or a row outside the cell */
+    ORVIK_FONT_ERROR_ARGUMENT,    /* a null pointer, a row outside the cell, a small buffer */
     ORVIK_FONT_ERROR_READ,        /* the read callback failed */
     ORVIK_FONT_ERROR_TOO_SHORT,   /* fewer bytes than a header */
     ORVIK_FONT_ERROR_MAGIC,       /* not "KVRN_2" */
@@ -129,11 +171,31 @@ typedef enum orvik_font_status {
     ORVIK_FONT_ERROR_GLYPH_OFFSET /* a bitmap outside the glyph data or off its grid */
 } orvik_font_status;
 
-/* Reads length bytes at offset into buffer; returns 0 when all of them were read. */
+/* The read callback: stores the length bytes of the file at offset into buffer and returns 0,
+ * or returns anything else when it cannot.
+ * - All or nothing: return 0 only when every byte was stored. A short read is a failure; the
+ *   reader never uses part of a request and never retries (retry inside the callback when the
+ *   medium can), and the call that made it returns ORVIK_FONT_ERROR_READ.
+ * - Requests lie inside the file (offset + length <= the size given to orvik_font_open) and
+ *   are never empty. The largest is 23 bytes (the header's fields) or ORVIK_FONT_CHUNK_SIZE,
+ *   whichever is larger, or one glyph's bitmap, ORVIK_FONT_BITMAP_BYTES(width, height) (at
+ *   most 32,640 bytes), when a glyph buffer is given (orvik_font_read_glyph, a target's glyph).
+ * - The reader keeps no state between calls besides the orvik_font record, which it only reads
+ *   after opening; the callback is called from the calling function only.
+ * orvik_font_open checks the header, the sizes and the glyph count (a few reads), not every
+ * byte: orvik_font_verify reads the whole file and checks its checksum. Call it after the font
+ * was written to flash, or at start-up where that is quick enough (a GB2312 16 x 16 file is
+ * 1.4 MB: 15 s on a 16 MHz AVR reading SPI flash). Without it a damaged file is still never
+ * read outside its size, but may draw wrong pixels. */
 typedef int (*orvik_font_read_fn)(void *context, uint32_t offset, void *buffer, size_t length);
 
-/* Receives one pixel of a glyph: x from 0 to width - 1, y from 0 to height - 1. */
+/* Receives one pixel: x and y in pixels, level from 0 (background) to 15 (full ink). */
 typedef void (*orvik_font_pixel_fn)(void *context, unsigned x, unsigned y, unsigned level);
+
+/* Receives a run of count pixels of one row: the levels of (x, y) to (x + count - 1, y), one
+ * byte each, 0 to 15. */
+typedef void (*orvik_font_row_fn)(void *context, unsigned x, unsigned y, const uint8_t *levels,
+                                  unsigned count);
 
 /* An open file. The fields are filled by orvik_font_open*; read them, do not change them. */
 typedef struct orvik_font {
@@ -160,7 +222,8 @@ typedef struct orvik_font_entry {
 } orvik_font_entry;
 
 /* Open a file and check its header: magic, length, code class and encoding, cell, that the
- * index table fits and that the glyph count matches the bitmaps the file holds. */
+ * index table fits and that the glyph count matches the bitmaps the file holds. On AVR, a
+ * font in program memory is not at a data address: read it through the callback. */
 orvik_font_status orvik_font_open_memory(orvik_font *font, const void *data, size_t size);
 orvik_font_status orvik_font_open(orvik_font *font, orvik_font_read_fn read, void *context,
                                   uint32_t size);
@@ -174,23 +237,106 @@ orvik_font_status orvik_font_verify(const orvik_font *font);
 orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
                                       orvik_font_entry *entry);
 
+/* ---- Glyphs ---------------------------------------------------------------------------- */
+
+/* Reads the packed bitmap of a kind-15 entry's glyph into bitmap with one read (one call of
+ * the callback, or one copy from memory): ORVIK_FONT_BITMAP_BYTES(font->width, font->height)
+ * bytes, row after row, ORVIK_FONT_ROW_BYTES(font->width) bytes a row, two pixels a byte with
+ * the left one in the high nibble (the last nibble of an odd-width row is 0). That is the form
+ * a 4-bit grey display takes: a row can go to it as it is. size is the buffer's: a smaller one
+ * is refused with ORVIK_FONT_ERROR_ARGUMENT and nothing is read. */
+orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font_entry *entry,
+                                        void *bitmap, size_t size);
+
+/* The level (0-15) of pixel (x, y) of a packed bitmap of a cell width pixels wide. */
+static inline unsigned orvik_font_level(const unsigned char *bitmap, unsigned width, unsigned x,
+                                        unsigned y) {
+    const unsigned char byte = bitmap[ORVIK_FONT_ROW_BYTES(width) * y + x / 2u];
+    return (x % 2u == 0u ? (unsigned)byte >> 4 : (unsigned)byte) & 0x0Fu;
+}
+
 /* Row `row` of a kind-15 entry's glyph: font->width levels (0-15), one byte each. */
 orvik_font_status orvik_font_glyph_row(const orvik_font *font, const orvik_font_entry *entry,
                                        unsigned row, uint8_t *levels);
 
-/* Every pixel of a kind-15 entry's glyph, row by row, zeros included. */
+/* Every pixel of a kind-15 entry's glyph, row by row, zeros included: x from 0 to width - 1,
+ * y from 0 to height - 1. */
 orvik_font_status orvik_font_draw_glyph(const orvik_font *font, const orvik_font_entry *entry,
                                         orvik_font_pixel_fn pixel, void *context);
 
-/* Decodes the character at text[*position] (UTF-8 in a UNICODE file, the file's own
- * encoding otherwise), moves *position past it and returns its code in the file, or
- * ORVIK_FONT_NO_CODE. A byte b that stands alone in a double-byte file is at code b when
- * that entry's kind is not 0, else at b * 256. A truncated pair or a bad UTF-8 sequence
- * gives ORVIK_FONT_NO_CODE. When character is not null it receives what was decoded: the
- * byte, the pair lead * 256 + trail, or the Unicode scalar (ORVIK_FONT_NO_CODE when bad),
- * so that a line feed or a carriage return is character 10 or 13 in every encoding. */
-uint32_t orvik_font_next_code(const orvik_font *font, const unsigned char *text, size_t length,
-                              size_t *position, uint32_t *character);
+/* ---- Text -------------------------------------------------------------------------------- */
+
+/* Decodes the character at text[*position], moves *position past it and stores its code in the
+ * file in *code, or ORVIK_FONT_NO_CODE when it has none. When character is not null it
+ * receives what was decoded (the byte, lead * 256 + trail, or the Unicode scalar;
+ * ORVIK_FONT_NO_CODE for bytes that are no character), so that a line feed or a carriage
+ * return is character 10 or 13 in every encoding.
+ * - UNICODE files: UTF-8. A bad or cut sequence is no character and consumes its valid start
+ *   (at least one byte); a character beyond U+FFFF has no code.
+ * - ASCII files: every byte is its code.
+ * - GB2312 and GBK files: 0x00-0x80 and 0xFF stand alone; 0x81-0xFE lead a pair whose trail is
+ *   0x40-0x7E or 0x80-0xFE.
+ * - SJIS files: 0x00-0x7F and 0xA1-0xDF stand alone; 0x81-0x9F and 0xE0-0xFC lead a pair whose
+ *   trail is 0x40-0x7E or 0x80-0xFC; 0x80, 0xA0 and 0xFD-0xFF are no character.
+ * A lead byte followed by a byte outside its trail range, or by nothing, is no character on
+ * its own and decoding resumes at the next byte: a cut character never swallows the line feed,
+ * space or letter behind it. A byte b that stands alone is at code b when that entry's kind is
+ * not 0 (the code spaces), else at b * 256 (custom sets); finding out reads the entry of b.
+ * Returns ORVIK_FONT_OK, ORVIK_FONT_ERROR_READ when that read failed (*position has moved on,
+ * *code is ORVIK_FONT_NO_CODE), or ORVIK_FONT_ERROR_ARGUMENT for a null pointer or a position
+ * at or past length. */
+orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
+                                       size_t length, size_t *position, uint32_t *code,
+                                       uint32_t *character);
+
+/* Text is laid out as the tool's "render" command draws it:
+ * - a line feed (character 10) starts a new line, one cell (font->height pixels) lower, at the
+ *   left edge; a carriage return (13) is skipped;
+ * - a character whose entry is a glyph (kind 15) puts its cell's column 0 at the pen and its
+ *   top row at the line's top, and moves the pen right by its advance;
+ * - a character whose entry is a space (kind 3) moves the pen by its advance;
+ * - any other character (no code, an empty entry, a damaged entry) leaves a gap of half a
+ *   cell, font->width / 2, and counts as missing;
+ * - where glyphs overlap, the higher level wins.
+ * The text is font->height * lines pixels tall and as wide as its widest line. */
+
+/* The size of a text as orvik_font_draw_text draws it. */
+typedef struct orvik_font_text_size {
+    uint32_t width;   /* the widest line, in pixels (0 for no text; render's image is >= 1) */
+    uint32_t lines;   /* line feeds + 1 */
+    uint32_t missing; /* characters drawn as a gap */
+} orvik_font_text_size;
+
+orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned char *text,
+                                        size_t length, orvik_font_text_size *size);
+
+/* Where orvik_font_draw_text draws. Zero it, then set pixel or row, and context.
+ * - pixel: receives each pixel with ink (level 1-15), glyph after glyph. Clear the text's box
+ *   first (orvik_font_text_width gives it): background pixels are not sent.
+ * - row: when not null, used instead of pixel: receives each row of each glyph's cell as runs
+ *   of levels, zeros included, a run for every 2 * ORVIK_FONT_CHUNK_SIZE pixels (one for a cell
+ *   up to 32 wide). The last cell of a line can reach past the text's box.
+ * Where two glyphs overlap a pixel comes once per glyph: keep the higher level, as render does
+ * (a plain store gives the same picture inside the box unless an advance is shorter than its
+ * ink, which only a cell wider than 255 pixels or a hand-made file has). Pixels whose
+ * coordinates do not fit in an unsigned are left out; nothing else is clipped.
+ * - glyph, glyph_size: optional, for a font read through the callback: a buffer of at least
+ *   ORVIK_FONT_BITMAP_BYTES(width, height) bytes makes it one read per glyph; without it each
+ *   row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes. A font in memory needs none. */
+typedef struct orvik_font_target {
+    orvik_font_pixel_fn pixel;
+    orvik_font_row_fn row;
+    void *context;
+    unsigned char *glyph;
+    size_t glyph_size;
+} orvik_font_target;
+
+/* Draws text with the top-left corner of its first line at (x, y). Returns ORVIK_FONT_OK, or
+ * the first read error (what was drawn until then stays drawn); characters without a glyph are
+ * gaps, not errors. */
+orvik_font_status orvik_font_draw_text(const orvik_font *font, const unsigned char *text,
+                                       size_t length, unsigned x, unsigned y,
+                                       const orvik_font_target *target);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,7 @@
 // The display-side reader on arbitrary bytes: open from memory and through the read
-// callback, verify, look entries up, read and draw glyphs, and decode the input as text.
-// Anything read outside the file, or a pixel outside the cell, aborts.
+// callback, verify, look entries up, read and draw glyphs, decode the input as text, measure
+// it and draw it. Anything read outside the file, or a pixel outside the cell or the text's
+// box, aborts.
 
 #include "fontinput.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,11 @@ void checkPixel(void *context, unsigned x, unsigned y, unsigned level) {
 }
 
 void readGlyph(const orvik_font &font, const orvik_font_entry &entry) {
+    std::vector<unsigned char> bitmap(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    if (orvik_font_read_glyph(&font, &entry, bitmap.data(), bitmap.size()) != ORVIK_FONT_OK ||
+        orvik_font_read_glyph(&font, &entry, bitmap.data(), bitmap.size() - 1) !=
+            ORVIK_FONT_ERROR_ARGUMENT)
+        std::abort();
     uint8_t row[256];
     for (unsigned y = 0; y <= font.height; ++y) // one row too many: it must be refused
         if (orvik_font_glyph_row(&font, &entry, y, row) != ORVIK_FONT_OK && y < font.height)
@@ -50,8 +57,49 @@ void lookUp(const orvik_font &font, uint32_t code, int &glyphsRead) {
         readGlyph(font, entry);
 }
 
+// The box a text measured: every pixel drawn lies in it, or in the cell of its last glyph.
+struct Box {
+    uint32_t width = 0, height = 0;
+    bool holds(unsigned x, unsigned y, unsigned count) const {
+        return count > 0 && x + uint64_t(count) <= width && y < height;
+    }
+};
+
+void checkTextPixel(void *context, unsigned x, unsigned y, unsigned level) {
+    if (level == 0 || level > 15 || !static_cast<Box *>(context)->holds(x, y, 1))
+        std::abort();
+}
+
+void checkTextRow(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
+    for (unsigned i = 0; i < count; ++i)
+        if (levels[i] > 15)
+            std::abort();
+    if (!static_cast<Box *>(context)->holds(x, y, count))
+        std::abort();
+}
+
+void drawText(const orvik_font &font, const uint8_t *text, size_t length) {
+    orvik_font_text_size size;
+    if (orvik_font_text_width(&font, text, length, &size) != ORVIK_FONT_OK)
+        return;
+    Box box{size.width + font.width, size.lines * font.height};
+    std::vector<unsigned char> glyph(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    orvik_font_target target{};
+    target.pixel = checkTextPixel;
+    target.context = &box;
+    if (orvik_font_draw_text(&font, text, length, 0, 0, &target) != ORVIK_FONT_OK)
+        std::abort();
+    target.row = checkTextRow;
+    target.glyph = glyph.data();
+    target.glyph_size = glyph.size();
+    if (orvik_font_draw_text(&font, text, length, 0, 0, &target) != ORVIK_FONT_OK)
+        std::abort();
+}
+
 // Checksums of large files add only time: the reads are the same in a small one.
 constexpr uint32_t kLargestVerified = 16384;
+// Drawing reads the glyphs decoding met; a short text holds the cases.
+constexpr size_t kLongestTextDrawn = 256;
 
 void exercise(const orvik_font &font, const uint8_t *text, size_t length) {
     if (font.size <= kLargestVerified)
@@ -63,13 +111,15 @@ void exercise(const orvik_font &font, const uint8_t *text, size_t length) {
     size_t position = 0;
     while (position < length) {
         const size_t before = position;
-        uint32_t character;
-        const uint32_t code = orvik_font_next_code(&font, text, length, &position, &character);
+        uint32_t code, character;
+        orvik_font_next_code(&font, text, length, &position, &code, &character);
         if (position <= before || position > length)
             std::abort();
         if (code != ORVIK_FONT_NO_CODE)
             lookUp(font, code, glyphsRead);
     }
+    if (length <= kLongestTextDrawn)
+        drawText(font, text, length);
 }
 
 } // namespace

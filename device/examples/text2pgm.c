@@ -1,4 +1,7 @@
 /*
+ * SPDX-License-Identifier: MIT
+ * Copyright (c) 2026 Orvik Font developers
+ *
  * orvik-font-text2pgm FILE TEXT OUT.pgm
  *
  * Draws TEXT with the font in FILE as a display would, and writes the picture as a binary
@@ -16,6 +19,9 @@
 
 static const char *program = "orvik-font-text2pgm";
 
+/* The largest picture drawn, in pixels, as the tool's render allows. */
+#define LARGEST_PICTURE (1UL << 26)
+
 /* The read callback: length bytes at offset of the open FILE. */
 static int file_read(void *context, uint32_t offset, void *buffer, size_t length) {
     FILE *file = (FILE *)context;
@@ -30,65 +36,20 @@ typedef struct image {
     unsigned long width, height;
 } image;
 
-/* Where the glyph being drawn goes: its cell's top-left corner in the image. */
-typedef struct pen {
-    image *target;
-    unsigned long x, y;
-} pen;
-
-/* A glyph pixel lands on what is already drawn: the higher level wins. Pixels beyond the
- * image's right edge are clipped, as a screen clips them. */
-static void put_pixel(void *context, unsigned x, unsigned y, unsigned level) {
-    const pen *at = (const pen *)context;
-    const unsigned long px = at->x + x, py = at->y + y;
+/* A run of glyph levels lands on what is already drawn: the higher level wins. Pixels beyond
+ * the image's right edge are clipped, as a screen clips them. */
+static void put_row(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
+    const image *target = (const image *)context;
     unsigned char *pixel;
-    if (px >= at->target->width || py >= at->target->height)
+    unsigned i;
+    if (y >= target->height || x >= target->width)
         return;
-    pixel = &at->target->levels[py * at->target->width + px];
-    if (level > *pixel)
-        *pixel = (unsigned char)level;
-}
-
-/* Composes text: a line feed starts a new line one cell lower, a carriage return is
- * skipped, a glyph is drawn at the pen and moves it by its advance, a space moves it by
- * its advance, anything else moves it by half a cell and counts as missing. With a null
- * target only the lines are measured. Returns the number of missing characters. */
-static unsigned long compose(const orvik_font *font, const unsigned char *text, size_t length,
-                             image *target, unsigned long *widest, unsigned long *lines) {
-    size_t position = 0;
-    unsigned long missing = 0, x = 0;
-    pen at;
-    at.target = target;
-    *widest = 0;
-    *lines = 1;
-    while (position < length) {
-        uint32_t character;
-        const uint32_t code = orvik_font_next_code(font, text, length, &position, &character);
-        orvik_font_entry entry;
-        if (character == '\n') {
-            *lines += 1;
-            x = 0;
-            continue;
-        }
-        if (character == '\r')
-            continue;
-        if (code != ORVIK_FONT_NO_CODE &&
-            orvik_font_entry_of(font, code, &entry) == ORVIK_FONT_OK &&
-            (entry.kind == ORVIK_FONT_KIND_GLYPH || entry.kind == ORVIK_FONT_KIND_SPACE)) {
-            if (target && entry.kind == ORVIK_FONT_KIND_GLYPH) {
-                at.x = x;
-                at.y = (*lines - 1) * font->height;
-                orvik_font_draw_glyph(font, &entry, put_pixel, &at);
-            }
-            x += entry.advance;
-        } else {
-            x += font->width / 2u;
-            missing += 1;
-        }
-        if (x > *widest)
-            *widest = x;
-    }
-    return missing;
+    if (count > target->width - x)
+        count = (unsigned)(target->width - x);
+    pixel = &target->levels[y * target->width + x];
+    for (i = 0; i < count; ++i)
+        if (levels[i] > pixel[i])
+            pixel[i] = levels[i];
 }
 
 static int write_pgm(const char *name, const image *picture) {
@@ -112,8 +73,9 @@ int main(int argc, char **argv) {
     long size;
     orvik_font font;
     orvik_font_status status;
+    orvik_font_text_size extent;
+    orvik_font_target target;
     image picture;
-    unsigned long widest, lines, missing;
     const unsigned char *text;
     size_t length;
     int result;
@@ -136,23 +98,35 @@ int main(int argc, char **argv) {
     if (status != ORVIK_FONT_OK)
         return fail("not a valid font file", argv[1]);
 
-    /* Measure first, then draw into an image of exactly that size. */
+    /* Measure first, then draw into an image of exactly that size, one read per glyph. */
     text = (const unsigned char *)argv[2];
     length = strlen(argv[2]);
-    compose(&font, text, length, NULL, &widest, &lines);
-    picture.width = widest > 0 ? widest : 1;
-    picture.height = lines * font.height;
+    if (orvik_font_text_width(&font, text, length, &extent) != ORVIK_FONT_OK)
+        return fail("cannot read the file", argv[1]);
+    picture.width = extent.width > 0 ? extent.width : 1;
+    picture.height = (unsigned long)extent.lines * font.height;
+    if (extent.lines > LARGEST_PICTURE || picture.width > LARGEST_PICTURE / picture.height)
+        return fail("the picture would be too large", NULL);
     picture.levels = calloc(picture.width * picture.height, 1);
-    if (!picture.levels)
+    memset(&target, 0, sizeof target);
+    target.row = put_row;
+    target.context = &picture;
+    target.glyph_size = ORVIK_FONT_BITMAP_BYTES(font.width, font.height);
+    target.glyph = malloc(target.glyph_size);
+    if (!picture.levels || !target.glyph)
         return fail("out of memory", NULL);
-    missing = compose(&font, text, length, &picture, &widest, &lines);
+    status = orvik_font_draw_text(&font, text, length, 0, 0, &target);
     fclose(file);
+    free(target.glyph);
+    if (status != ORVIK_FONT_OK)
+        return fail("cannot read the file", argv[1]);
 
     result = write_pgm(argv[3], &picture);
     free(picture.levels);
     if (result != 0)
         return fail("cannot write the image", argv[3]);
-    if (missing > 0)
-        fprintf(stderr, "%s: characters not in the font: %lu\n", program, missing);
+    if (extent.missing > 0)
+        fprintf(stderr, "%s: characters not in the font: %lu\n", program,
+                (unsigned long)extent.missing);
     return 0;
 }

@@ -72,3 +72,19 @@ inline ProcessRun runExecutable(const QStringList &arguments,
                                 const QProcessEnvironment &environment = headlessEnvironment()) {
     return runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"), arguments, environment);
 }
+
+// One run in this process and one of the executable; mismatch says how they differ.
+struct CheckedRun : CliRun {
+    QString mismatch;
+};
+
+inline CheckedRun runBoth(const QStringList &arguments) {
+    CheckedRun run;
+    static_cast<CliRun &>(run) = runCli(arguments);
+    const ProcessRun process = runExecutable(arguments);
+    if (process.status != run.status || process.out != run.out || process.err != run.err)
+        run.mismatch = QStringLiteral("the executable said (%1) %2%3")
+                           .arg(process.status)
+                           .arg(process.out, process.err);
+    return run;
+}

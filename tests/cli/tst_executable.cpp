@@ -27,6 +27,8 @@ private slots:
     void namedSetsMakeCustomSets();
     void setsListsEveryNamedSet();
     void styleChangesTheGlyphs();
+    void encodeTextArrivesAsTyped_data();
+    void encodeTextArrivesAsTyped();
     void platformOfTheEnvironmentIsIgnored_data();
     void platformOfTheEnvironmentIsIgnored();
     void damagedFontIsOneWarning();
@@ -364,6 +366,38 @@ void TestExecutable::styleChangesTheGlyphs() {
              0);
     QCOMPARE(fileBytes(boldFile).size(), fileBytes(regularFile).size());
     QVERIFY(fileBytes(boldFile) != fileBytes(regularFile));
+}
+
+void TestExecutable::encodeTextArrivesAsTyped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal"); // empty: as in this process
+    QTest::newRow("GBK characters")
+        << QStringLiteral("温度: 23℃") << QStringLiteral(R"("\xCE\xC2\xB6\xC8: 23\xA1\xE6")");
+    QTest::newRow("a leading dash") << QStringLiteral("-5℃") << QString();
+    QTest::newRow("an option's name") << QStringLiteral("--help") << QString();
+    QTest::newRow("a leading U+FEFF") << QStringLiteral("\uFEFF温") << QString();
+}
+
+// encode prints the literal of the text as typed, whatever the executable's start-up makes of
+// its arguments.
+void TestExecutable::encodeTextArrivesAsTyped() {
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    const QString font = path(QStringLiteral("gbk-set.bin"));
+    if (!QFile::exists(font)) {
+        FontRecipe recipe;
+        recipe.encoding = QStringLiteral("GBK");
+        recipe.customText = QStringLiteral("温度");
+        QVERIFY(writeBytes(font, generateFont(recipe)));
+    }
+    const QStringList arguments{QStringLiteral("encode"), font, QStringLiteral("--text"), text};
+    const ProcessRun run = runExecutable(arguments);
+    const CliRun expected = runCli(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected.out);
+    QCOMPARE(run.err, expected.err);
+    if (!literal.isEmpty())
+        QCOMPARE(run.out, literal + QLatin1Char('\n'));
 }
 
 void TestExecutable::platformOfTheEnvironmentIsIgnored_data() {

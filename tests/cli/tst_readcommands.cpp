@@ -48,22 +48,6 @@ private:
 
 namespace {
 
-// One run in this process and one of the executable; mismatch says how they differ.
-struct CheckedRun : CliRun {
-    QString mismatch;
-};
-
-CheckedRun runBoth(const QStringList &arguments) {
-    CheckedRun run;
-    static_cast<CliRun &>(run) = runCli(arguments);
-    const ProcessRun process = runExecutable(arguments);
-    if (process.status != run.status || process.out != run.out || process.err != run.err)
-        run.mismatch = QStringLiteral("the executable said (%1) %2%3")
-                           .arg(process.status)
-                           .arg(process.out, process.err);
-    return run;
-}
-
 QStringList errorLines(const QString &err) {
     QStringList lines = err.split(QLatin1Char('\n'));
     if (lines.last().isEmpty())

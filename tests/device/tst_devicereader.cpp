@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -29,10 +31,11 @@ FontRecipe recipe(const QString &encoding, const QString &customText = QString()
     return result;
 }
 
-// A custom text with one-byte and two-byte characters, kana and half-width katakana, a line
-// feed, a space, a character no double-byte encoding has and one outside the BMP.
+// A custom text with one-byte and two-byte characters, kana and half-width katakana, the
+// euro sign (one byte in GBK), a line feed, a space, a character no double-byte encoding has
+// and one outside the BMP.
 QString customText() {
-    return QStringLiteral("Ab z\n\u4E2D\u6587\u3042\uFF71\u0E01\U0001F600");
+    return QStringLiteral("Ab z\n\u4E2D\u6587\u3042\uFF71\u20AC\uFF5E\u0E01\U0001F600");
 }
 
 int readFromBytes(void *context, uint32_t offset, void *buffer, size_t length) {
@@ -41,6 +44,35 @@ int readFromBytes(void *context, uint32_t offset, void *buffer, size_t length) {
         return -1;
     std::memcpy(buffer, bytes.constData() + offset, length);
     return 0;
+}
+
+// A file read through the callback that records every read, and fails those that touch the
+// bytes from failFrom to failTo (exclusive).
+struct RecordedFile {
+    QByteArray bytes;
+    qint64 failFrom = -1, failTo = -1;
+    QList<QPair<uint32_t, size_t>> reads;
+};
+
+int readRecorded(void *context, uint32_t offset, void *buffer, size_t length) {
+    auto *file = static_cast<RecordedFile *>(context);
+    file->reads.append({offset, length});
+    if (qint64(offset) < file->failTo && qint64(offset + length) > file->failFrom)
+        return -1;
+    return readFromBytes(&file->bytes, offset, buffer, length);
+}
+
+// The same file with every glyph's advance set to `advance` (and its checksum mended), so
+// that glyphs overlap.
+QByteArray withAdvances(QByteArray bytes, int advance) {
+    const FontReader core(bytes);
+    for (int code = 0; code < core.entryCount(); ++code)
+        if (core.entry(code).kind == GlyphEntry)
+            bytes[ORVIK_FONT_INDEX_START + ORVIK_FONT_ENTRY_SIZE * code] = char(advance);
+    const quint16 crc = modbusCrc(bytes, ORVIK_FONT_CHECKSUM_START);
+    bytes[ORVIK_FONT_CHECKSUM_LOW_OFFSET] = char(crc & 0xFF);
+    bytes[ORVIK_FONT_CHECKSUM_HIGH_OFFSET] = char(crc >> 8);
+    return bytes;
 }
 
 // The first refusal of open, verify and (for code >= 0) the lookup of code.
@@ -60,6 +92,30 @@ struct Pixels {
 
 void storePixel(void *context, unsigned x, unsigned y, unsigned level) {
     static_cast<Pixels *>(context)->image.scanLine(int(y))[x] = uchar(level);
+}
+
+// Text pixels land on what is drawn: the higher level wins; beyond the image is clipped.
+void blendPixel(void *context, unsigned x, unsigned y, unsigned level) {
+    QImage &image = static_cast<Pixels *>(context)->image;
+    if (int(x) < image.width() && int(y) < image.height())
+        image.scanLine(int(y))[x] = std::max(image.scanLine(int(y))[x], uchar(level));
+}
+
+void blendRow(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
+    for (unsigned i = 0; i < count; ++i)
+        blendPixel(context, x + i, y, levels[i]);
+}
+
+// Drawn by orvik_font_draw_text into an image of the size render gives the text.
+QImage drawnText(const orvik_font &font, const QByteArray &text, const QSize &size,
+                 orvik_font_target target) {
+    Pixels pixels{QImage(size, QImage::Format_Grayscale8)};
+    pixels.image.fill(0);
+    target.context = &pixels;
+    if (orvik_font_draw_text(&font, reinterpret_cast<const unsigned char *>(text.constData()),
+                             size_t(text.size()), 0, 0, &target) != ORVIK_FONT_OK)
+        return QImage();
+    return pixels.image;
 }
 
 QImage pgmImage(const QByteArray &file) {
@@ -117,8 +173,11 @@ private slots:
     void refusesDamagedFiles();
     void decodesTextInTheFilesEncoding_data();
     void decodesTextInTheFilesEncoding();
-    void text2pgmDrawsAsTheComposer_data();
-    void text2pgmDrawsAsTheComposer();
+    void reportsReadErrorsOfText_data();
+    void reportsReadErrorsOfText();
+    void readsAGlyphInOneCall();
+    void drawsTextAsRender_data();
+    void drawsTextAsRender();
     void text2pgmRefusesAWrongChecksum();
 
 private:
@@ -130,9 +189,11 @@ void TestDeviceReader::initTestCase() {
     QVERIFY(m_dir.isValid());
     for (const QString &encoding : encodingNames())
         m_files[encoding] = generateFont(recipe(encoding));
-    for (const char *encoding : {"GBK", "SJIS", "UNICODE"})
+    for (const char *encoding : {"GB2312", "GBK", "SJIS", "UNICODE"})
         m_files[QLatin1String(encoding) + QLatin1String(" custom")] =
             generateFont(recipe(QLatin1String(encoding), customText()));
+    m_files[QStringLiteral("GBK overlapping")] =
+        withAdvances(m_files.value(QStringLiteral("GBK custom")), 2);
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         QVERIFY2(FontReader(file.value()).isValid(), qPrintable(file.key()));
 }
@@ -293,19 +354,20 @@ void TestDeviceReader::decodesTextInTheFilesEncoding_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<uint>>("codes");
     QTest::addColumn<QList<uint>>("characters");
-    const QString gbk = QStringLiteral("GBK"), gbkSet = QStringLiteral("GBK custom");
+    const QString gb2312 = QStringLiteral("GB2312"), gbk = QStringLiteral("GBK");
+    const QString gbkSet = QStringLiteral("GBK custom");
     const QString sjis = QStringLiteral("SJIS"), sjisSet = QStringLiteral("SJIS custom");
     const QString unicode = QStringLiteral("UNICODE");
     using L = QList<uint>;
+    const uint no = kNoCode;
     QTest::newRow("GBK: ASCII at its byte, a pair")
         << gbk << QByteArray("A\n\xD6\xD0") << L{0x41, 0x0A, 0xD6D0} << L{0x41, 0x0A, 0xD6D0};
     QTest::newRow("GBK set: one byte b at b * 256")
         << gbkSet << QByteArray("A\n") << L{0x4100, 0x0A00} << L{0x41, 0x0A};
     QTest::newRow("GBK: a lead byte cut off")
-        << gbk << QByteArray("A\xD6") << L{0x41, kNoCode} << L{0x41, kNoCode};
-    QTest::newRow("GB2312: 0x80 and above pair")
-        << QStringLiteral("GB2312") << QByteArray("\xB0\xA1\x80\x41") << L{0xB0A1, 0x8041}
-        << L{0xB0A1, 0x8041};
+        << gbk << QByteArray("A\xD6") << L{0x41, no} << L{0x41, no};
+    QTest::newRow("GB2312: GBK's trails pair")
+        << gb2312 << QByteArray("\xB0\xA1\x81\x40") << L{0xB0A1, 0x8140} << L{0xB0A1, 0x8140};
     QTest::newRow("SJIS: half-width katakana stands alone")
         << sjis << QByteArray("\xB1\x82\xA0") << L{0xB100, 0x82A0} << L{0xB1, 0x82A0};
     QTest::newRow("SJIS set: half-width katakana at b * 256")
@@ -315,16 +377,34 @@ void TestDeviceReader::decodesTextInTheFilesEncoding_data() {
     QTest::newRow("UTF-8: one to three bytes") << unicode << QByteArray("A\xC3\xA9\xE2\x82\xAC")
                                                << L{0x41, 0xE9, 0x20AC} << L{0x41, 0xE9, 0x20AC};
     QTest::newRow("UTF-8: beyond the BMP")
-        << unicode << QByteArray("\xF0\x9F\x98\x80") << L{kNoCode} << L{0x1F600};
-    QTest::newRow("UTF-8: overlong")
-        << unicode << QByteArray("\xC0\x80") << L{kNoCode, kNoCode} << L{kNoCode, kNoCode};
+        << unicode << QByteArray("\xF0\x9F\x98\x80") << L{no} << L{0x1F600};
+    QTest::newRow("UTF-8: overlong") << unicode << QByteArray("\xC0\x80") << L{no, no} << L{no, no};
     QTest::newRow("UTF-8: surrogate")
-        << unicode << QByteArray("\xED\xA0\x80") << L{kNoCode, kNoCode, kNoCode}
-        << L{kNoCode, kNoCode, kNoCode};
-    QTest::newRow("UTF-8: cut at the end")
-        << unicode << QByteArray("\xE4\xB8") << L{kNoCode} << L{kNoCode};
+        << unicode << QByteArray("\xED\xA0\x80") << L{no, no, no} << L{no, no, no};
+    QTest::newRow("UTF-8: cut at the end") << unicode << QByteArray("\xE4\xB8") << L{no} << L{no};
     QTest::newRow("UTF-8: bad continuation")
-        << unicode << QByteArray("\xE4\x41") << L{kNoCode, 0x41} << L{kNoCode, 0x41};
+        << unicode << QByteArray("\xE4\x41") << L{no, 0x41} << L{no, 0x41};
+
+    // A lead byte pairs only with a trail of its encoding; else decoding resumes behind it.
+    QTest::newRow("resync GB2312: line feed after a cut character")
+        << gb2312 << QByteArray("AB\xD6\nCD") << L{0x41, 0x42, no, 0x0A, 0x43, 0x44}
+        << L{0x41, 0x42, no, 0x0A, 0x43, 0x44};
+    QTest::newRow("resync GBK: 0x7F is no trail")
+        << gbk << QByteArray("\x81\x7F") << L{no, 0x7F00} << L{no, 0x7F};
+    QTest::newRow("resync GBK: below 0x40 is no trail")
+        << gbk << QByteArray("\xD6 \xD6\x3F") << L{no, 0x20, no, 0x3F} << L{no, 0x20, no, 0x3F};
+    QTest::newRow("resync GBK: the euro sign stands alone before a space")
+        << gbk << QByteArray("\x80 \xFF") << L{0x8000, 0x20, 0xFF00} << L{0x80, 0x20, 0xFF};
+    QTest::newRow("resync GBK set: the euro sign at 0x8000")
+        << gbkSet << QByteArray("\x80z") << L{0x8000, 0x7A00} << L{0x80, 0x7A};
+    QTest::newRow("resync SJIS: line feed after a cut character")
+        << sjis << QByteArray("A\x81\nB") << L{0x41, no, 0x0A, 0x42} << L{0x41, no, 0x0A, 0x42};
+    QTest::newRow("resync SJIS: 0xFD is no trail, and no character")
+        << sjis << QByteArray("\x81\xFD\x81\x40") << L{no, no, 0x8140} << L{no, no, 0x8140};
+    QTest::newRow("resync SJIS: 0x80 and 0xA0 are no character")
+        << sjis << QByteArray("\x80\xA0x") << L{no, no, 0x78} << L{no, no, 0x78};
+    QTest::newRow("resync SJIS: katakana after a lead is no trail")
+        << sjis << QByteArray("\x81\xB1") << L{0x81B1} << L{0x81B1};
 }
 
 void TestDeviceReader::decodesTextInTheFilesEncoding() {
@@ -339,22 +419,138 @@ void TestDeviceReader::decodesTextInTheFilesEncoding() {
     QList<uint> gotCodes, gotCharacters;
     size_t position = 0;
     while (position < size_t(text.size())) {
-        uint32_t character = 0;
-        gotCodes << orvik_font_next_code(&font, data, size_t(text.size()), &position, &character);
+        uint32_t code = 0, character = 0;
+        QCOMPARE(
+            orvik_font_next_code(&font, data, size_t(text.size()), &position, &code, &character),
+            ORVIK_FONT_OK);
+        gotCodes << code;
         gotCharacters << character;
     }
     QCOMPARE(position, size_t(text.size()));
     QCOMPARE(gotCodes, codes);
     QCOMPARE(gotCharacters, characters);
+    uint32_t code = 0;
+    QCOMPARE(orvik_font_next_code(&font, data, size_t(text.size()), &position, &code, nullptr),
+             ORVIK_FONT_ERROR_ARGUMENT);
+    QCOMPARE(code, kNoCode);
 }
 
-void TestDeviceReader::text2pgmDrawsAsTheComposer_data() {
+void TestDeviceReader::reportsReadErrorsOfText_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("failingCode"); // the read of its entry fails, or of its glyph
+    QTest::addColumn<bool>("glyph");
+    QTest::addColumn<bool>("decodingFails");
+    QTest::newRow("GBK: the entry of a letter while decoding")
+        << QStringLiteral("GBK") << QByteArray("xA") << 0x41 << false << true;
+    QTest::newRow("GBK set: the entry of b * 256")
+        << QStringLiteral("GBK custom") << QByteArray("b A") << 0x4100 << false << false;
+    QTest::newRow("UTF-8: the glyph of a character")
+        << QStringLiteral("UNICODE") << QByteArray("ab\xE4\xB8\xAD") << 0x4E2D << true << false;
+}
+
+// A read error while decoding, measuring or drawing text is reported, never drawn as a gap.
+void TestDeviceReader::reportsReadErrorsOfText() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(int, failingCode);
+    QFETCH(bool, glyph);
+    QFETCH(bool, decodingFails);
+    RecordedFile recorded;
+    recorded.bytes = m_files.value(file);
+    const FontReader core(recorded.bytes);
+    const qint64 from = glyph ? core.entry(failingCode).offset
+                              : ORVIK_FONT_INDEX_START + ORVIK_FONT_ENTRY_SIZE * failingCode;
+    recorded.failFrom = from;
+    recorded.failTo = from + 1;
+    orvik_font font;
+    QCOMPARE(orvik_font_open(&font, readRecorded, &recorded, uint32_t(recorded.bytes.size())),
+             ORVIK_FONT_OK);
+    const auto *data = reinterpret_cast<const unsigned char *>(text.constData());
+    const size_t length = size_t(text.size());
+
+    orvik_font_status decoded = ORVIK_FONT_OK;
+    for (size_t position = 0; position < length && decoded == ORVIK_FONT_OK;) {
+        uint32_t code = 0;
+        decoded = orvik_font_next_code(&font, data, length, &position, &code, nullptr);
+        if (decoded != ORVIK_FONT_OK)
+            QCOMPARE(code, kNoCode);
+    }
+    QCOMPARE(decoded, decodingFails ? ORVIK_FONT_ERROR_READ : ORVIK_FONT_OK);
+
+    orvik_font_text_size size;
+    QCOMPARE(orvik_font_text_width(&font, data, length, &size),
+             glyph ? ORVIK_FONT_OK : ORVIK_FONT_ERROR_READ);
+    orvik_font_target target{};
+    target.pixel = blendPixel;
+    Pixels pixels{QImage(64, 64, QImage::Format_Grayscale8)};
+    target.context = &pixels;
+    QCOMPARE(orvik_font_draw_text(&font, data, length, 0, 0, &target), ORVIK_FONT_ERROR_READ);
+}
+
+// One callback call per glyph into a caller's buffer, and the same bitmap as in memory.
+void TestDeviceReader::readsAGlyphInOneCall() {
+    RecordedFile recorded;
+    recorded.bytes = m_files.value(QStringLiteral("SJIS custom"));
+    orvik_font font, inMemory;
+    QCOMPARE(orvik_font_open(&font, readRecorded, &recorded, uint32_t(recorded.bytes.size())),
+             ORVIK_FONT_OK);
+    QCOMPARE(orvik_font_open_memory(&inMemory, recorded.bytes.constData(),
+                                    size_t(recorded.bytes.size())),
+             ORVIK_FONT_OK);
+    orvik_font_entry entry;
+    QCOMPARE(orvik_font_entry_of(&font, 0x82A0, &entry), ORVIK_FONT_OK); // あ
+    const size_t bytes = ORVIK_FONT_BITMAP_BYTES(font.width, font.height);
+    QCOMPARE(bytes, size_t(6 * 12)); // 11 pixels a row: 6 bytes
+    QByteArray bitmap(int(bytes) + 1, '\x55'), fromMemory(int(bytes), '\0');
+    recorded.reads.clear();
+    QCOMPARE(orvik_font_read_glyph(&font, &entry, bitmap.data(), bytes - 1),
+             ORVIK_FONT_ERROR_ARGUMENT);
+    QVERIFY(recorded.reads.isEmpty());
+    QCOMPARE(orvik_font_read_glyph(&font, &entry, bitmap.data(), size_t(bitmap.size())),
+             ORVIK_FONT_OK);
+    QCOMPARE(recorded.reads.size(), 1);
+    QCOMPARE(bitmap.at(int(bytes)), '\x55'); // the filler byte is not read
+    QCOMPARE(orvik_font_read_glyph(&inMemory, &entry, fromMemory.data(), bytes), ORVIK_FONT_OK);
+    QCOMPARE(bitmap.left(int(bytes)), fromMemory);
+    const QImage levels = FontReader(recorded.bytes).glyphLevels(0x82A0);
+    const auto *packed = reinterpret_cast<const unsigned char *>(bitmap.constData());
+    for (unsigned y = 0; y < font.height; ++y)
+        for (unsigned x = 0; x < font.width; ++x)
+            QCOMPARE(int(orvik_font_level(packed, font.width, x, y)),
+                     int(levels.constScanLine(int(y))[x]));
+
+    // Drawing text with a glyph buffer: every read of glyph data is one whole bitmap.
+    const QByteArray text("\x82\xA0\x82\xA0z\n\x82\xA0");
+    std::vector<unsigned char> glyph(bytes);
+    orvik_font_target target{};
+    target.row = blendRow;
+    target.glyph = glyph.data();
+    target.glyph_size = glyph.size();
+    recorded.reads.clear();
+    QVERIFY(!drawnText(font, text, QSize(64, 24), target).isNull());
+    int glyphReads = 0;
+    for (const auto &read : recorded.reads) {
+        if (read.first < font.data_start)
+            continue;
+        QCOMPARE(read.second, bytes);
+        ++glyphReads;
+    }
+    QCOMPARE(glyphReads, 4);
+}
+
+void TestDeviceReader::drawsTextAsRender_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("codec");
-    const QString mixed = QStringLiteral("Ab z\u4E2D\r\n\u6587\u3042\uFF71?x\u0E01");
+    const QString mixed = QStringLiteral("Ab z\u4E2D\r\n\u6587\u3042\uFF71?x\u20AC\uFF5E\u0E01");
+    QTest::newRow("GB2312") << QStringLiteral("GB2312") << mixed << QByteArray("gb2312");
+    QTest::newRow("GB2312 custom set")
+        << QStringLiteral("GB2312 custom") << mixed << QByteArray("gb2312");
     QTest::newRow("GBK") << QStringLiteral("GBK") << mixed << QByteArray("GBK");
     QTest::newRow("GBK custom set") << QStringLiteral("GBK custom") << mixed << QByteArray("GBK");
+    QTest::newRow("GBK, glyphs overlapping")
+        << QStringLiteral("GBK overlapping") << mixed << QByteArray("GBK");
     QTest::newRow("SJIS") << QStringLiteral("SJIS") << mixed << QByteArray("Shift-JIS");
     QTest::newRow("SJIS custom set")
         << QStringLiteral("SJIS custom") << mixed << QByteArray("Shift-JIS");
@@ -367,9 +563,10 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer_data() {
                            << QByteArray("UTF-8");
 }
 
-// The bytes a device holds, drawn by the example program, by the core composer and by the
-// command line's render.
-void TestDeviceReader::text2pgmDrawsAsTheComposer() {
+// The bytes a device holds, measured and drawn by the reader (from memory and through the
+// callback, a pixel or a row at a time, with and without a glyph buffer), by the example
+// program and by the command line's render, against the core's composer.
+void TestDeviceReader::drawsTextAsRender() {
     QFETCH(QString, file);
     QFETCH(QString, text);
     QFETCH(QByteArray, codec);
@@ -381,9 +578,41 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer() {
         if (textCodec->canEncode(QString::fromUcs4(&character, 1)))
             writable += QString::fromUcs4(&character, 1);
     const QByteArray bytes = textCodec->fromUnicode(writable);
+    const QByteArray &fontBytes = m_files.value(file);
+    const ComposedText composed = composeText(FontReader(fontBytes), writable);
+    QVERIFY(!composed.tooLarge());
+    const QImage &expected = composed.levels;
+
+    orvik_font inMemory, streamed;
+    QCOMPARE(orvik_font_open_memory(&inMemory, fontBytes.constData(), size_t(fontBytes.size())),
+             ORVIK_FONT_OK);
+    QCOMPARE(orvik_font_open(&streamed, readFromBytes, const_cast<QByteArray *>(&fontBytes),
+                             uint32_t(fontBytes.size())),
+             ORVIK_FONT_OK);
+    orvik_font_text_size size;
+    QCOMPARE(orvik_font_text_width(&streamed, reinterpret_cast<const uchar *>(bytes.constData()),
+                                   size_t(bytes.size()), &size),
+             ORVIK_FONT_OK);
+    QCOMPARE(int(std::max<uint32_t>(size.width, 1)), expected.width());
+    QCOMPARE(int(size.lines * inMemory.height), expected.height());
+    int missing = 0;
+    for (const uint character : writable.toUcs4())
+        missing += composed.missing.contains(character) ? 1 : 0;
+    QCOMPARE(int(size.missing), missing);
+
+    std::vector<unsigned char> glyph(ORVIK_FONT_BITMAP_BYTES(inMemory.width, inMemory.height));
+    orvik_font_target pixel{}, row{}, buffered{};
+    pixel.pixel = blendPixel;
+    row.row = blendRow;
+    buffered.pixel = blendPixel;
+    buffered.glyph = glyph.data();
+    buffered.glyph_size = glyph.size();
+    QCOMPARE(drawnText(inMemory, bytes, expected.size(), pixel), expected);
+    QCOMPARE(drawnText(streamed, bytes, expected.size(), row), expected);
+    QCOMPARE(drawnText(streamed, bytes, expected.size(), buffered), expected);
 
     const QString fontPath = m_dir.filePath(QStringLiteral("font.bin"));
-    QVERIFY(writeFileBytes(fontPath, m_files.value(file)).isEmpty());
+    QVERIFY(writeFileBytes(fontPath, fontBytes).isEmpty());
     const QByteArray pgmPath = QFile::encodeName(m_dir.filePath(QStringLiteral("out.pgm")));
     QFile::remove(QString::fromLocal8Bit(pgmPath));
     const RawRun run = runRaw(text2pgm(), {QFile::encodeName(fontPath), bytes, pgmPath},
@@ -392,10 +621,8 @@ void TestDeviceReader::text2pgmDrawsAsTheComposer() {
     QFile pgm(QString::fromLocal8Bit(pgmPath));
     QVERIFY(pgm.open(QIODevice::ReadOnly));
     const QImage drawn = pgmImage(pgm.readAll());
-
-    const ComposedText composed = composeText(FontReader(m_files.value(file)), writable);
     QVERIFY(!drawn.isNull());
-    QCOMPARE(drawn, grayImage(composed.levels));
+    QCOMPARE(drawn, grayImage(expected));
     QCOMPARE(renderedByTheCommandLine(fontPath, writable, m_dir), drawn);
 }
 

@@ -56,9 +56,9 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump fonts generate inspect render sets"
+expect "orvik-font-cli " "dump encode export fonts generate inspect render sets"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump fonts generate inspect render sets"
+expect "orvik-font-cli --quiet -o out.bin " "dump encode export fonts generate inspect render sets"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options: the command's own once it is typed, wherever it stands; before it, any.
@@ -67,6 +67,7 @@ expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
 expect "orvik-font-cli render font.bin --sc" "--scale"
 expect "orvik-font-cli generate --st" "--strict --style"
+expect "orvik-font-cli export font.bin --c --na" "--name"
 expect "orvik-font-cli generate --j" ""
 expect "orvik-font-cli --quiet generate -o out.bin --s" "--set --size --strict --style"
 expect "orvik-font-cli inspect font.bin --" "--help --json"
@@ -85,11 +86,12 @@ expect "orvik-font-cli generate --font=DejaVu\\ Se" "DejaVu Serif"
 # Set names, and a set's value is no command.
 expect "orvik-font-cli generate --set tgh" "tgh-1 tgh-2 tgh-3"
 expect "orvik-font-cli fonts --set=g" "gb2312-1 gb2312-2"
-expect "orvik-font-cli --set kana " "dump fonts generate inspect render sets"
+expect "orvik-font-cli --set kana " "dump encode export fonts generate inspect render sets"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli dump font.bin --code " ""
 expect "orvik-font-cli dump font.bin --char " ""
+expect "orvik-font-cli export font.bin --c --name " ""
 # Paths: any file for output and text, font files (and folders) for --font-file.
 expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
@@ -99,6 +101,8 @@ expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
 expect "orvik-font-cli inspect $fixture/l" "labels.txt"
 expect "orvik-font-cli dump --code 0x41 $fixture/s" "set.ttc"
 expect "orvik-font-cli render $fixture/f -o $fixture/fa" "face.ttf"
+expect "orvik-font-cli encode $fixture/s" "set.ttc"
+expect "orvik-font-cli export $fixture/s --c -o $fixture/l" "labels.txt"
 # Reports are CSV.
 expect "orvik-font-cli generate --report $fixture/" "fonts glyphs.csv"
 

@@ -2,12 +2,14 @@
 // prints their names.
 
 #include "cli/readcommands.h"
+#include "cli/sourcecommands.h"
 
 #include <QTextStream>
 
 int main() {
     QTextStream out(stdout);
-    for (const Command &command : {inspectCommand(), dumpCommand(), renderCommand()})
+    for (const Command &command :
+         {inspectCommand(), dumpCommand(), renderCommand(), exportCommand(), encodeCommand()})
         out << command.name << '\n';
     return 0;
 }

@@ -1,0 +1,128 @@
+#!/bin/bash
+# The display-side reader on the targets firmware runs on. One step per ctest test:
+#
+#   check_target.sh font      SOURCE WORK CLI   generate the GB2312 16 x 16 file the checks read
+#   check_target.sh host      SOURCE WORK       strict C99 build for this machine; its lines are
+#                                               the reference the targets must print
+#   check_target.sh exported  SOURCE WORK CLI   the file exported as a C array, linked in and
+#                                               opened from memory
+#   check_target.sh avr16     SOURCE WORK       ATmega2560 under simavr: 16-bit int and size_t,
+#                                               the file in a simulated SPI flash
+#   check_target.sh cortex-m0 SOURCE WORK       Cortex-M0 build: code size and stack
+#   check_target.sh powerpc   SOURCE WORK       32-bit big-endian under qemu-user
+#
+# SOURCE is the source tree, WORK a folder of the build. A target whose tools are not
+# installed exits 77, which ctest reports as skipped.
+set -euo pipefail
+
+step=$1
+source_dir=$2
+work=$3
+font=$work/gb2312-16.bin
+reference=$work/host.txt
+strict=(-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror)
+sources=("$source_dir/device/orvik_font.c" "$source_dir/tests/device/targets/check_reader.c")
+includes=(-I"$source_dir/device" -I"$source_dir/tests/device/targets")
+
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+need() { # need PROGRAM PACKAGE
+    command -v "$1" >/dev/null || skip "$1 is not installed (Debian package $2)"
+}
+
+# The target's lines must be the host's, and the host's must report no fault.
+same_as_host() {
+    local lines=$1 target=$2
+    if ! diff -u "$reference" "$lines"; then
+        echo "FAIL: $target prints other lines than the host"
+        exit 1
+    fi
+    echo "$target: the same lines as the host"
+}
+
+mkdir -p "$work"
+case $step in
+font)
+    "$4" generate -o "$font" --encoding GB2312 --cell 16x16 --size 12 \
+        --font-file /usr/share/fonts/truetype/arphic/uming.ttc
+    ;;
+host)
+    cc=${CC:-cc}
+    need "$cc" gcc
+    for table in 0 1; do
+        "$cc" "${strict[@]}" -DORVIK_FONT_CRC_NIBBLE_TABLE=$table -c \
+            "$source_dir/device/orvik_font.c" -o "$work/orvik_font-$table.o"
+    done
+    "$cc" "${strict[@]}" "${includes[@]}" -c "$source_dir/device/examples/text2pgm.c" \
+        -o "$work/text2pgm.o"
+    for table in 0 1; do
+        "$cc" "${strict[@]}" "${includes[@]}" -DORVIK_FONT_CRC_NIBBLE_TABLE=$table \
+            "${sources[@]}" "$source_dir/tests/device/targets/host_main.c" \
+            -o "$work/check_host-$table"
+    done
+    "$work/check_host-0" "$font" | tee "$reference"
+    grep -qx "result faults 0" "$reference" || { echo "FAIL: the reader found faults"; exit 1; }
+    "$work/check_host-1" "$font" >"$work/host-table.txt"
+    same_as_host "$work/host-table.txt" "The nibble-table checksum"
+    ;;
+exported)
+    cc=${CC:-cc}
+    need "$cc" gcc
+    "$4" export "$font" --c --name exported_font -o "$work/exported_font.c"
+    "$cc" "${strict[@]}" "${includes[@]}" -I"$work" "${sources[@]}" "$work/exported_font.c" \
+        "$source_dir/tests/device/targets/memory_main.c" -o "$work/check_exported"
+    "$work/check_exported" >"$work/exported.txt"
+    same_as_host "$work/exported.txt" "The exported array, opened from memory"
+    ;;
+avr16)
+    need avr-gcc gcc-avr
+    need avr-objcopy binutils-avr
+    [ -f /usr/lib/avr/include/avr/io.h ] || skip "avr-libc is not installed"
+    [ -f /usr/include/simavr/sim_avr.h ] || skip "libsimavr-dev is not installed"
+    avr-gcc -mmcu=atmega2560 -Os "${strict[@]}" "${includes[@]}" "${sources[@]}" \
+        "$source_dir/tests/device/targets/avr_main.c" -o "$work/check_avr.elf"
+    avr-objcopy -O binary -j .text -j .data "$work/check_avr.elf" "$work/check_avr.bin"
+    ${CC:-cc} -O2 -Wall -Wextra -Werror -I/usr/include/simavr \
+        "$source_dir/tests/device/targets/avr_spi_flash.c" -o "$work/avr_spi_flash" -lsimavr
+    "$work/avr_spi_flash" "$work/check_avr.bin" "$font" >"$work/avr.txt"
+    grep -qx end "$work/avr.txt" || { echo "FAIL: the firmware did not finish"; exit 1; }
+    grep -vx end "$work/avr.txt" >"$work/avr-lines.txt"
+    same_as_host "$work/avr-lines.txt" "ATmega2560 (16-bit int and size_t)"
+    ;;
+cortex-m0)
+    need arm-none-eabi-gcc gcc-arm-none-eabi
+    [ -f /usr/lib/arm-none-eabi/include/string.h ] ||
+        skip "libnewlib-arm-none-eabi is not installed"
+    m0=(-mcpu=cortex-m0 -mthumb -Os)
+    for table in 0 1; do
+        arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" -DORVIK_FONT_CRC_NIBBLE_TABLE=$table \
+            -fstack-usage -fcallgraph-info=su -c "$source_dir/device/orvik_font.c" \
+            -o "$work/orvik_font-m0-$table.o"
+        echo "Cortex-M0 -Os, ORVIK_FONT_CRC_NIBBLE_TABLE=$table: code and constants" \
+            "$(arm-none-eabi-size "$work/orvik_font-m0-$table.o" | awk 'NR == 2 { print $1 }') bytes"
+    done
+    echo "Deepest stack of each call, the callbacks' own frames not included:"
+    python3 "$source_dir/tests/device/targets/stack_depth.py" "$work/orvik_font-m0-0.ci"
+    arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" "${includes[@]}" --specs=nano.specs \
+        --specs=nosys.specs "${sources[@]}" "$source_dir/tests/device/targets/m0_main.c" \
+        -o "$work/check_m0.elf"
+    echo "The check program links for Cortex-M0:"
+    arm-none-eabi-size "$work/check_m0.elf"
+    ;;
+powerpc)
+    need powerpc-linux-gnu-gcc gcc-powerpc-linux-gnu
+    need qemu-ppc qemu-user
+    [ -f /usr/powerpc-linux-gnu/lib/libc.a ] || skip "libc6-dev-powerpc-cross is not installed"
+    powerpc-linux-gnu-gcc -static -O2 "${strict[@]}" "${includes[@]}" "${sources[@]}" \
+        "$source_dir/tests/device/targets/host_main.c" -o "$work/check_powerpc"
+    qemu-ppc "$work/check_powerpc" "$font" >"$work/powerpc.txt"
+    same_as_host "$work/powerpc.txt" "PowerPC (32-bit big-endian)"
+    ;;
+*)
+    echo "check_target.sh: no step $step" >&2
+    exit 2
+    ;;
+esac
