@@ -73,6 +73,8 @@ QStringList recipeArguments(const RecipeSettings &settings) {
     words << QStringLiteral("--cell")
           << QStringLiteral("%1x%2").arg(settings.cellWidth).arg(settings.cellHeight);
     words << QStringLiteral("--size") << pointSizeArgument(settings.pointSize);
+    if (settings.shiftUp != 0)
+        words << QStringLiteral("--shift-up") << QString::number(settings.shiftUp);
     if (!settings.fontFamily.isEmpty())
         words << QStringLiteral("--font") << settings.fontFamily;
     if (!settings.styleName.isEmpty())

@@ -10,6 +10,7 @@ struct RecipeSettings {
     int cellWidth = 32;
     int cellHeight = 32;
     double pointSize = 24;
+    int shiftUp = 0;
     QString fontFamily; // empty: the default family
     QString styleName;  // empty: none chosen
     bool custom = false;

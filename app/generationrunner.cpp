@@ -22,19 +22,18 @@ struct SharedProgress {
     std::atomic<bool> cancel{false};
 };
 
-GenerationResult runGuarded(const Generation &generation, const GenerationControl &control) {
+WorkEnd runGuarded(const ControlledWork &work, const GenerationControl &control) {
     try {
-        return generation(control);
+        work(control);
+        return WorkEnd::Finished;
     } catch (const std::bad_alloc &) {
-        GenerationResult result;
-        result.status = GenerationStatus::OutOfMemory;
-        return result;
+        return WorkEnd::OutOfMemory;
     }
 }
 
 } // namespace
 
-GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
+WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledWork &work) {
     SharedProgress shared;
     GenerationControl control;
     control.cancel = &shared.cancel;
@@ -42,11 +41,10 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
         shared.total = total;
         shared.done = done;
     };
-    GenerationResult result;
+    WorkEnd end = WorkEnd::OutOfMemory;
     const std::unique_ptr<QThread> thread(
-        QThread::create([&] { result = runGuarded(generation, control); }));
-    const std::unique_ptr<ProgressDialog> dialog =
-        Dialogs::current().openProgress(parent, QStringLiteral("Gerando fonte"));
+        QThread::create([&] { end = runGuarded(work, control); }));
+    const std::unique_ptr<ProgressDialog> dialog = Dialogs::current().openProgress(parent, title);
 
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -59,12 +57,22 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
     });
     thread->start();
     // A thread the system could not create never finishes: there is nothing to wait for.
-    if (!thread->isRunning() && !thread->isFinished()) {
-        result.status = GenerationStatus::OutOfMemory;
-        return result;
-    }
+    if (!thread->isRunning() && !thread->isFinished())
+        return WorkEnd::OutOfMemory;
     refresh.start();
     loop.exec();
     thread->wait();
+    return end;
+}
+
+GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
+    GenerationResult result;
+    const WorkEnd end =
+        runWithProgress(parent, QStringLiteral("Gerando fonte"),
+                        [&](const GenerationControl &control) { result = generation(control); });
+    if (end == WorkEnd::OutOfMemory) {
+        result = GenerationResult();
+        result.status = GenerationStatus::OutOfMemory;
+    }
     return result;
 }

@@ -2,14 +2,26 @@
 
 #include "fontfile/generationresult.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
 
+// Long work, given the control it must follow.
+using ControlledWork = std::function<void(const GenerationControl &control)>;
+
+enum class WorkEnd {
+    Finished,
+    OutOfMemory, // it ran out of memory, or its thread could not be started
+};
+
+// Runs work on a thread of its own while the window's event loop keeps serving, with a
+// progress dialog of that title (through the dialog seam) over parent; its Cancel sets the
+// control's cancel flag. Returns when the work has ended.
+WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledWork &work);
+
 // A generation, given the control it must follow.
 using Generation = std::function<GenerationResult(const GenerationControl &control)>;
 
-// Runs a generation on a thread of its own while the window's event loop keeps serving, with
-// the progress dialog "Gerando fonte" (through the dialog seam) over parent; its Cancel
-// stops the generation. Returns when the generation has ended.
+// A generation so, under the progress dialog "Gerando fonte".
 GenerationResult runWithProgress(QWidget *parent, const Generation &generation);

@@ -38,6 +38,7 @@ void MainWindow::captureSettings() {
     settings.fontPointSize = ui->fontSize->value();
     settings.glyphWidth = ui->xWidth->value();
     settings.glyphHeight = ui->yWidth->value();
+    settings.shiftUp = ui->shiftUp->value();
     settings.headerConst22 = 1;
 }
 

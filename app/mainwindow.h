@@ -17,7 +17,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Reads the controls into the settings: encoding, point size, cell size.
+    // Reads the controls into the settings: encoding, point size, shift, cell size.
     void captureSettings();
     // False, after a warning, when a custom set is asked for in the ASCII encoding.
     bool checkCustomEncoding();
@@ -39,6 +39,8 @@ private slots:
     void on_charSet_activated(int index);
     void insertChar(int index);
     void on_fontSize_valueChanged(double);
+    void on_shiftUp_valueChanged(int);
+    void on_fitFont_clicked();
 
 private:
     // Builds the font file and writes it; returns the notice to show.

@@ -72,6 +72,10 @@ void MainWindow::on_fontSize_valueChanged(double) {
     refreshPreview();
 }
 
+void MainWindow::on_shiftUp_valueChanged(int) {
+    refreshPreview();
+}
+
 void MainWindow::on_previewChar_textChanged(const QString &) {
     refreshPreview();
 }

@@ -11,6 +11,14 @@ QString examples(const QVector<int> &codes, int total) {
     return QStringLiteral(" (ex.: %1)").arg(exampleCodes(codes, total));
 }
 
+// "2: U+D55C 한, U+AE00 글", with how many more when there are more than the named ones.
+QString characterList(const QList<int> &characters) {
+    QString list = QStringLiteral("%1: %2").arg(characters.size()).arg(namedCharacters(characters));
+    if (characters.size() > kNamedCharacters)
+        list += QStringLiteral(" e mais %1").arg(characters.size() - kNamedCharacters);
+    return list;
+}
+
 QString fallbackFaces(const GenerationSummary &summary) {
     QStringList faces;
     for (const FaceCount &face : summary.topFallbackFaces)
@@ -44,7 +52,12 @@ QString summaryDetails(const GenerationSummary &summary) {
     };
     if (summary.noCharacter > 0)
         lines << QStringLiteral("Codigos sem caractere: %1").arg(summary.noCharacter);
-    if (summary.unindexed > 0)
-        lines << QStringLiteral("Fora do indice: %1").arg(summary.unindexed);
+    if (!summary.leftOut.isEmpty())
+        lines << QStringLiteral("Deixados de fora (sem codigo nesta codificacao): %1")
+                     .arg(characterList(summary.leftOut));
+    if (!summary.outsideGb2312.isEmpty())
+        lines << QStringLiteral("Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os "
+                                "alcanca): %1")
+                     .arg(characterList(summary.outsideGb2312));
     return lines.join(QLatin1Char('\n'));
 }

@@ -233,11 +233,13 @@ void Ui_MainWindow::setupFontGroup() {
     setFont->setSizePolicy(buttonPolicy);
     setFont->setMaximumSize(QSize(221, 31));
     layoutWidget2 = make<QWidget>(groupBox_6, "layoutWidget2");
-    layoutWidget2->setGeometry(QRect(20, 70, 221, 51));
+    // As wide as the group allows: the size and the shift share the row.
+    layoutWidget2->setGeometry(QRect(10, 66, 235, 31));
     horizontalLayout_2 = makeLayout<QHBoxLayout>(layoutWidget2, "horizontalLayout_2");
+    horizontalLayout_2->setSpacing(3);
+    const QFont labelFont = defaultFamilyFont(10);
     label_8 = make<QLabel>(layoutWidget2, "label_8");
-    setExpanding(label_8);
-    label_8->setFont(defaultFamilyFont(10));
+    label_8->setFont(labelFont);
     horizontalLayout_2->addWidget(label_8);
     fontSize = make<QDoubleSpinBox>(layoutWidget2, "fontSize");
     QSizePolicy sizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
@@ -248,6 +250,18 @@ void Ui_MainWindow::setupFontGroup() {
     fontSize->setMaximum(SettingLimits::kLargestPointSize);
     fontSize->setValue(kDefaultPointSize);
     horizontalLayout_2->addWidget(fontSize);
+    // Beside the size, the pixels the text is drawn higher in the cell; under both, the
+    // button that chooses them so that no glyph is clipped.
+    shiftLabel = make<QLabel>(layoutWidget2, "shiftLabel");
+    shiftLabel->setFont(labelFont);
+    horizontalLayout_2->addWidget(shiftLabel);
+    shiftUp = make<QSpinBox>(layoutWidget2, "shiftUp");
+    shiftUp->setSizePolicy(sizePolicy);
+    shiftUp->setRange(-SettingLimits::kLargestShift, SettingLimits::kLargestShift);
+    shiftUp->setValue(0);
+    horizontalLayout_2->addWidget(shiftUp);
+    fitFont = make<QPushButton>(groupBox_6, "fitFont");
+    fitFont->setGeometry(QRect(20, 102, 221, 31));
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
@@ -281,5 +295,9 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     groupBox_6->setTitle(tr("Font"));
     setFont->setText(tr("Def. Fonte"));
     label_8->setText(tr("Tam. Fonte:"));
+    shiftLabel->setText(tr("Subir:"));
+    shiftUp->setToolTip(tr("Pixels que o texto sobe na celula (negativo: desce)"));
+    fitFont->setText(tr("Ajustar a celula"));
+    fitFont->setToolTip(tr("O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
     creatFont->setText(tr("Gerar Fonte"));
 }

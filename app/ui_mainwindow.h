@@ -57,6 +57,9 @@ public:
     QHBoxLayout *horizontalLayout_2;
     QLabel *label_8;
     QDoubleSpinBox *fontSize;
+    QLabel *shiftLabel;
+    QSpinBox *shiftUp;
+    QPushButton *fitFont;
     QPushButton *creatFont;
     QMenuBar *menuBar;
     QToolBar *mainToolBar;

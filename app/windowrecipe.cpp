@@ -32,6 +32,7 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
     recipe.cellWidth = settings.glyphWidth;
     recipe.cellHeight = settings.glyphHeight;
     recipe.pointSize = settings.fontPointSize;
+    recipe.shiftUp = settings.shiftUp;
     if (settings.glyphFont.family() != defaultFontFamily())
         recipe.fontFamily = settings.glyphFont.family();
     recipe.styleName = settings.glyphFont.styleName();

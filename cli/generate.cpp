@@ -2,6 +2,7 @@
 
 #include "cli/console.h"
 #include "cli/exitstatus.h"
+#include "cli/generatefit.h"
 #include "cli/generateoutputs.h"
 #include "cli/generatewording.h"
 #include "fontfile/generation.h"
@@ -18,6 +19,9 @@ struct OptionNames {
     QString cell = QStringLiteral("cell");
     QString size = QStringLiteral("size");
     QString dpi = QStringLiteral("dpi");
+    QString shiftUp = QStringLiteral("shift-up");
+    QString fit = QStringLiteral("fit");
+    QString fitTo = QStringLiteral("fit-to");
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
@@ -50,6 +54,18 @@ QList<QCommandLineOption> options() {
          QStringLiteral("POINTS")},
         {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
          QStringLiteral("DPI")},
+        {names.shiftUp,
+         QStringLiteral("Draw the text N pixels higher in the cell, -256 to 256 (negative: "
+                        "lower; default 0)."),
+         QStringLiteral("N")},
+        {names.fit,
+         QStringLiteral("Choose the largest size, in steps of 0.25 points, and the shift at "
+                        "which no glyph is clipped; the summary line ends with the --size and "
+                        "--shift-up that reproduce the file.")},
+        {names.fitTo,
+         QStringLiteral("As --fit, but keep only the characters of TEXT whole; the others may "
+                        "be clipped."),
+         QStringLiteral("TEXT")},
         {names.font, QStringLiteral("Font family (default %1).").arg(defaultFontFamily()),
          QStringLiteral("FAMILY")},
         {names.style, QStringLiteral("Style name, such as Bold."), QStringLiteral("STYLE")},
@@ -118,30 +134,44 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
             return threads.error;
         options.threads = threads.threads;
     }
+    if (arguments.isSet(names.shiftUp)) {
+        const ShiftValue shift = parseShiftUp(arguments.value(names.shiftUp));
+        if (!shift.error.isEmpty())
+            return shift.error;
+        options.shiftUp = shift.pixels;
+    }
     return QString();
+}
+
+// --fit and --fit-to choose the size and the shift themselves.
+QString readFitOptions(const CommandArguments &arguments, GenerateOptions &options) {
+    options.fit = arguments.isSet(names.fit);
+    options.fitTo = arguments.optionalValue(names.fitTo);
+    if (!options.fit && !options.fitTo)
+        return QString();
+    const QString fit = options.fit ? QStringLiteral("--fit") : QStringLiteral("--fit-to");
+    if (options.fit && options.fitTo)
+        return QStringLiteral("--fit and --fit-to cannot be used together");
+    for (const QString &chosen : {names.size, names.shiftUp}) {
+        if (arguments.isSet(chosen))
+            return QStringLiteral("%1 and --%2 cannot be used together: %1 chooses the size and "
+                                  "the shift")
+                .arg(fit, chosen);
+    }
+    return QString();
+}
+
+// --verbose: a line for each face the glyphs were drawn with.
+void printFaces(const GenerationResult &result, const GenerateOptions &options, QTextStream &err) {
+    if (!options.verbose)
+        return;
+    for (const FaceReport &face : result.faces)
+        printErrorLine(err, faceLine(face));
 }
 
 int cancelled(QTextStream &err) {
     printErrorLine(err, QStringLiteral("cancelled"));
     return interruptExitStatus();
-}
-
-// Streams the file into output on the threads asked for, following SIGINT and SIGTERM, with a
-// progress line when asked.
-GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
-                              bool showProgress, int threads) {
-    GenerationControl control;
-    control.cancel = &interruptRequested();
-    control.threads = threads;
-    std::optional<ProgressLine> line;
-    if (showProgress) {
-        line.emplace(err);
-        control.progress = [&line](int done, int total) { line->update(done, total); };
-    }
-    GenerationResult result = generateFont(request, output, control);
-    if (line)
-        line->finish();
-    return result;
 }
 
 // Why a generation that was not refused failed; empty when it generated the file.
@@ -163,9 +193,10 @@ QString failureOf(const GenerationResult &result, const QString &path) {
 }
 
 // What became of a generation: the exit status, the outputs put in place only after a
-// complete file that --strict accepts (and no stop asked for meanwhile), then the summary.
+// complete file that --strict accepts (and no stop asked for meanwhile), then the summary,
+// which ends with the options that reproduce a fitted file.
 int finish(const GenerationResult &result, GenerateOutputs &outputs, const GenerateOptions &options,
-           CommandStreams &streams) {
+           CommandStreams &streams, const std::optional<FitSettings> &fit = std::nullopt) {
     if (result.status == GenerationStatus::Cancelled)
         return cancelled(streams.err);
     const QString failure = failureOf(result, options.outputPath);
@@ -174,12 +205,22 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (interruptRequested())
         return cancelled(streams.err);
     const GenerationSummary summary = summarizeGeneration(result);
-    if (options.strict && summary.hasFaults())
-        return failWith(streams.err, strictRefusal(summary));
+    for (const QString &warning : customSetWarnings(summary, options.encodingName))
+        printWarning(streams.err, warning);
+    if (options.strict && summary.hasFaults()) {
+        // The report is how the user looks up the codes the refusal lists.
+        const QString reportError = outputs.commitReport(result);
+        if (!reportError.isEmpty())
+            return failWith(streams.err, reportError);
+        return failWith(streams.err, strictRefusal(summary, options.reportPath.has_value()));
+    }
     const QString commitError = outputs.commit(result);
     if (!commitError.isEmpty())
         return failWith(streams.err, commitError);
-    streams.out << summaryLine(options.outputPath, summary) << '\n';
+    streams.out << summaryLine(options.outputPath, summary);
+    if (fit)
+        streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
+    streams.out << '\n';
     streams.out.flush();
     return ExitStatus::kSuccess;
 }
@@ -210,13 +251,21 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     if (!font.warning.isEmpty())
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;
-    const GenerationResult result =
-        generateInto(request, outputs.font(), streams.err, showProgress, options.threads);
-    if (options.verbose) {
-        for (const FaceReport &face : result.faces)
-            printErrorLine(streams.err, faceLine(face));
+    if (!options.fit && !options.fitTo) {
+        const GenerationResult result =
+            generateInto(request, outputs.font(), streams.err, showProgress, options.threads);
+        printFaces(result, options, streams.err);
+        return finish(result, outputs, options, streams);
     }
-    return finish(result, outputs, options, streams);
+    const FittedGeneration fitted = fitAndGenerate(request, options.fitTo, outputs.font(),
+                                                   streams.err, showProgress, options.threads);
+    if (fitted.fit.status == FitStatus::Cancelled)
+        return cancelled(streams.err);
+    const QString failure = fitFailure(fitted.fit, request.render, options.fitTo.has_value());
+    if (!failure.isEmpty())
+        return failWith(streams.err, failure);
+    printFaces(fitted.result, options, streams.err);
+    return finish(fitted.result, outputs, options, streams, fitted.fit.fit);
 }
 
 // An output that is an input file (or a report that is the font) is refused before anything
@@ -241,7 +290,9 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.outputPath = arguments.value(names.output);
     if (options.outputPath.isEmpty())
         return QStringLiteral("no output file given (use -o OUT.bin)");
-    const QString error = readBoundedValues(arguments, options);
+    QString error = readBoundedValues(arguments, options);
+    if (error.isEmpty())
+        error = readFitOptions(arguments, options);
     if (!error.isEmpty())
         return error;
     if (arguments.isSet(names.text) && arguments.isSet(names.textFile))

@@ -21,6 +21,7 @@ namespace {
 
 using SettingLimits::kLargestCellSide;
 using SettingLimits::kLargestPointSize;
+using SettingLimits::kLargestShift;
 using SettingLimits::kPointSizeDecimals;
 using SettingLimits::kSmallestCellSide;
 constexpr int kLowestDotsPerInch = 1;
@@ -178,6 +179,17 @@ ThreadCountValue parseThreadCount(const QString &text) {
                    .arg(kMostRenderThreads)};
 }
 
+ShiftValue parseShiftUp(const QString &text) {
+    bool ok = false;
+    const int pixels = text.toInt(&ok);
+    if (ok && pixels >= -kLargestShift && pixels <= kLargestShift)
+        return {pixels, QString()};
+    return {0, QStringLiteral("invalid shift '%1': expected whole pixels from %2 to %3")
+                   .arg(text)
+                   .arg(-kLargestShift)
+                   .arg(kLargestShift)};
+}
+
 EncodingNameValue parseEncodingName(const QString &text) {
     // Upper case, without the separators that spellings differ by.
     const auto squeezed = [](const QString &name) {
@@ -274,6 +286,7 @@ GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFo
     settings.glyphWidth = options.cellWidth;
     settings.glyphHeight = options.cellHeight;
     settings.dotsPerInch = options.dotsPerInch;
+    settings.shiftUp = options.shiftUp;
     settings.glyphFont = font;
     return settings;
 }

@@ -19,6 +19,11 @@ struct GenerateOptions {
     int cellHeight = 32;
     double pointSize = kDefaultPointSize;
     int dotsPerInch = 96;
+    int shiftUp = 0;
+    // Find the point size and shift that fit the cell, for the file's characters or, with
+    // fitTo, for those of that text; then neither --size nor --shift-up is given.
+    bool fit = false;
+    std::optional<QString> fitTo;
 
     QString fontFamily; // empty: the default family, or the first family of fontFile
     QString styleName;
@@ -72,6 +77,14 @@ struct ThreadCountValue {
 // A whole number of render threads, 1 to 256.
 ThreadCountValue parseThreadCount(const QString &text);
 
+struct ShiftValue {
+    int pixels = 0;
+    QString error;
+};
+
+// Whole pixels, as the shift box allows.
+ShiftValue parseShiftUp(const QString &text);
+
 struct EncodingNameValue {
     QString name; // as the encoding box has it
     QString error;
@@ -110,5 +123,5 @@ QString asCustomBoxText(const QString &text);
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,
-// point size and resolution, drawing with font.
+// point size, shift and resolution, drawing with font.
 GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font);

@@ -48,13 +48,15 @@ QString csvField(QString text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A code that stands for no character is not checked: its blank and clipped are empty, so
+// that the column sums are the summary's counts.
 QString row(const GlyphReport &glyph) {
-    return QStringList{hexCode(glyph.code),
-                       hexCode(glyph.unit),
-                       csvField(glyph.face),
-                       QString::number(storedAdvance(glyph.advance)),
-                       QString::number(int(glyph.blank)),
-                       QString::number(int(glyph.clipped))}
+    const auto checked = [&glyph](bool fault) {
+        return glyph.isCharacter ? QString::number(int(fault)) : QString();
+    };
+    return QStringList{hexCode(glyph.code),  hexCode(glyph.unit),
+                       csvField(glyph.face), QString::number(storedAdvance(glyph.advance)),
+                       checked(glyph.blank), checked(glyph.clipped)}
         .join(QLatin1Char(','));
 }
 
@@ -75,10 +77,8 @@ QString checkOutputPaths(const GenerateOptions &options) {
 
 QByteArray glyphReportCsv(const GenerationResult &result) {
     QVector<const GlyphReport *> entries;
-    for (const GlyphReport &glyph : result.glyphs) {
-        if (glyph.indexed)
-            entries.append(&glyph);
-    }
+    for (const GlyphReport &glyph : result.glyphs)
+        entries.append(&glyph);
     std::sort(entries.begin(), entries.end(),
               [](const GlyphReport *a, const GlyphReport *b) { return a->code < b->code; });
     QString csv = QStringLiteral("code,unit,face,advance,blank,clipped\n");
@@ -101,13 +101,24 @@ QString GenerateOutputs::open() {
 }
 
 QString GenerateOutputs::commit(const GenerationResult &result) {
-    QString error;
-    if (m_report)
-        error = outcome(*m_reportPath, m_report->write(glyphReportCsv(result)));
+    QString error = writeReport(result);
     // The font first: a report is no use without its font.
     if (error.isEmpty())
         error = outcome(m_fontPath, m_font.commit());
     if (error.isEmpty() && m_report)
         error = outcome(*m_reportPath, m_report->commit());
     return error;
+}
+
+QString GenerateOutputs::commitReport(const GenerationResult &result) {
+    QString error = writeReport(result);
+    if (error.isEmpty() && m_report)
+        error = outcome(*m_reportPath, m_report->commit());
+    return error;
+}
+
+QString GenerateOutputs::writeReport(const GenerationResult &result) {
+    if (!m_report)
+        return QString();
+    return outcome(*m_reportPath, m_report->write(glyphReportCsv(result)));
 }

@@ -22,8 +22,9 @@ QString checkOutputPaths(const GenerateOptions &options);
 // The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
 // header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
 // index in the order of its codes, with the code and advance the index holds. Code and unit
-// are 0x and four upper-case hex digits, blank and clipped 0 or 1, face the family name
-// (empty when no installed face has the character), quoted when it needs it.
+// are 0x and four upper-case hex digits, blank and clipped 0 or 1 (both empty for a code that
+// stands for no character, which is not checked), face the family name (empty when no
+// installed face has the character), quoted when it needs it.
 QByteArray glyphReportCsv(const GenerationResult &result);
 
 // The font and its report, both opened before anything is rendered, so that a name that
@@ -42,8 +43,13 @@ public:
     // Writes the report of result, then puts the font and the report in place, in that order.
     // The first failure, as cannotWrite says it; empty when all is written.
     QString commit(const GenerationResult &result);
+    // Puts only the report of result in place (when one was asked for): what a --strict
+    // refusal leaves, so that the codes it lists can be looked up.
+    QString commitReport(const GenerationResult &result);
 
 private:
+    QString writeReport(const GenerationResult &result);
+
     QString m_fontPath;
     OutputFile m_font;
     std::optional<QString> m_reportPath;

@@ -24,6 +24,23 @@ QString reasonOf(GenerationRefusal refusal) {
     return QStringLiteral("the font file cannot be generated");
 }
 
+// "1 character", "2 characters".
+QString characters(int count) {
+    return count == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(count);
+}
+
+QString isOrAre(int count) {
+    return count == 1 ? QStringLiteral("is") : QStringLiteral("are");
+}
+
+// The first `shown` of the characters by name, and how many more there are.
+QString someCharacters(const QList<int> &list, int shown) {
+    const QString names = namedCharacters(list, shown);
+    if (list.size() <= shown)
+        return names;
+    return QStringLiteral("%1 and %2 more").arg(names).arg(list.size() - shown);
+}
+
 QString quoted(const QString &family) {
     return QStringLiteral("'%1'").arg(family);
 }
@@ -61,13 +78,15 @@ QString summaryLine(const QString &output, const GenerationSummary &summary) {
                        .arg(summary.clipped);
     if (summary.noCharacter > 0)
         line += QStringLiteral("; %1 codes that stand for no character").arg(summary.noCharacter);
-    if (summary.unindexed > 0)
-        line += QStringLiteral("; %1 not in the index (a later character took their code)")
-                    .arg(summary.unindexed);
+    if (!summary.leftOut.isEmpty())
+        line += QStringLiteral("; %1 left out").arg(characters(summary.leftOut.size()));
+    if (!summary.outsideGb2312.isEmpty())
+        line += QStringLiteral("; %1 outside GB2312, at GBK codes")
+                    .arg(characters(summary.outsideGb2312.size()));
     return line;
 }
 
-QString strictRefusal(const GenerationSummary &summary) {
+QString strictRefusal(const GenerationSummary &summary, bool reportWritten) {
     const struct {
         int count;
         const QVector<int> &examples;
@@ -86,7 +105,44 @@ QString strictRefusal(const GenerationSummary &summary) {
                          .arg(QLatin1String(fault.what), exampleCodes(fault.examples, fault.count));
         }
     }
-    return QStringLiteral("--strict: %1; nothing written").arg(parts.join(QStringLiteral(", ")));
+    const struct {
+        const QList<int> &characters;
+        const char *what;
+    } named[] = {
+        {summary.leftOut, "left out"},
+        {summary.outsideGb2312, "outside GB2312"},
+    };
+    for (const auto &kind : named) {
+        if (!kind.characters.isEmpty()) {
+            parts << QStringLiteral("%1 %2 (%3)")
+                         .arg(characters(kind.characters.size()), QLatin1String(kind.what),
+                              someCharacters(kind.characters, kSummaryExamples));
+        }
+    }
+    return QStringLiteral("--strict: %1; %2")
+        .arg(parts.join(QStringLiteral(", ")), reportWritten
+                                                   ? QStringLiteral("only the report written")
+                                                   : QStringLiteral("nothing written"));
+}
+
+QStringList customSetWarnings(const GenerationSummary &summary, const QString &encodingName) {
+    QStringList lines;
+    const int leftOut = summary.leftOut.size();
+    if (leftOut > 0) {
+        lines << QStringLiteral("%1 cannot be stored in a %2 file and %3 left out: %4")
+                     .arg(characters(leftOut), encodingName, isOrAre(leftOut),
+                          someCharacters(summary.leftOut, kNamedCharacters));
+    }
+    const int outside = summary.outsideGb2312.size();
+    if (outside > 0) {
+        lines << QStringLiteral("%1 %2 not in GB2312 and %2 kept at %3, which a strict GB2312 "
+                                "decoder never reaches: %4")
+                     .arg(characters(outside), isOrAre(outside),
+                          outside == 1 ? QStringLiteral("its GBK code")
+                                       : QStringLiteral("their GBK codes"),
+                          someCharacters(summary.outsideGb2312, kNamedCharacters));
+    }
+    return lines;
 }
 
 QString faceLine(const FaceReport &face) {

@@ -16,8 +16,14 @@ QString refusalMessage(GenerationRefusal refusal);
 // missing, blank and clipped.
 QString summaryLine(const QString &output, const GenerationSummary &summary);
 
-// Why --strict refuses a generation: how many glyphs of each fault, with a few codes each.
-QString strictRefusal(const GenerationSummary &summary);
+// Why --strict refuses a generation: how many glyphs of each fault, with a few codes each,
+// and characters left out or outside GB 2312 with a few of them; whether the report was
+// written all the same.
+QString strictRefusal(const GenerationSummary &summary, bool reportWritten);
+
+// The warnings about a custom set of the encoding: its characters that are left out, and
+// those kept at a GBK code outside GB 2312; one line each, none when there are none.
+QStringList customSetWarnings(const GenerationSummary &summary, const QString &encodingName);
 
 // The line --verbose prints for a face the glyphs were drawn with: which face of which file,
 // and whether FreeType draws its lone glyphs directly or, if not, why Qt draws them.

@@ -47,6 +47,6 @@ void buildSingleByteTable(GenerationSettings &settings, QByteArray &index, QByte
 
 // The body of a custom set: a full 65,536-entry table in which only the members' codes are
 // filled, and their bitmaps in member order. Rebuilds customChars and customCodes, starts
-// nextOffset and glyphCount. Entries are written in member order, so a later member with the
-// same code replaces an earlier one. A member above U+FFEF gets no bitmap and writes nothing.
+// nextOffset and glyphCount. A character the file cannot hold (outside the BMP, above
+// U+FFEF, without a code of its own in the encoding) is left out: no member, no bitmap.
 QByteArray buildCustomBody(GenerationSettings &settings, const QString &plainText);

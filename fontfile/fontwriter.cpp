@@ -69,7 +69,6 @@ GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &g
     report.face = glyph.diagnostics.face;
     report.blank = glyph.diagnostics.blank && !isInvisibleByDesign(planned.unit);
     report.clipped = glyph.diagnostics.clipped;
-    report.indexed = plan.entries.at(planned.code).glyph == index;
     report.isCharacter = planned.isCharacter;
     return report;
 }
@@ -138,6 +137,8 @@ GenerationResult writeFittingPlan(const GenerationPlan &plan,
                                   std::shared_ptr<const UnitRendererFactory> renderers,
                                   QIODevice &out, const GenerationControl &control) {
     GenerationResult result;
+    result.leftOut = plan.leftOut;
+    result.outsideGb2312 = plan.outsideGb2312;
     FontFileOutput output(out, result);
     QByteArray header = encodeHeader(plan.header);
     putLengthAndCount(header.data(), plan.fileLength(), plan.glyphCount());

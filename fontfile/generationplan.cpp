@@ -64,17 +64,19 @@ qint64 dataStartBehind(int entries) {
     return FontFormat::kIndexStart + qint64(FontFormat::kIndexEntrySize) * entries;
 }
 
-// Members in order: a later member with the same code takes the entry over.
+// Members in order, each at a code of its own.
 GenerationPlan planCustomSet(const GenerationRequest &request) {
     GenerationPlan plan =
         emptyPlan(request, FontFormat::kDoubleByteCodes, FontFormat::kDoubleByteDataStart);
+    const CustomSet set =
+        makeCustomSet(request.encodingId, request.repertoire.customText, kHighestRenderableCode);
     plan.customSet = true;
-    plan.customChars = collectCustomChars(request.repertoire.customText);
-    plan.customCodes = makeCustomCodes(request.encodingId, plan.customChars);
-    for (int member = 0; member < plan.customChars.size(); ++member) {
-        if (isRenderable(plan.customChars.at(member)))
-            addGlyph(plan, plan.customCodes.at(member), plan.customChars.at(member), true);
-    }
+    plan.customChars = set.chars;
+    plan.customCodes = set.codes;
+    plan.leftOut = set.leftOut;
+    plan.outsideGb2312 = set.outsideGb2312;
+    for (int member = 0; member < set.chars.size(); ++member)
+        addGlyph(plan, set.codes.at(member), set.chars.at(member), true);
     return plan;
 }
 

@@ -15,8 +15,6 @@ struct PlannedEntry {
 };
 
 // One bitmap of the file: the UTF-16 unit drawn, the code it was planned for and its offset.
-// In a custom set a later member with the same code takes over the entry, but every member
-// keeps its bitmap.
 struct PlannedGlyph {
     int unit = 0;
     int code = 0;
@@ -36,11 +34,13 @@ struct GenerationPlan {
     QVector<PlannedGlyph> glyphs;  // in file order
     int bitmapLength = 0;          // stored (even) length of one bitmap
     qint64 dataStart = 0;          // where the offsets of the bitmaps start counting
-    // A custom set's members in order of first appearance and their codes; empty for a code
-    // space.
+    // A custom set's members in order of first appearance and their codes, and the
+    // characters it names (see CustomSet); empty for a code space.
     bool customSet = false;
     QList<int> customChars;
     QList<int> customCodes;
+    QList<int> leftOut;
+    QList<int> outsideGb2312;
 
     int glyphCount() const { return glyphs.size(); }
     qint64 fileLength() const { return dataStart + qint64(glyphCount()) * bitmapLength; }
@@ -48,7 +48,8 @@ struct GenerationPlan {
 
 // The plan of a request that checkGeneration accepts: a custom set when the repertoire is
 // custom, else the code space of the encoding for a code class other than 0, else ASCII.
-// A glyph code or member whose unit lies above U+FFEF gets no bitmap (and no entry).
+// A glyph code whose unit lies above U+FFEF gets no bitmap (and no entry); in a custom set
+// such a character is left out (see makeCustomSet).
 GenerationPlan planGeneration(const GenerationRequest &request);
 
 // The table of the double-byte code space or UNICODE of encodingId (no entries for any other

@@ -4,6 +4,7 @@
 #include "render/facereport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <atomic>
@@ -32,11 +33,8 @@ struct GlyphReport {
     // The family of the face that drew it (see GlyphDiagnostics): empty when no installed
     // face has the character.
     QString face;
-    bool blank = false;   // no ink, for a character that is not invisible by design
-    bool clipped = false; // ink that the cell cut off
-    // Whether the file's index points at it: a custom set's member whose code a later member
-    // took over keeps its bitmap but has no entry.
-    bool indexed = true;
+    bool blank = false;      // no ink, for a character that is not invisible by design
+    bool clipped = false;    // ink that the cell cut off
     bool isCharacter = true; // see PlannedGlyph
 };
 
@@ -65,6 +63,10 @@ struct GenerationResult {
     // The faces the glyphs were drawn with, the chosen one first, and whether the direct path
     // drew each.
     QVector<FaceReport> faces;
+    // A custom set's characters that the file leaves out, and those it keeps at a GBK code
+    // outside GB 2312 (see CustomSet).
+    QList<int> leftOut;
+    QList<int> outsideGb2312;
 
     bool ok() const { return status == GenerationStatus::Generated; }
 };

@@ -13,6 +13,8 @@ constexpr int kSmallestCellSide = 10;
 constexpr int kLargestCellSide = 256;
 constexpr double kLargestPointSize = 255.99;
 constexpr int kPointSizeDecimals = 2;
+// The text moves at most a whole cell up or down.
+constexpr int kLargestShift = kLargestCellSide;
 } // namespace SettingLimits
 
 // The window's record of a generation: the render settings (font, point size, cell,

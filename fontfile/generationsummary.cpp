@@ -35,13 +35,25 @@ QString exampleCodes(const QVector<int> &codes, int total) {
     return texts.join(QStringLiteral(", "));
 }
 
+QString namedCharacters(const QList<int> &characters, int count) {
+    QStringList names;
+    for (int character : characters.mid(0, count)) {
+        const uint codePoint = uint(character);
+        QString name = QStringLiteral("U+") +
+                       QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        if (QChar::isPrint(codePoint) && !QChar::isSpace(codePoint))
+            name += QLatin1Char(' ') + QString::fromUcs4(&codePoint, 1);
+        names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 GenerationSummary summarizeGeneration(const GenerationResult &result) {
     GenerationSummary summary;
     summary.written = result.glyphs.size();
     summary.chosenFace = result.chosenFace;
     QHash<QString, int> fallbackFaces;
     for (const GlyphReport &glyph : result.glyphs) {
-        summary.unindexed += glyph.indexed ? 0 : 1;
         if (!glyph.isCharacter) {
             ++summary.noCharacter;
             continue;
@@ -59,6 +71,8 @@ GenerationSummary summarizeGeneration(const GenerationResult &result) {
         if (glyph.clipped)
             count(summary.clipped, summary.clippedExamples, glyph.code);
     }
+    summary.leftOut = result.leftOut;
+    summary.outsideGb2312 = result.outsideGb2312;
     summary.topFallbackFaces = topFaces(fallbackFaces);
     summary.fromOtherFallbackFaces = summary.fromFallbackFaces;
     for (const FaceCount &face : summary.topFallbackFaces)

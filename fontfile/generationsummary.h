@@ -25,7 +25,10 @@ struct GenerationSummary {
     int noCharacter = 0; // code-space units that stand for no character: not checked
     int blank = 0;
     int clipped = 0;
-    int unindexed = 0; // bitmaps the index does not point at (see GlyphReport::indexed)
+    // A custom set's characters that the file leaves out, and those kept at a GBK code
+    // outside GB 2312: no bitmap counts them.
+    QList<int> leftOut;
+    QList<int> outsideGb2312;
 
     // The first codes of each kind of fault, in file order.
     QVector<int> fallbackExamples;
@@ -33,8 +36,13 @@ struct GenerationSummary {
     QVector<int> blankExamples;
     QVector<int> clippedExamples;
 
-    // Glyphs from a fallback face, missing, blank or clipped: what a strict run refuses.
-    bool hasFaults() const { return fromFallbackFaces + missing + blank + clipped > 0; }
+    // Glyphs from a fallback face, missing, blank or clipped, and characters left out or kept
+    // outside GB 2312: what a strict run refuses.
+    bool hasFaults() const {
+        return fromFallbackFaces + missing + blank + clipped + leftOut.size() +
+                   outsideGb2312.size() >
+               0;
+    }
 };
 
 constexpr int kSummaryTopFaces = 3;
@@ -45,3 +53,10 @@ GenerationSummary summarizeGeneration(const GenerationResult &result);
 
 // Example codes as a list, "0x005F, 0xA1BC, ..." (the dots when there are more than these).
 QString exampleCodes(const QVector<int> &codes, int total);
+
+constexpr int kNamedCharacters = 10;
+
+// The first `count` characters, each as its code point and itself: "U+D55C 한, U+AE00 글".
+// One that does not print (a control, a space, a lone surrogate) is its code alone. The
+// caller says how many more there are.
+QString namedCharacters(const QList<int> &characters, int count = kNamedCharacters);

@@ -19,6 +19,9 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::WriteFailed, "Erro ao gravar o arquivo!"},
     {NoticeId::OutOfMemory, "Memoria insuficiente!"},
     {NoticeId::RenderFailed, "Erro ao desenhar os glifos!"},
+    {NoticeId::NothingToFit, "Nenhum caractere a ajustar!"},
+    {NoticeId::NoSizeFits, "Nenhum tamanho cabe na celula!"},
+    {NoticeId::FitCancelled, "Ajuste cancelado!"},
 };
 
 } // namespace

@@ -17,6 +17,9 @@ enum class NoticeId {
     WriteFailed,
     OutOfMemory,
     RenderFailed,
+    NothingToFit,
+    NoSizeFits,
+    FitCancelled,
 };
 
 QString noticeText(NoticeId notice);

@@ -59,3 +59,8 @@ EncodingChoice encodingChoiceFor(int encodingId);
 
 // The code class and id of an encoding name; any name the table does not have is UNICODE.
 EncodingChoice encodingForName(const QString &name);
+
+// Whether GB 2312 itself defines the two-byte code (lead byte in bits 8-15, both bytes from
+// 0xA1 as in EUC-CN): its 682 symbols and 6,763 hanzi. The GB2312 codec of this platform is
+// GBK's, which writes more characters at codes a strict GB2312 decoder never reaches.
+bool isGb2312Code(int code);

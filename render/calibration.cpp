@@ -176,11 +176,13 @@ FaceVerdict calibrateLocatedFace(QtPainter &qt, const QRawFont &face, const Face
     if (samples.size() < kFewestSampleGlyphs)
         return refused(QStringLiteral("too few sample glyphs to compare"));
     // The coverage values are learnt in a cell that holds the sample glyphs whole, whatever
-    // the generation's cell: a pixel's value depends on its coverage only, not on the cell.
+    // the generation's cell and shift: a pixel's value depends on its coverage only, not on
+    // the cell.
     RenderSettings roomy = qt.settings();
     const int side = 3 * qCeil(face.pixelSize()) + qCeil(baseline);
     roomy.glyphWidth = qMax(roomy.glyphWidth, side);
     roomy.glyphHeight = qMax(roomy.glyphHeight, side);
+    roomy.shiftUp = 0;
     QtPainter learner(roomy);
     FaceVerdict verdict;
     for (const Hinting &hinting : kHintings) {

@@ -35,7 +35,7 @@ FT_Pos ceil64(FT_Pos value) {
 
 DirectPainter::DirectPainter(std::shared_ptr<const DirectFace> face, const RenderSettings &settings)
     : m_face(std::move(face)), m_freeType(m_face->borrowFace()), m_width(settings.glyphWidth),
-      m_height(settings.glyphHeight),
+      m_height(settings.glyphHeight), m_shiftUp(settings.shiftUp),
       m_coverage(size_t(qMax(0, settings.glyphWidth) * qMax(0, settings.glyphHeight))),
       m_storedLength(paddedBitmapLength(settings.glyphWidth, settings.glyphHeight)) {}
 
@@ -232,11 +232,14 @@ bool DirectPainter::paintGlyph(quint32 glyph, int baseline, GlyphBitmap *out) {
     out->advance = advance;
     out->diagnostics.blank = blank;
     out->diagnostics.clipped = clipped;
+    out->diagnostics.inkTop = blank ? 0 : ink.top;
+    out->diagnostics.inkBottom = blank ? -1 : ink.bottom;
     return true;
 }
 
+// A whole pixel up moves Qt's baseline, and with it the rounded one, by that pixel.
 bool DirectPainter::paint(const LaidOutUnit &unit, GlyphBitmap *out) {
-    return unit.lone && paintGlyph(unit.glyph, qRound(unit.baseline), out);
+    return unit.lone && paintGlyph(unit.glyph, qRound(unit.baseline) - m_shiftUp, out);
 }
 
 bool DirectPainter::drawCoverage(quint32 glyph, int baseline, std::vector<quint8> *coverage) {

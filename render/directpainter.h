@@ -59,6 +59,7 @@ private:
     std::unique_ptr<FreeTypeFace> m_freeType;
     int m_width = 0;
     int m_height = 0;
+    int m_shiftUp = 0;
     std::vector<quint8> m_coverage; // the cell's coverage, row by row
     std::vector<quint8> m_bitmap;
     int m_storedLength = 0;

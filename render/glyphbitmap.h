@@ -19,6 +19,10 @@ struct GlyphDiagnostics {
     // column 0), has ink above, below or right of the cell. Ink that merely reaches an edge,
     // as an ideograph that fills its cell, is not clipped.
     bool clipped = false;
+    // The first and last rows of the cell as stored that hold ink (first > last: none). With
+    // clipped, what fitting the text into the cell needs to know.
+    int inkTop = 0;
+    int inkBottom = -1;
 };
 
 // A packed 4-bit glyph bitmap, its advance and what the render learnt about it. Empty

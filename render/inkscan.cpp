@@ -28,3 +28,27 @@ InkSpan findInkColumns(const QImage &cell) {
         return {0, width};
     return {left, right};
 }
+
+namespace {
+
+bool rowHasInk(const QImage &cell, int y) {
+    const quint16 *line = rgb16Line(cell.constScanLine(y));
+    for (int x = 0; x < cell.width(); ++x) {
+        if (line[x] != kBlankRgb16)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+InkRows findInkRows(const QImage &cell) {
+    InkRows rows{0, cell.height() - 1};
+    while (rows.top <= rows.bottom && !rowHasInk(cell, rows.top))
+        ++rows.top;
+    if (rows.top > rows.bottom)
+        return {};
+    while (!rowHasInk(cell, rows.bottom))
+        --rows.bottom;
+    return rows;
+}

@@ -13,3 +13,10 @@ struct InkSpan {
 // A pixel is ink when QImage::pixel would report anything but opaque black (0xFF000000).
 // A cell in another format than Format_RGB16 is converted to it first.
 InkSpan findInkColumns(const QImage &cell);
+
+// The first and last rows of a Format_RGB16 cell that hold ink; 0 and -1 when none do.
+struct InkRows {
+    int top = 0;
+    int bottom = -1;
+};
+InkRows findInkRows(const QImage &cell);

@@ -25,7 +25,7 @@ const QImage &QtPainter::draw(const QList<QGlyphRun> &runs, int shiftLeft) {
     // Black, the background: zero in every 5-6-5 pixel.
     std::memset(m_cell.bits(), 0, size_t(m_cell.sizeInBytes()));
     for (const QGlyphRun &run : runs)
-        m_painter.drawGlyphRun(QPointF(-shiftLeft, 0), run);
+        m_painter.drawGlyphRun(QPointF(-shiftLeft, -m_settings.shiftUp), run);
     return m_cell;
 }
 
@@ -55,7 +55,10 @@ bool QtPainter::paint(const LaidOutUnit &unit, GlyphBitmap *out) {
     const InkSpan ink = drawTwice(runs);
     out->advance = ink.advance();
     out->diagnostics.blank = ink.right >= m_cell.width();
-    out->diagnostics.clipped = inkBeyondCell(m_cell, runs, QPointF(-ink.left, 0));
+    out->diagnostics.clipped = inkBeyondCell(m_cell, runs, QPointF(-ink.left, -m_settings.shiftUp));
+    const InkRows rows = findInkRows(m_cell);
+    out->diagnostics.inkTop = rows.top;
+    out->diagnostics.inkBottom = rows.bottom;
     out->bytes =
         packCell(m_cell, paddedBitmapLength(m_settings.glyphWidth, m_settings.glyphHeight));
     return true;

@@ -25,8 +25,8 @@ public:
     // Always true for a valid painter.
     bool paint(const LaidOutUnit &unit, GlyphBitmap *out) override;
 
-    // The runs drawn once, the pen shiftLeft pixels left of the cell's edge: the cell they
-    // leave (until the next drawing).
+    // The runs drawn once, the pen shiftLeft pixels left of the cell's edge (and the settings'
+    // shiftUp above its top): the cell they leave (until the next drawing).
     const QImage &draw(const QList<QGlyphRun> &runs, int shiftLeft);
 
     // The runs drawn, their ink moved to column 0, and its advance.

@@ -16,6 +16,9 @@ struct RenderSettings {
     // Resolution of the cell image. Fixed rather than taken from the screen, so that a font
     // file does not depend on the display it was made on: at 96 dpi, 24 points are 32 pixels.
     int dotsPerInch = 96;
+    // Pixels the text is drawn higher in the cell (negative: lower): its rectangle's top is at
+    // -shiftUp rather than 0. A whole pixel moves the drawing without changing it.
+    int shiftUp = 0;
 };
 
 // The font a glyph is drawn with: glyphFont at fontPointSize. A size that is not positive

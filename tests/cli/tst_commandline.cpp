@@ -62,22 +62,26 @@ QString describe(const GenerateOptions &o) {
     };
     return QStringLiteral("out=%1 enc=%2 cell=%3x%4 size=%5 dpi=%6 font='%7' style='%8' "
                           "fontFile=%9 text=%10 textFile=%11 quiet=%12 threads=%13 verbose=%14")
-        .arg(o.outputPath, o.encodingName)
-        .arg(o.cellWidth)
-        .arg(o.cellHeight)
-        .arg(o.pointSize)
-        .arg(o.dotsPerInch)
-        .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
-             optional(o.textFile))
-        .arg(int(o.quiet))
-        .arg(o.threads)
-        .arg(int(o.verbose));
+               .arg(o.outputPath, o.encodingName)
+               .arg(o.cellWidth)
+               .arg(o.cellHeight)
+               .arg(o.pointSize)
+               .arg(o.dotsPerInch)
+               .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
+                    optional(o.textFile))
+               .arg(int(o.quiet))
+               .arg(o.threads)
+               .arg(int(o.verbose)) +
+           QStringLiteral(" shift=%1 fit=%2 fitTo=%3")
+               .arg(o.shiftUp)
+               .arg(int(o.fit))
+               .arg(optional(o.fitTo));
 }
 
 QString defaultsWith(const QString &from, const QString &to) {
     const QString defaults = QStringLiteral("out=f.bin enc=ASCII cell=32x32 size=24 dpi=96 "
                                             "font='' style='' fontFile=- text=- textFile=- "
-                                            "quiet=0 threads=0 verbose=0");
+                                            "quiet=0 threads=0 verbose=0 shift=0 fit=0 fitTo=-");
     QString description = defaults;
     return from.isEmpty() ? description : description.replace(from, to);
 }
@@ -158,6 +162,14 @@ void TestCommandLine::parsesOptions_data() {
                                                QStringLiteral("textFile='t.txt'"));
     QTest::newRow("quiet") << generateTo({QStringLiteral("--quiet")})
                            << defaultsWith(QStringLiteral("quiet=0"), QStringLiteral("quiet=1"));
+    QTest::newRow("shift up, negative")
+        << generateTo({QStringLiteral("--shift-up"), QStringLiteral("-3")})
+        << defaultsWith(QStringLiteral("shift=0"), QStringLiteral("shift=-3"));
+    QTest::newRow("fit") << generateTo({QStringLiteral("--fit")})
+                         << defaultsWith(QStringLiteral("fit=0"), QStringLiteral("fit=1"));
+    QTest::newRow("fit to a text")
+        << generateTo({QStringLiteral("--fit-to"), QStringLiteral("永0")})
+        << defaultsWith(QStringLiteral("fitTo=-"), QStringLiteral("fitTo='永0'"));
 }
 
 void TestCommandLine::parsesOptions() {
@@ -212,6 +224,27 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
             << generateWith(QStringLiteral("--threads"), QString::fromLatin1(value))
             << threads.arg(QString::fromLatin1(value));
     }
+    const QString shift =
+        QStringLiteral("invalid shift '%1': expected whole pixels from -256 to 256");
+    for (const char *value : {"257", "-257", "1.5", "up"}) {
+        QTest::addRow("shift %s", value)
+            << generateWith(QStringLiteral("--shift-up"), QString::fromLatin1(value))
+            << shift.arg(QString::fromLatin1(value));
+    }
+    QTest::newRow("fit and size")
+        << generateWith(QStringLiteral("--size"), QStringLiteral("12")) +
+               QStringList{QStringLiteral("--fit")}
+        << QStringLiteral("--fit and --size cannot be used together: --fit chooses the size and "
+                          "the shift");
+    QTest::newRow("fit to and shift")
+        << generateWith(QStringLiteral("--fit-to"), QStringLiteral("a")) +
+               QStringList{QStringLiteral("--shift-up"), QStringLiteral("2")}
+        << QStringLiteral("--fit-to and --shift-up cannot be used together: --fit-to chooses the "
+                          "size and the shift");
+    QTest::newRow("fit and fit to")
+        << generateWith(QStringLiteral("--fit-to"), QStringLiteral("a")) +
+               QStringList{QStringLiteral("--fit")}
+        << QStringLiteral("--fit and --fit-to cannot be used together");
     QTest::newRow("text and text file")
         << generateWith(QStringLiteral("--text"), QStringLiteral("a")) +
                QStringList{QStringLiteral("--text-file"), QStringLiteral("a.txt")}

@@ -67,8 +67,8 @@ void TestGenerateReport::reportRowsMatchTheIndex_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("rows");
     QTest::newRow("ASCII") << cleanAscii() << 94;
-    // "ß" has no GB2312 code and is written as "?": the later "?" takes its entry.
-    QTest::newRow("custom set, a code taken over")
+    // "ß" has no GB2312 code: it is left out, and "?" keeps its own entry.
+    QTest::newRow("custom set, a character left out")
         << dejaVu(QStringLiteral("12"), QStringLiteral("16x16")) +
                QStringList{QStringLiteral("--encoding"), QStringLiteral("GB2312"),
                            QStringLiteral("--text"), QStringLiteral("永Aß? \n")}
@@ -79,7 +79,9 @@ void TestGenerateReport::reportRowsMatchTheIndex_data() {
         << 8272;
 }
 
-// One row per glyph entry of the file read back: same codes, in order, same advances.
+// One row per glyph entry of the file read back: same codes, in order, same advances; the
+// blank and clipped columns sum to the summary's counts, as codes that stand for no character
+// are not checked.
 void TestGenerateReport::reportRowsMatchTheIndex() {
     QFETCH(QStringList, options);
     QFETCH(int, rows);
@@ -96,6 +98,8 @@ void TestGenerateReport::reportRowsMatchTheIndex() {
     QCOMPARE(lines.size() - 2, rows);
     QCOMPARE(file.kindCounts().value(GlyphEntry), rows);
     int previous = -1;
+    int blank = 0;
+    int clipped = 0;
     for (const QString &line : lines.mid(1, rows)) {
         const QStringList fields = line.split(QLatin1Char(','));
         QCOMPARE(fields.size(), 6);
@@ -106,9 +110,21 @@ void TestGenerateReport::reportRowsMatchTheIndex() {
         previous = code;
         QCOMPARE(file.entry(code).kind, int(GlyphEntry));
         QCOMPARE(fields[3].toInt(), file.entry(code).advance);
-        QVERIFY(fields[4] == QLatin1String("0") || fields[4] == QLatin1String("1"));
-        QVERIFY(fields[5] == QLatin1String("0") || fields[5] == QLatin1String("1"));
+        const bool checked =
+            QChar(ushort(fields[1].toInt(nullptr, 16))).category() != QChar::Other_PrivateUse;
+        for (const QString &fault : {fields[4], fields[5]}) {
+            QVERIFY2(checked ? fault == QLatin1String("0") || fault == QLatin1String("1")
+                             : fault.isEmpty(),
+                     qPrintable(line));
+        }
+        blank += fields[4].toInt();
+        clipped += fields[5].toInt();
     }
+    const QRegularExpressionMatch counts =
+        QRegularExpression(QStringLiteral(" (\\d+) blank, (\\d+) clipped")).match(run.out);
+    QVERIFY2(counts.hasMatch(), qPrintable(run.out));
+    QCOMPARE(blank, counts.captured(1).toInt());
+    QCOMPARE(clipped, counts.captured(2).toInt());
 }
 
 void TestGenerateReport::strictRefusesFaults_data() {
@@ -119,20 +135,21 @@ void TestGenerateReport::strictRefusesFaults_data() {
                                QStringList{QStringLiteral("--encoding"), QStringLiteral("GB2312")};
     const QString fallback = QStringLiteral("^orvik-font-cli: --strict: \\d+ from fallback faces "
                                             "\\(0x[0-9A-F]{4}, 0x[0-9A-F]{4}, 0x[0-9A-F]{4}, "
-                                            "\\.\\.\\.\\).*; nothing written\n$");
+                                            "\\.\\.\\.\\).*; only the report written\n$");
     QTest::newRow("Latin face for GB2312") << gb2312 << fallback << false;
     QTest::newRow("Latin face for GB2312, executable") << gb2312 << fallback << true;
     QTest::newRow("size 200 in a 16x16 cell")
         << dejaVu(QStringLiteral("200"), QStringLiteral("16x16"))
         << QStringLiteral("^orvik-font-cli: --strict: 94 blank \\(0x0021, 0x0022, 0x0023, "
                           "\\.\\.\\.\\), 94 clipped \\(0x0021, 0x0022, 0x0023, \\.\\.\\.\\); "
-                          "nothing written\n$")
+                          "only the report written\n$")
         << false;
     QTest::newRow("clean") << cleanAscii() << QString() << false;
     QTest::newRow("clean, executable") << cleanAscii() << QString() << true;
 }
 
-// Refused: exit 1, one line, and neither the font nor the report written (older files stay).
+// Refused: exit 1, one line, and the font not written (an older one stays); the report is,
+// so that the codes the line lists can be looked up.
 void TestGenerateReport::strictRefusesFaults() {
     QFETCH(QStringList, options);
     QFETCH(QString, refusal);
@@ -159,7 +176,7 @@ void TestGenerateReport::strictRefusesFaults() {
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
     QCOMPARE(fileBytes(output), QByteArray("old font"));
-    QCOMPARE(fileBytes(report), QByteArray("old report"));
+    QVERIFY(fileBytes(report).startsWith(kHeader.toUtf8() + '\n'));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("strict*")}, QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("strict.bin"), QStringLiteral("strict.csv")}));
 }

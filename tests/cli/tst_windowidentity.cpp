@@ -100,6 +100,22 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
         << bold << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
                                QStringLiteral("--size"),      QStringLiteral("14"),
                                QStringLiteral("--style"),     QStringLiteral("Bold")};
+
+    WindowControls shifted = dejaVu;
+    shifted.shiftUp = -3;
+    QTest::newRow("text moved down")
+        << shifted << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+                                  QStringLiteral("--size"),      QStringLiteral("14"),
+                                  QStringLiteral("--shift-up"),  QStringLiteral("-3")};
+
+    WindowControls fitted = dejaVu;
+    fitted.cellWidth = 16;
+    fitted.cellHeight = 16;
+    fitted.fit = true;
+    QTest::newRow("fitted") << fitted
+                            << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+                                           QStringLiteral("--cell"), QStringLiteral("16x16"),
+                                           QStringLiteral("--fit")};
 }
 
 void TestWindowIdentity::sameBytesAsTheWindow() {
@@ -117,7 +133,7 @@ void TestWindowIdentity::sameBytesAsTheWindow() {
 
     const CliRun run =
         runCli(QStringList{QStringLiteral("generate"), QStringLiteral("-o"), cliFile} + options);
-    QCOMPARE(run.err, QString());
+    verifyLeftOutAlike(run.err, dialogs);
     QCOMPARE(run.status, 0);
 
     const QByteArray fromWindow = fileBytes(windowFile);

@@ -54,6 +54,11 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
     QTest::addColumn<QString>("textArgument"); // how the custom text reaches the line, if at all
     QTest::newRow("untouched controls") << WindowControls{} << "font.bin"
                                         << "Copiar comando" << QString();
+    WindowControls fitted;
+    fitted.fit = true;
+    QTest::newRow("fitted: a size and a shift from \"Ajustar a celula\"")
+        << fitted << "fitted.bin"
+        << "Copiar comando" << QString();
 
     WindowControls styled;
     styled.encoding = QStringLiteral("UNICODE");
@@ -134,7 +139,7 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
     const QString fromWindow = dir.filePath(QStringLiteral("from-window.bin"));
     QVERIFY(QFile::rename(windowFile, fromWindow));
     const ProcessRun run = runShell(commandLine, dir.path());
-    QCOMPARE(run.err, QString());
+    verifyLeftOutAlike(run.err, dialogs);
     QCOMPARE(run.status, 0);
     QVERIFY(fileBytes(fromWindow).size() > 256);
     QVERIFY(fileBytes(windowFile) == fileBytes(fromWindow));

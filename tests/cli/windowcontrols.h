@@ -24,6 +24,8 @@ struct WindowControls {
     QString charSet;    // chosen in "Conjunto" after the text is typed
     QString fontFamily; // chosen in the font dialog; empty leaves the start font
     QString styleName;  // of the font chosen in the dialog
+    int shiftUp = 0;
+    bool fit = false; // "Ajustar a celula" clicked last
 };
 
 Q_DECLARE_METATYPE(WindowControls)
@@ -33,6 +35,7 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
     window.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(controls.cellWidth);
     window.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(controls.cellHeight);
     window.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(controls.pointSize);
+    window.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(controls.shiftUp);
     window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
     window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
     if (!controls.charSet.isEmpty()) {
@@ -45,6 +48,26 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
             FakeDialogs::fontTheDialogGives(controls.fontFamily, controls.styleName);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
                           Qt::LeftButton);
+    }
+    if (controls.fit)
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("fitFont")),
+                          Qt::LeftButton);
+}
+
+// The command line's stderr for the file the window made: nothing, or one warning naming the
+// characters a custom set leaves out (kana that Shift-JIS lacks, say), which "Gerado!" lists
+// alike in its details.
+inline void verifyLeftOutAlike(const QString &err, const FakeDialogs &dialogs) {
+    if (err.isEmpty())
+        return;
+    const QString marker = QStringLiteral(" left out: ");
+    QVERIFY2(err.startsWith(QStringLiteral("orvik-font-cli: warning: ")) && err.contains(marker) &&
+                 err.count(QLatin1Char('\n')) == 1,
+             qPrintable(err));
+    const QString named = err.section(marker, 1).trimmed();
+    for (const FakeDialogs::Call &call : dialogs.calls) {
+        if (call.kind == QLatin1String("warning"))
+            QVERIFY2(call.details.contains(named), qPrintable(call.details));
     }
 }
 

@@ -23,7 +23,7 @@ private slots:
     void membersInOrderOfFirstAppearance();
     void membersArePlacedAtTheirCodes_data();
     void membersArePlacedAtTheirCodes();
-    void laterMemberWithTheSameCodeReplacesTheEntry();
+    void charactersTheFileCannotHoldAreLeftOut();
     void memberAboveFfefGetsNothing();
     void rebuildsTheSetEachTime();
 
@@ -102,8 +102,6 @@ void TestCustomBody::membersArePlacedAtTheirCodes_data() {
         << int(UnicodeEncoding) << QStringLiteral("\n ") << QList<int>{0x0A, 0x20};
     QTest::newRow("GB2312 line feed")
         << int(Gb2312Encoding) << QStringLiteral("\n") << QList<int>{0x0A00};
-    QTest::newRow("UNICODE outside the BMP")
-        << int(UnicodeEncoding) << unitsText({0xD83D, 0xDE00}) << QList<int>{0xD83D, 0xDE00};
 }
 
 // Every member, line feeds and spaces too, is a kind-15 entry at its code; nothing else.
@@ -126,28 +124,25 @@ void TestCustomBody::membersArePlacedAtTheirCodes() {
     }
 }
 
-// Two Thai letters that GB2312 lacks both get the substitute's code: both are rendered and
-// counted, and the entry describes the later one.
-void TestCustomBody::laterMemberWithTheSameCodeReplacesTheEntry() {
+// Two Thai letters that GB2312 lacks, a character outside the BMP and a lone surrogate are
+// left out: no bitmap, and no entry at the code of '?'.
+void TestCustomBody::charactersTheFileCannotHoldAreLeftOut() {
     GenerationSettings settings = settingsFor(Gb2312Encoding);
-    const QByteArray body = buildCustomBody(settings, unitsText({0x0E01, 0x0E02}));
-    const int bitmapSize = paddedBitmapLength(10, 12);
-    QCOMPARE(settings.glyphCount, 2);
-    QCOMPARE(body.size(), kTableSize + 2 * bitmapSize);
-    const ReadEntry entry = readEntry(body, 0, 0x3F00);
-    QCOMPARE(entry.kind, int(GlyphEntry));
-    QCOMPARE(entry.offset, kDataStart + bitmapSize);
-    QCOMPARE(entry.advance, makeGlyphData(settings, 0x0E02).advance);
-    QCOMPARE(bitmapAt(body, kDataStart), makeGlyphData(settings, 0x0E01).bytes);
-    QCOMPARE(bitmapAt(body, kDataStart + bitmapSize), makeGlyphData(settings, 0x0E02).bytes);
+    const QByteArray body =
+        buildCustomBody(settings, unitsText({0x0E01, 'a', 0x0E02, 0xD83D, 0xDE00, 0xDC00}));
+    QCOMPARE(settings.customChars, QList<int>{'a'});
+    QCOMPARE(settings.glyphCount, 1);
+    QCOMPARE(body.size(), kTableSize + paddedBitmapLength(10, 12));
+    QVERIFY(entryIsZero(body, 0, 0x3F00));
+    QCOMPARE(readEntry(body, 0, 0x6100).offset, kDataStart);
 }
 
-// U+FFFD is a member but gets no bitmap: not counted, and in GBK (where it shares the code
-// of '?') the earlier '?' keeps its entry.
+// U+FFFD gets no bitmap: not counted, and in GBK (whose codec writes it as '?') the '?' keeps
+// its entry.
 void TestCustomBody::memberAboveFfefGetsNothing() {
     GenerationSettings gbk = settingsFor(GbkEncoding);
     const QByteArray gbkBody = buildCustomBody(gbk, unitsText({'?', 0xFFFD}));
-    QCOMPARE(gbk.customCodes, (QList<int>{0x3F00, 0x3F00}));
+    QCOMPARE(gbk.customCodes, QList<int>{0x3F00});
     QCOMPARE(gbk.glyphCount, 1);
     QCOMPARE(gbkBody.size(), kTableSize + paddedBitmapLength(10, 12));
     const ReadEntry questionMark = readEntry(gbkBody, 0, 0x3F00);
@@ -158,7 +153,7 @@ void TestCustomBody::memberAboveFfefGetsNothing() {
 
     GenerationSettings unicode = settingsFor(UnicodeEncoding);
     const QByteArray unicodeBody = buildCustomBody(unicode, unitsText({0xFFFD}));
-    QCOMPARE(unicode.customChars, QList<int>{0xFFFD});
+    QCOMPARE(unicode.customChars, QList<int>());
     QCOMPARE(unicode.glyphCount, 0);
     QCOMPARE(unicodeBody, QByteArray(kTableSize, '\0'));
 }

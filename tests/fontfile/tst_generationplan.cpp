@@ -40,8 +40,8 @@ private slots:
     void codeSpaceLayout();
     void bitmapsFollowEachOtherInCodeOrder();
     void customSetLayout();
-    void sharedCodeKeepsEveryBitmapAndPointsAtTheLast();
-    void unitsAboveFfefGetNothing();
+    void charactersTheFileCannotHoldAreLeftOut();
+    void unitsAboveFfefAreLeftOut();
 };
 
 void TestGenerationPlan::codeSpaceLayout_data() {
@@ -116,22 +116,23 @@ void TestGenerationPlan::customSetLayout() {
     QCOMPARE(plan.fileLength(), qint64(0x50100 + 3 * 56));
 }
 
-void TestGenerationPlan::sharedCodeKeepsEveryBitmapAndPointsAtTheLast() {
-    // Two Thai letters that GB2312 lacks: both become the substitute's code.
+// Two Thai letters that GB2312 lacks get neither a bitmap nor the substitute's entry.
+void TestGenerationPlan::charactersTheFileCannotHoldAreLeftOut() {
     const GenerationPlan plan =
         planGeneration(customRequest(QStringLiteral("GB2312"), QString::fromUtf8("กขa")));
-    QCOMPARE(plan.customCodes, (QList<int>{0x3F00, 0x3F00, 0x6100}));
-    QCOMPARE(plan.glyphCount(), 3);
-    QCOMPARE(glyphEntries(plan), 2);
-    const PlannedGlyph &shared = plan.glyphs.at(plan.entries.at(0x3F00).glyph);
-    QCOMPARE(shared.unit, 0x0E02);
-    QCOMPARE(shared.offset, qint64(0x50100 + 56));
+    QCOMPARE(plan.customChars, QList<int>{'a'});
+    QCOMPARE(plan.leftOut, (QList<int>{0x0E01, 0x0E02}));
+    QCOMPARE(plan.glyphCount(), 1);
+    QCOMPARE(glyphEntries(plan), 1);
+    QCOMPARE(plan.entries.at(0x3F00).kind, int(NoEntry));
+    QCOMPARE(plan.fileLength(), qint64(0x50100 + 56));
 }
 
-void TestGenerationPlan::unitsAboveFfefGetNothing() {
+void TestGenerationPlan::unitsAboveFfefAreLeftOut() {
     const GenerationPlan plan = planGeneration(
         customRequest(QStringLiteral("UNICODE"), QString(QChar(0xFFFD)) + QChar(0xFFEF)));
-    QCOMPARE(plan.customChars, (QList<int>{0xFFFD, 0xFFEF}));
+    QCOMPARE(plan.customChars, QList<int>{0xFFEF});
+    QCOMPARE(plan.leftOut, QList<int>{0xFFFD});
     QCOMPARE(plan.glyphCount(), 1);
     QCOMPARE(plan.entries.at(0xFFFD).kind, int(NoEntry));
     QCOMPARE(plan.glyphs.first().offset, qint64(0x50100));

@@ -72,7 +72,6 @@ void TestGenerationSummary::latinFaceAskedForGb2312() {
         }
         QCOMPARE(glyph.isCharacter,
                  QChar(ushort(glyph.unit)).category() != QChar::Other_PrivateUse);
-        QVERIFY(glyph.indexed);
     }
     QCOMPARE(ideographs, 6763);
     QCOMPARE(letters, 52);
@@ -115,24 +114,28 @@ void TestGenerationSummary::faultsOfSizeAndCell() {
     QCOMPARE(summary.clippedExamples.size(), qMin(clipped, kSummaryExamples));
 }
 
-// A custom set's members are all characters; whitespace drawn without ink is no fault; an
-// earlier member whose code a later one took keeps a bitmap the index does not point at.
+// A custom set's members are all characters; whitespace drawn without ink is no fault; what
+// the file cannot hold is named and is a fault.
 void TestGenerationSummary::customSetMembers() {
-    // In GB2312 "ß" has no code: it is written as "?", whose code the later "?" takes over.
-    const QString text = QStringLiteral("A \n\u3000\uE000ß?");
+    // In GB2312 "ß" has no code, U+2170 and the private-use U+E000 have GBK codes only;
+    // U+1F600 is outside the BMP.
+    const QString text = QStringLiteral("A \n\u3000\uE000ß?\u2170\U0001F600");
     const GenerationResult result =
         generateFontBytes(request("GB2312", m_dejaVu, 12, 32, text, true));
     QVERIFY(result.ok());
-    QCOMPARE(result.glyphs.size(), text.size());
+    QCOMPARE(result.glyphs.size(), 7);
     for (const GlyphReport &glyph : result.glyphs) {
         QVERIFY(glyph.isCharacter);
         QVERIFY2(!glyph.blank || glyph.unit == 0xE000, qPrintable(hexCode(glyph.unit)));
-        QCOMPARE(glyph.indexed, glyph.unit != 0x00DF);
     }
     const GenerationSummary summary = summarizeGeneration(result);
-    QCOMPARE(summary.unindexed, 1);
+    QCOMPARE(summary.leftOut, (QList<int>{0xDF, 0x1F600}));
+    QCOMPARE(summary.outsideGb2312, (QList<int>{0xE000, 0x2170}));
     QCOMPARE(summary.noCharacter, 0);
-    QCOMPARE(summary.fromChosenFace + summary.fromFallbackFaces + summary.missing, text.size());
+    QCOMPARE(summary.fromChosenFace + summary.fromFallbackFaces + summary.missing, 7);
+    QVERIFY(summary.hasFaults());
+    QCOMPARE(namedCharacters(summary.leftOut), QStringLiteral("U+00DF ß, U+1F600 \U0001F600"));
+    QCOMPARE(namedCharacters({' ', 0xD800, 'a'}, 2), QStringLiteral("U+0020, U+D800"));
 }
 
 QTEST_MAIN(TestGenerationSummary)

@@ -109,8 +109,8 @@ void TestGoldenDigests::fileDigest_data() {
     QTest::addColumn<QString>("customText");
     QTest::addColumn<QString>("digest");
     // Only characters the face itself has, so no fallback face (which depends on the fonts
-    // installed) draws any: Latin, CJK for UMing, ő which GB2312 lacks (it takes the
-    // substitute's code), € which it writes as a substitute too, a line feed, a repeat.
+    // installed) draws any: Latin, CJK for UMing, ő and ß which GB2312 lacks (left out), €
+    // which only GBK writes (kept at its GBK code), a line feed, a repeat.
     const QString latin = QString::fromUtf8("Orvik ő, ü ß\n€ aa");
     const QString withIdeographs = QString::fromUtf8("Orvik 永和九年, ü ő\n€ aa");
     const QString none;
@@ -119,13 +119,13 @@ void TestGoldenDigests::fileDigest_data() {
         << "3e2f6d4182070c1eaf5d469b7be2d31f8c3e0c0937cd08eef64bb0e25859363c";
     QTest::newRow("GB2312 custom set, DejaVu Sans")
         << dejaVuSansPath() << "GB2312" << latin
-        << "b93fdfaa4e8cfac2d904c13a39184a9dacfef1a0b5848c00efab9c36440380c8";
+        << "fe026c5e819b81ee5f212a55e0d863e55859948c15b9c0cb486900324adfcdf1";
     QTest::newRow("ASCII 16 x 16, AR PL UMing")
         << FontRecipe::umingPath() << "ASCII" << none
         << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
     QTest::newRow("GB2312 custom set, AR PL UMing")
         << FontRecipe::umingPath() << "GB2312" << withIdeographs
-        << "0d2180e8aaf547c50be9a7378dcc6256a894f14b6710148a1947c063127baec9";
+        << "11350ac3e23a5582c7f4e0c336fa8af5ca741be35fb1c8479768d192d7d8dc09";
 }
 
 void TestGoldenDigests::fileDigest() {

@@ -53,7 +53,10 @@ QVector<int> sampledUnits() {
 }
 
 // The cell as drawText draws it at the top left of a rectangle reaching shiftLeft pixels
-// left of the cell: what the layout's glyph runs, drawn by Qt's painter, must reproduce.
+// left of the cell and shiftUp above it: what the layout's glyph runs, drawn by Qt's painter,
+// must reproduce. Only the cell cuts the text off: the rectangle is the one drawText is given
+// with a default text option (left aligned, word wrap), moved, and a moved rectangle that
+// no longer covers the cell must not clip.
 QImage drawTextCell(const RenderSettings &settings, const QString &text, int shiftLeft) {
     QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
     cell.setDotsPerMeterX(qRound(settings.dotsPerInch / 0.0254));
@@ -62,8 +65,8 @@ QImage drawTextCell(const RenderSettings &settings, const QString &text, int shi
     QPainter painter(&cell);
     painter.setPen(Qt::white);
     painter.setFont(sizedGlyphFont(settings));
-    painter.drawText(QRectF(-shiftLeft, 0, cell.width() + shiftLeft, cell.height()), text,
-                     QTextOption());
+    painter.drawText(QRectF(-shiftLeft, -settings.shiftUp, cell.width() + shiftLeft, cell.height()),
+                     Qt::AlignLeft | Qt::TextWordWrap | Qt::TextDontClip, text);
     return cell;
 }
 
@@ -112,11 +115,13 @@ int unitNoFaceHas(const RenderSettings &settings) {
 }
 
 QString describe(int unit, const GlyphBitmap &glyph) {
-    return QStringLiteral("U+%1 (%2, blank %3, clipped %4)")
+    return QStringLiteral("U+%1 (%2, blank %3, clipped %4, ink rows %5 to %6)")
         .arg(unit, 4, 16, QLatin1Char('0'))
         .arg(glyph.diagnostics.face)
         .arg(glyph.diagnostics.blank)
-        .arg(glyph.diagnostics.clipped);
+        .arg(glyph.diagnostics.clipped)
+        .arg(glyph.diagnostics.inkTop)
+        .arg(glyph.diagnostics.inkBottom);
 }
 
 } // namespace
@@ -171,17 +176,24 @@ void TestFontRenderer::glyphRunsDrawAsDrawText_data() {
 }
 
 // Layout once, glyph runs drawn twice: the same cells as drawText, whether the character map
-// or layout gave the runs, at the pen's origin and left of it.
+// or layout gave the runs, at the pen's origin and left of it, the text moved up or down.
 void TestFontRenderer::glyphRunsDrawAsDrawText() {
     QFETCH(bool, ideographic);
     QFETCH(QString, text);
-    const RenderSettings settings = settingsFor(ideographic ? m_uming : m_dejaVu, 24, 33, 31);
+    RenderSettings settings = settingsFor(ideographic ? m_uming : m_dejaVu, 24, 33, 31);
     const auto font = prepareFont(settings, RenderPath::QtOnly);
     GlyphLayout layout(settings, font->font, font->shortcut);
-    QtPainter painter(settings);
     const QList<QGlyphRun> runs = layout.layOut(text).glyphRuns();
-    for (const int shiftLeft : {0, 3}) {
-        QCOMPARE(painter.draw(runs, shiftLeft), drawTextCell(settings, text, shiftLeft));
+    for (const int shiftUp : {0, 5, -4}) {
+        // Two characters wrap to a second line below the cell, which layout leaves out (a unit
+        // is one character): moved up, drawText would show its top.
+        if (text.size() > 1 && shiftUp > 0)
+            continue;
+        settings.shiftUp = shiftUp;
+        QtPainter painter(settings);
+        for (const int shiftLeft : {0, 3}) {
+            QCOMPARE(painter.draw(runs, shiftLeft), drawTextCell(settings, text, shiftLeft));
+        }
     }
 }
 
@@ -192,6 +204,7 @@ void TestFontRenderer::directPathMakesQtsBytes_data() {
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("shiftUp");
     const struct {
         const char *name;
         const char *file;
@@ -209,15 +222,18 @@ void TestFontRenderer::directPathMakesQtsBytes_data() {
         double points;
         int width;
         int height;
-    } cells[] = {{"24 pt 32x32", 24, 32, 32},
-                 {"24 pt 10x10, glyphs larger than the cell", 24, 10, 10},
-                 {"7.5 pt 17x11", 7.5, 17, 11},
-                 {"30 pt 255x40", 30, 255, 40}};
+        int shiftUp;
+    } cells[] = {{"24 pt 32x32", 24, 32, 32, 0},
+                 {"24 pt 10x10, glyphs larger than the cell", 24, 10, 10, 0},
+                 {"7.5 pt 17x11", 7.5, 17, 11, 0},
+                 {"30 pt 255x40", 30, 255, 40, 0},
+                 {"12 pt 16x16 shifted up 2", 12, 16, 16, 2},
+                 {"24 pt 32x32 lowered 7", 24, 32, 32, -7}};
     for (const auto &face : faces) {
         for (const auto &cell : cells) {
             QTest::addRow("%s, %s", face.name, cell.name)
                 << face.file << face.family << face.style << cell.points << cell.width
-                << cell.height;
+                << cell.height << cell.shiftUp;
         }
     }
 }
@@ -231,8 +247,9 @@ void TestFontRenderer::directPathMakesQtsBytes() {
     QFETCH(double, points);
     QFETCH(int, width);
     QFETCH(int, height);
-    const RenderSettings settings =
-        settingsFor(fontFromFile(file, family, style), points, width, height);
+    QFETCH(int, shiftUp);
+    RenderSettings settings = settingsFor(fontFromFile(file, family, style), points, width, height);
+    settings.shiftUp = shiftUp;
     const QFontInfo drawn(settings.glyphFont);
     if (file.isEmpty() && (drawn.family() != family || drawn.styleName() != style))
         QSKIP("the face is not installed");
@@ -247,7 +264,9 @@ void TestFontRenderer::directPathMakesQtsBytes() {
         if (mine.bytes != theirs.bytes || mine.advance != theirs.advance ||
             mine.diagnostics.face != theirs.diagnostics.face ||
             mine.diagnostics.blank != theirs.diagnostics.blank ||
-            mine.diagnostics.clipped != theirs.diagnostics.clipped)
+            mine.diagnostics.clipped != theirs.diagnostics.clipped ||
+            mine.diagnostics.inkTop != theirs.diagnostics.inkTop ||
+            mine.diagnostics.inkBottom != theirs.diagnostics.inkBottom)
             QFAIL(qPrintable(describe(unit, mine) + " differs from " + describe(unit, theirs)));
     }
     QVERIFY2(fast.directlyDrawn() > units.size() / 2,

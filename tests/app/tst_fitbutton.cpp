@@ -1,0 +1,113 @@
+#include "app/mainwindow.h"
+#include "fontfile/fontfit.h"
+#include "render/singleglyph.h"
+#include "support/fakedialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+// The button beside the size and shift boxes: it fits the repertoire "Gerar Fonte" would
+// write to the cell, under a progress dialog, and sets both boxes; the preview follows.
+class TestFitButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void setsBothBoxesAndThePreviewFollows_data();
+    void setsBothBoxesAndThePreviewFollows();
+    void nothingToFitIsANotice();
+
+private:
+    void click() {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("fitFont")),
+                          Qt::LeftButton);
+    }
+    QDoubleSpinBox *sizeBox() const {
+        return window->findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"));
+    }
+    QSpinBox *shiftBox() const { return window->findChild<QSpinBox *>(QStringLiteral("shiftUp")); }
+
+    QFont dejaVu;
+    FakeDialogs *dialogs = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestFitButton::initTestCase() {
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QVERIFY(id >= 0);
+    dejaVu = QFont(QFontDatabase::applicationFontFamilies(id).first());
+}
+
+void TestFitButton::init() {
+    dialogs = new FakeDialogs;
+    window = new MainWindow;
+    dialogs->acceptFont = true;
+    dialogs->chosenFont = dejaVu;
+    QMetaObject::invokeMethod(window, "on_setFont_clicked");
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(20);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(14);
+}
+
+void TestFitButton::cleanup() {
+    delete window;
+    delete dialogs;
+}
+
+void TestFitButton::setsBothBoxesAndThePreviewFollows_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("custom");
+    QTest::newRow("the code space") << QStringLiteral("ASCII") << false;
+    QTest::newRow("the custom text") << QStringLiteral("UNICODE") << true;
+}
+
+void TestFitButton::setsBothBoxesAndThePreviewFollows() {
+    QFETCH(QString, encoding);
+    QFETCH(bool, custom);
+    const QString text = QStringLiteral("ace");
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText(encoding);
+    window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(custom);
+    window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(text);
+    const RenderSettings before = window->generationSettings();
+    click();
+    QCOMPARE(dialogs->count(QStringLiteral("progress")), 1);
+    QCOMPARE(dialogs->calls.last().title, QStringLiteral("Ajustando fonte"));
+    QCOMPARE(dialogs->warnings(), QStringList());
+    const QVector<int> units =
+        custom ? unitsToFit(text) : unitsToFit(requestFrom(window->generationSettings(), {}));
+    const FitOutcome expected = fitToCell(before, units);
+    QCOMPARE(sizeBox()->value(), expected.fit.pointSize);
+    QCOMPARE(shiftBox()->value(), expected.fit.shiftUp);
+    const RenderSettings &after = window->generationSettings();
+    QCOMPARE(after.fontPointSize, sizeBox()->value());
+    QCOMPARE(after.shiftUp, shiftBox()->value());
+    const QImage shown = window->findChild<QLabel *>(QStringLiteral("ImageDisplay"))
+                             ->pixmap(Qt::ReturnByValue)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, drawCell(after, QStringLiteral("永")).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFitButton::nothingToFitIsANotice() {
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))
+        ->setCurrentText(QStringLiteral("GBK"));
+    window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
+    window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))
+        ->setPlainText(QStringLiteral("  \n"));
+    click();
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Nenhum caractere a ajustar!")});
+    QCOMPARE(sizeBox()->value(), 24.0);
+    QCOMPARE(shiftBox()->value(), 0);
+}
+
+QTEST_MAIN(TestFitButton)
+#include "tst_fitbutton.moc"
