@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "fontfile/notices.h"
 #include "format/filewriter.h"
+#include "text/customtext.h"
 #include "text/textfile.h"
 
 #include <QTextEdit>
@@ -12,6 +13,31 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("*.txt");
 
+// The longest text the box is given whole: it lays out every line and every paragraph at once,
+// on the window's thread, about a second for this many line feeds and minutes for millions.
+// A longer text is given as its distinct characters, which make the same custom set.
+constexpr int kLongestBoxText = 65536;
+
+struct BoxText {
+    QString text;
+    int fileCharacters = 0; // set when the box is given the distinct characters only
+};
+
+BoxText boxTextOf(QString text) {
+    if (text.size() <= kLongestBoxText)
+        return {std::move(text), 0};
+    const int characters = text.size();
+    return {distinctCharacters(asCustomBoxText(std::move(text))), characters};
+}
+
+QString distinctOnlyDetails(const BoxText &box) {
+    return QStringLiteral("O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres "
+                          "distintos, na ordem em que aparecem, que fazem o mesmo conjunto "
+                          "custom. \"Salvar Arquivo\" grava o texto da caixa.")
+        .arg(box.fileCharacters)
+        .arg(box.text.size());
+}
+
 } // namespace
 
 void MainWindow::on_openFile_clicked() {
@@ -19,14 +45,17 @@ void MainWindow::on_openFile_clicked() {
         Dialogs::current().getOpenFileName(this, QString(), QString(), kTextFilter);
     if (fileName.isEmpty())
         return;
-    const TextFileResult file = readTextFile(fileName);
+    TextFileResult file = readTextFile(fileName);
     if (!file.ok()) {
         // Keep what the user typed: a file that cannot be read replaces nothing.
-        showNotice(this, file.error);
+        showNotice(this, file.error, file.reason);
         return;
     }
+    const BoxText box = boxTextOf(std::move(file.text));
     // Plain text: markup in a file is part of the custom set, never formatting.
-    ui->userDefinedText->setPlainText(file.text);
+    ui->userDefinedText->setPlainText(box.text);
+    if (box.fileCharacters > 0)
+        showNotice(this, noticeText(NoticeId::DistinctCharactersOnly), distinctOnlyDetails(box));
 }
 
 void MainWindow::on_saveFile_clicked() {
@@ -35,8 +64,9 @@ void MainWindow::on_saveFile_clicked() {
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
-    if (!writeFileBytes(fileName, bytes).isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed));
+    const QString reason = writeFileBytes(fileName, bytes);
+    if (!reason.isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
         return;
     }
     showNotice(this, noticeText(NoticeId::Saved));

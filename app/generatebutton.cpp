@@ -35,11 +35,14 @@ void MainWindow::on_creatFont_clicked() {
 }
 
 Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
-    const Notice writeError{noticeText(NoticeId::WriteFailed), QString(), false};
+    const auto writeError = [](const QString &reason) {
+        return Notice{noticeText(NoticeId::WriteFailed), reason, false};
+    };
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
-    if (!output.open().isEmpty())
-        return writeError;
+    const QString openError = output.open();
+    if (!openError.isEmpty())
+        return writeError(openError);
     settings.glyphFont = sizedGlyphFont(settings);
     // The generation reads its own copy of the settings: the window stays live while it runs.
     const GenerationRequest request = requestFrom(settings, repertoire);
@@ -47,11 +50,10 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return {noticeFor(result),
-                result.status == GenerationStatus::RenderFailed ? result.errorText : QString(),
-                false};
-    if (!output.commit().isEmpty())
-        return writeError;
+        return {noticeFor(result), result.errorText, false};
+    const QString commitError = output.commit();
+    if (!commitError.isEmpty())
+        return writeError(commitError);
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;

@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
+#include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,9 +32,15 @@ int main(int argc, char *argv[]) {
                              "use orvik-font-cli to make font files without one.\n");
         return 1;
     }
+    // Past a file size limit a write fails with "File too large", which the window reports,
+    // rather than the signal ending the program with the user's custom text in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     installDefaultFontSubstitutions();
     MainWindow window;
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    // Its threads end while the application they draw with is whole.
+    shutDownRenderPool();
+    return status;
 }

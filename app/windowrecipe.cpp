@@ -83,9 +83,11 @@ QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString
     // What the command line reads first, whatever the host's 8-bit encoding; never the font.
     const bool isTheFont =
         QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();
-    if (isTheFont ||
-        !writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8()).isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed));
+    const QString reason =
+        isTheFont ? QString()
+                  : writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8());
+    if (isTheFont || !reason.isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
         return QString();
     }
     return textFile;

@@ -1,21 +1,9 @@
 #include "cli/console.h"
 
-#include "cli/exitstatus.h"
-
 #include <QMutex>
 #include <QMutexLocker>
-#include <csignal>
-#include <initializer_list>
 
 namespace {
-
-// Lock-free atomics: the only state a signal handler may touch.
-std::atomic<bool> requested{false};
-std::atomic<int> signalReceived{0};
-
-extern "C" void onInterrupt(int signalNumber) {
-    requestInterrupt(signalNumber);
-}
 
 struct Collected {
     QMutex lock;
@@ -51,32 +39,6 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 constexpr qint64 kRedrawIntervalMs = 100;
 
 } // namespace
-
-void installInterruptHandlers() {
-    struct sigaction action = {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    for (int signalNumber : {SIGINT, SIGTERM})
-        sigaction(signalNumber, &action, nullptr);
-}
-
-const std::atomic<bool> &interruptRequested() {
-    return requested;
-}
-
-int interruptExitStatus() {
-    return ExitStatus::kSignalBase + signalReceived.load();
-}
-
-void requestInterrupt(int signalNumber) {
-    signalReceived = signalNumber;
-    requested = true;
-}
-
-void clearInterrupt() {
-    requested = false;
-    signalReceived = 0;
-}
 
 QtMessageCollector::QtMessageCollector() {
     const QMutexLocker locker(&collected.lock);

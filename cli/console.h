@@ -3,24 +3,9 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
-#include <atomic>
 
-// What a long run shares with its terminal and its process: the signals that stop it, Qt's
-// messages while it draws, and a progress line.
-
-// SIGINT and SIGTERM ask a running generation to stop cleanly (nothing written, an existing
-// output untouched) rather than kill the process halfway through its save file.
-void installInterruptHandlers();
-
-// Set once a stop was asked for; a generation follows it as its cancel flag.
-const std::atomic<bool> &interruptRequested();
-
-// The exit status of a run stopped by a signal: 128 + the signal's number.
-int interruptExitStatus();
-
-// What the handlers do; tests call it to stop a run without a signal.
-void requestInterrupt(int signalNumber);
-void clearInterrupt();
+// What a long run shares with its terminal: Qt's messages while it draws, and a progress line.
+// The signals that stop it are in interrupts.h.
 
 // While alive, Qt's messages are collected instead of printed, so that stderr keeps one
 // line per error: a damaged font makes the font library warn once or twice per glyph, on

@@ -5,6 +5,7 @@
 #include "cli/generatefit.h"
 #include "cli/generateoutputs.h"
 #include "cli/generatewording.h"
+#include "cli/interrupts.h"
 #include "fontfile/generation.h"
 #include "fontfile/generationsummary.h"
 #include "render/defaultfont.h"
@@ -169,11 +170,6 @@ void printFaces(const GenerationResult &result, const GenerateOptions &options, 
         printErrorLine(err, faceLine(face));
 }
 
-int cancelled(QTextStream &err) {
-    printErrorLine(err, QStringLiteral("cancelled"));
-    return interruptExitStatus();
-}
-
 // Why a generation that was not refused failed; empty when it generated the file.
 QString failureOf(const GenerationResult &result, const QString &path) {
     switch (result.status) {
@@ -198,12 +194,12 @@ QString failureOf(const GenerationResult &result, const QString &path) {
 int finish(const GenerationResult &result, GenerateOutputs &outputs, const GenerateOptions &options,
            CommandStreams &streams, const std::optional<FitSettings> &fit = std::nullopt) {
     if (result.status == GenerationStatus::Cancelled)
-        return cancelled(streams.err);
+        return cancelledRun(streams.err);
     const QString failure = failureOf(result, options.outputPath);
     if (!failure.isEmpty())
         return failWith(streams.err, failure);
     if (interruptRequested())
-        return cancelled(streams.err);
+        return cancelledRun(streams.err);
     const GenerationSummary summary = summarizeGeneration(result);
     for (const QString &warning : customSetWarnings(summary, options.encodingName))
         printWarning(streams.err, warning);
@@ -260,7 +256,7 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const FittedGeneration fitted = fitAndGenerate(request, options.fitTo, outputs.font(),
                                                    streams.err, showProgress, options.threads);
     if (fitted.fit.status == FitStatus::Cancelled)
-        return cancelled(streams.err);
+        return cancelledRun(streams.err);
     const QString failure = fitFailure(fitted.fit, request.render, options.fitTo.has_value());
     if (!failure.isEmpty())
         return failWith(streams.err, failure);

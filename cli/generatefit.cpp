@@ -1,6 +1,7 @@
 #include "cli/generatefit.h"
 
 #include "cli/console.h"
+#include "cli/interrupts.h"
 #include "fontfile/generation.h"
 #include "text/characterkinds.h"
 

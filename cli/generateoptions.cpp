@@ -5,6 +5,7 @@
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
 #include "text/charactersets.h"
+#include "text/customtext.h"
 #include "text/textfile.h"
 
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QPair>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -251,29 +251,23 @@ FontChoice chooseFont(const GenerateOptions &options) {
     return choice;
 }
 
-QString asCustomBoxText(const QString &text) {
-    QTextDocument document;
-    document.setPlainText(text);
-    return document.toPlainText();
-}
-
 RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     RepertoireChoice choice;
     QString text;
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        const TextFileResult file = readTextFile(*options.textFile);
+        TextFileResult file = readTextFile(*options.textFile);
         if (!file.ok()) {
             choice.error = cannotReadTextFile(*options.textFile, file.reason);
             return choice;
         }
-        text = file.text;
+        text = std::move(file.text);
     }
     for (const QString &name : options.setNames)
         text += characterSet(name).characters;
     if (options.text || options.textFile || !options.setNames.isEmpty())
-        choice.repertoire = {true, asCustomBoxText(text)};
+        choice.repertoire = {true, asCustomBoxText(std::move(text))};
     return choice;
 }
 

@@ -113,13 +113,9 @@ struct RepertoireChoice {
     QString error; // a text file that cannot be read
 };
 
-// The text as the custom text box holds it after setPlainText: a no-break space becomes a
-// space, line and paragraph separators become line feeds.
-QString asCustomBoxText(const QString &text);
-
 // A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
-// characters of each --set, as the box holds them once "Conjunto" has appended those sets;
-// else the code space of the encoding.
+// characters of each --set, as the box holds them once "Conjunto" has appended those sets
+// (see asCustomBoxText); else the code space of the encoding.
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,

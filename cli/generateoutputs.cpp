@@ -101,13 +101,15 @@ QString GenerateOutputs::open() {
 }
 
 QString GenerateOutputs::commit(const GenerationResult &result) {
-    QString error = writeReport(result);
-    // The font first: a report is no use without its font.
-    if (error.isEmpty())
-        error = outcome(m_fontPath, m_font.commit());
-    if (error.isEmpty() && m_report)
-        error = outcome(*m_reportPath, m_report->commit());
-    return error;
+    const QString error = writeReport(result);
+    if (!error.isEmpty())
+        return error;
+    if (!m_report)
+        return outcome(m_fontPath, m_font.commit());
+    // The report first, the font last: should the font fail to go in place, the report gets
+    // its old content back, and only the report's needs keeping meanwhile.
+    const CommitFailure failure = commitTogether({&*m_report, &m_font});
+    return failure.failed() ? cannotWrite(failure.fileName, failure.reason) : QString();
 }
 
 QString GenerateOutputs::commitReport(const GenerationResult &result) {

@@ -28,9 +28,9 @@ QString checkOutputPaths(const GenerateOptions &options);
 QByteArray glyphReportCsv(const GenerationResult &result);
 
 // The font and its report, both opened before anything is rendered, so that a name that
-// cannot be written is refused at once, and both put in place only after a generation that
-// is complete and accepted; until then, and whenever a step fails, the files at their names
-// stay as they were.
+// cannot be written is refused at once, and both put in place together (see commitTogether)
+// only after a generation that is complete and accepted; until then, and whenever a step
+// fails, the files at their names stay as they were.
 class GenerateOutputs {
 public:
     explicit GenerateOutputs(const GenerateOptions &options);
@@ -40,8 +40,8 @@ public:
     QString open();
     // What the font is streamed into.
     QIODevice &font() { return m_font.device(); }
-    // Writes the report of result, then puts the font and the report in place, in that order.
-    // The first failure, as cannotWrite says it; empty when all is written.
+    // Writes the report of result, then puts the report and the font in place together. The
+    // failure, as cannotWrite says it; empty when all is written.
     QString commit(const GenerationResult &result);
     // Puts only the report of result in place (when one was asked for): what a --strict
     // refusal leaves, so that the codes it lists can be looked up.

@@ -1,11 +1,13 @@
 #include "cli/commandline.h"
-#include "cli/console.h"
+#include "cli/interrupts.h"
+#include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
 
 #include <QGuiApplication>
 #include <QTextCodec>
 #include <QTextStream>
 #include <clocale>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +47,9 @@ QStringList decodeArguments(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Past a file size limit a write fails with "File too large", which the command reports,
+    // rather than the signal ending the run without a word and leaving its temporary files.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The locale decides how the arguments are decoded, as it would once Qt starts.
     std::setlocale(LC_ALL, "");
     // Parsed from our own copy: Qt's application object would take options such as
@@ -65,5 +70,8 @@ int main(int argc, char *argv[]) {
     installDefaultFontSubstitutions();
     installInterruptHandlers();
     CommandStreams streams{out, err, isatty(STDERR_FILENO) == 1};
-    return runInvocation(invocation, streams);
+    const int status = runInvocation(invocation, streams);
+    // Its threads end while the application they draw with is whole.
+    shutDownRenderPool();
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/fontwords.h"
+#include "cli/interrupts.h"
 #include "cli/readinput.h"
 #include "format/encodings.h"
 #include "format/hexcode.h"
@@ -242,23 +243,30 @@ std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
     return std::nullopt;
 }
 
-// Writes image as a PNG file, replacing an existing file only with a complete new one and
-// never when it is not a regular file. Returns why it failed (the system's words), or an
-// empty string; after a failure nothing at fileName has changed.
-QString writePngFile(const QString &fileName, const QImage &image) {
-    OutputFile file(fileName);
+// Writes image as a PNG into file, not yet put in place. Returns why it failed (the system's
+// words), or an empty string; after a failure nothing at the file's name has changed.
+QString writePng(OutputFile &file, const QImage &image) {
     // Opened first, so that a name that cannot be written is refused before any encoding.
-    QString reason = file.open();
+    const QString reason = file.open();
     if (!reason.isEmpty())
         return reason;
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return QStringLiteral("the image could not be encoded as PNG");
-    reason = file.write(png);
+    return file.write(png);
+}
+
+// The image put in place as a PNG file, unless a stop was asked for meanwhile; an existing
+// file is replaced only by a complete new one, never when it is not a regular file.
+int writePngFile(const QString &fileName, const QImage &image, QTextStream &err) {
+    OutputFile file(fileName);
+    QString reason = writePng(file, image);
+    if (reason.isEmpty() && interruptRequested())
+        return cancelledRun(err);
     if (reason.isEmpty())
         reason = file.commit();
-    return reason;
+    return reason.isEmpty() ? ExitStatus::kSuccess : failWith(err, cannotWrite(fileName, reason));
 }
 
 int runRender(const RenderValues &values, CommandStreams &streams) {
@@ -282,9 +290,9 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
     if (image.isNull())
         return failWith(streams.err, tooLarge(qint64(composed.levels.width()) * values.scale,
                                               qint64(composed.levels.height()) * values.scale));
-    const QString writeError = writePngFile(values.outputPath, image);
-    if (!writeError.isEmpty())
-        return failWith(streams.err, cannotWrite(values.outputPath, writeError));
+    const int status = writePngFile(values.outputPath, image, streams.err);
+    if (status != ExitStatus::kSuccess)
+        return status;
     if (!composed.missing.isEmpty())
         printWarning(streams.err,
                      charactersLine(composed.missing,

@@ -3,6 +3,7 @@
 #include "cli/csource.h"
 #include "cli/exitstatus.h"
 #include "cli/fontwords.h"
+#include "cli/interrupts.h"
 #include "cli/readinput.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
@@ -67,29 +68,11 @@ QString writeSource(OutputFile &source, const ExportValues &values, const FontRe
     return reason;
 }
 
-// What a file holds now; nothing when there is none (or it cannot be read).
-std::optional<QByteArray> currentBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-// Puts the header back as it was (or removes it when it was new), after the source could not
-// be put in place: the two are replaced together or not at all.
-void restoreHeader(const QString &path, const std::optional<QByteArray> &before) {
-    if (!before) {
-        QFile::remove(path);
-        return;
-    }
-    OutputFile header(path);
-    if (header.open().isEmpty() && header.write(*before).isEmpty())
-        header.commit();
-}
-
-// Writes NAME.c and NAME.h complete before either replaces what was there; the reason when
-// that failed (nothing has changed then), or an empty string. failedPath names the file.
-QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath) {
+// Writes NAME.c and NAME.h complete, then puts them in place together (see commitTogether),
+// unless a stop was asked for meanwhile (cancelled is then set); the reason when that failed
+// (nothing has changed then), or an empty string. failedPath names the file.
+QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
+                    bool &cancelled) {
     const QString about = fileDescription(values.path, font);
     OutputFile source(values.sourcePath), header(values.headerPath);
     failedPath = values.sourcePath;
@@ -104,15 +87,12 @@ QString writeExport(const ExportValues &values, const FontReader &font, QString 
         reason = header.write(cArrayHeader(values.name, font.bytes().size(), about));
     if (!reason.isEmpty())
         return reason;
-    const std::optional<QByteArray> headerBefore = currentBytes(values.headerPath);
-    reason = header.commit();
-    if (!reason.isEmpty())
-        return reason;
-    failedPath = values.sourcePath;
-    reason = source.commit();
-    if (!reason.isEmpty())
-        restoreHeader(values.headerPath, headerBefore);
-    return reason;
+    cancelled = interruptRequested();
+    if (cancelled)
+        return QString();
+    const CommitFailure failure = commitTogether({&header, &source});
+    failedPath = failure.fileName;
+    return failure.reason;
 }
 
 int runExport(const ExportValues &values, CommandStreams &streams) {
@@ -124,7 +104,10 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
     QString failedPath;
-    const QString reason = writeExport(values, font, failedPath);
+    bool cancelled = false;
+    const QString reason = writeExport(values, font, failedPath, cancelled);
+    if (cancelled)
+        return cancelledRun(streams.err);
     if (!reason.isEmpty())
         return failWith(streams.err, cannotWrite(failedPath, reason));
     return ExitStatus::kSuccess;

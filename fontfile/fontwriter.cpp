@@ -3,6 +3,7 @@
 #include "fontfile/glyphstream.h"
 #include "format/crc16.h"
 #include "format/hexcode.h"
+#include "format/outputfile.h"
 #include "render/fontrenderer.h"
 #include "text/characterkinds.h"
 
@@ -28,31 +29,27 @@ QVector<int> unitsOf(const GenerationPlan &plan) {
     return units;
 }
 
+// The file's bytes into the device, through the one write loop every output goes through.
 class FontFileOutput {
 public:
     FontFileOutput(QIODevice &out, GenerationResult &result) : m_out(out), m_result(result) {}
 
-    // A short write (a full disk, a file size limit) is no error yet: the next one says why.
     bool write(const QByteArray &bytes) {
-        for (qint64 written = 0; written < bytes.size();) {
-            const qint64 count = m_out.write(bytes.constData() + written, bytes.size() - written);
-            if (count <= 0)
-                return fail();
-            written += count;
-        }
-        return true;
+        return succeeded(writeAll(m_out, bytes.constData(), bytes.size()));
     }
 
     bool writeAt(qint64 position, const QByteArray &bytes) {
-        return (m_out.seek(position) || fail()) && write(bytes);
+        if (!m_out.seek(position))
+            return succeeded(failureReason(m_out));
+        return write(bytes);
     }
 
 private:
-    bool fail() {
+    bool succeeded(const QString &reason) {
+        if (reason.isEmpty())
+            return true;
         m_result.status = GenerationStatus::WriteFailed;
-        m_result.errorText = m_out.errorString();
-        if (m_result.errorText.isEmpty() || m_result.errorText == QLatin1String("Unknown error"))
-            m_result.errorText = QStringLiteral("The file could not be written in full");
+        m_result.errorText = reason;
         return false;
     }
 

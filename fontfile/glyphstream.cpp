@@ -38,26 +38,35 @@ int coreCount() {
 }
 
 // The render threads. They never expire, so the fonts each has loaded stay loaded from one
-// generation to the next; the application waits for them when it ends. The first generation
-// may run on any thread (the window's runs on one of its own), and an object cannot be given
-// a parent of another thread: the pool belongs to the application's thread and goes with it.
+// generation to the next, until the program shuts the pool down at the end of main. The
+// first generation may run on any thread (the window's runs on one of its own), and an object
+// cannot be given a parent of another thread: the pool belongs to the application's thread.
+QMutex poolMutex;
+QPointer<QThreadPool> pool;
+
 QThreadPool *renderPool() {
-    static QMutex mutex;
-    static QPointer<QThreadPool> pool;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&poolMutex);
     if (!pool) {
         QCoreApplication *application = QCoreApplication::instance();
         pool = new QThreadPool;
         pool->setExpiryTimeout(-1);
         pool->setMaxThreadCount(coreCount());
         pool->moveToThread(application->thread());
+        // A last resort for programs that do not shut it down (test runners): by then the
+        // application is half torn down. The pool as context drops the hook with the pool.
         QThreadPool *created = pool;
-        QObject::connect(application, &QObject::destroyed, [created] { delete created; });
+        QObject::connect(application, &QObject::destroyed, created, [created] { delete created; });
     }
     return pool;
 }
 
 } // namespace
+
+void shutDownRenderPool() {
+    QMutexLocker lock(&poolMutex);
+    // Deleting the pool waits for its threads to end; no generation runs at this point.
+    delete pool.data();
+}
 
 void setRenderThreadLimit(int threads) {
     threadLimit = qMax(0, threads);

@@ -11,6 +11,11 @@
 // Limits the threads a generation renders on; 0 (the default) uses every core.
 void setRenderThreadLimit(int threads);
 
+// Ends the render threads and deletes their pool, while the application is still whole: the
+// programs call it at the end of main (a later generation would start a new pool). Without
+// it the pool goes when the application object is destroyed.
+void shutDownRenderPool();
+
 // The threads a generation renders on now: 1 when fonts cannot be drawn off the GUI thread.
 int renderThreadCount();
 

@@ -22,6 +22,7 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::NothingToFit, "Nenhum caractere a ajustar!"},
     {NoticeId::NoSizeFits, "Nenhum tamanho cabe na celula!"},
     {NoticeId::FitCancelled, "Ajuste cancelado!"},
+    {NoticeId::DistinctCharactersOnly, "Texto longo: so os caracteres distintos!"},
 };
 
 } // namespace

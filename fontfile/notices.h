@@ -20,6 +20,7 @@ enum class NoticeId {
     NothingToFit,
     NoSizeFits,
     FitCancelled,
+    DistinctCharactersOnly,
 };
 
 QString noticeText(NoticeId notice);

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "support/fakedialogs.h"
 #include "support/filesizelimit.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,10 @@ private slots:
     void savesThePlainTextWithLineFeeds();
     void cancellingTouchesNothing();
     void unwritableFolderWarnsAndCreatesNothing();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void longTextGivesTheBoxItsDistinctCharacters_data();
+    void longTextGivesTheBoxItsDistinctCharacters();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -51,6 +55,15 @@ void TestCustomTextFiles::cleanup() {
     delete window;
     delete dialogs;
 }
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 QString TestCustomTextFiles::writeFile(const QString &name, const QByteArray &bytes) {
     const QString path = dir.filePath(name);
@@ -157,18 +170,64 @@ void TestCustomTextFiles::unwritableFolderWarnsAndCreatesNothing() {
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
 }
 
+void TestCustomTextFiles::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("fullDisk"); // else a file size limit
+    QTest::addColumn<int>("size");
+    QTest::newRow("full disk, a short text") << true << 3000;
+    QTest::newRow("full disk, a long text") << true << 50000;
+    QTest::newRow("file size limit") << false << 50000;
+}
+
+// The user's file is never replaced by a short one, and the notice says why.
 void TestCustomTextFiles::failedWriteKeepsTheOldFile() {
-    const QString path = writeFile(QStringLiteral("old.txt"), "old text");
-    text()->setPlainText(QString(50000, QLatin1Char('n')));
+    QFETCH(bool, fullDisk);
+    QFETCH(int, size);
+    FullDisk disk;
+    const QString path = disk.filePath(QStringLiteral("old.txt"));
+    QVERIFY(writeBytes(path, "old text"));
+    text()->setPlainText(QString(size, QLatin1Char('n')));
     dialogs->fileNames << path;
     {
-        FileSizeLimit limit(64);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fullDisk)
+            disk.fill();
+        else
+            limit = std::make_unique<FileSizeLimit>(64);
         click("saveFile");
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old text"));
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("old.txt")});
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Erro ao gravar o arquivo!")});
+    QCOMPARE(dialogs->calls.last().details,
+             fullDisk ? disk.reason() : QStringLiteral("File too large"));
+}
+
+void TestCustomTextFiles::longTextGivesTheBoxItsDistinctCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("a megabyte of line feeds") << QByteArray(1 << 20, '\n') << "\n" << (1 << 20);
+    QTest::newRow("lines ending in CR LF")
+        << QByteArray("\xE4\xB8\xAD\xE6\x96\x87 ab\r\n").repeated(20000)
+        << QStringLiteral("中文 ab\n") << 140000;
+}
+
+// A text the box would take seconds or minutes to lay out: the box is given its distinct
+// characters at once, with a notice, and they make the text's custom set.
+void TestCustomTextFiles::longTextGivesTheBoxItsDistinctCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(int, characters);
+    dialogs->fileNames << writeFile(QStringLiteral("long.txt"), bytes);
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), expected);
+    QCOMPARE(dialogs->warnings(),
+             QStringList{QStringLiteral("Texto longo: so os caracteres distintos!")});
+    QVERIFY2(dialogs->calls.last().details.startsWith(
+                 QStringLiteral("O arquivo tem %1 caracteres").arg(characters)),
+             qPrintable(dialogs->calls.last().details));
 }
 
 QTEST_MAIN(TestCustomTextFiles)

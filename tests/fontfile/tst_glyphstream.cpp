@@ -3,6 +3,7 @@
 #include "fontfile/glyphstream.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QThread>
 #include <QtTest>
 
@@ -88,6 +89,7 @@ private slots:
     void rendererFailureReachesTheReader();
     void cancelStopsTheRenderers();
     void wrongBitmapLengthFailsTheGeneration();
+    void shutDownEndsTheRenderThreads();
 };
 
 void TestGlyphStream::cleanup() {
@@ -210,6 +212,36 @@ void TestGlyphStream::wrongBitmapLengthFailsTheGeneration() {
     QCOMPARE(result.errorText, QStringLiteral("the glyph of unit 0x0041 came out 55 bytes long, "
                                               "not 56"));
     QVERIFY(!result.ok());
+}
+
+// The programs end the pool's threads at the end of main, while the application is whole; a
+// later stream starts a new pool.
+void TestGlyphStream::shutDownEndsTheRenderThreads() {
+    // The threads of a thread pool, by the name Qt gives them; no other pool runs here.
+    const auto poolThreads = [] {
+        int count = 0;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+                ++count;
+        }
+        return count;
+    };
+    setRenderThreadLimit(4);
+    FakeScript script;
+    const QVector<int> units = scrambledUnits(1000);
+    for (int round = 0; round < 2; ++round) {
+        {
+            GlyphStream stream(std::make_shared<FakeRenderers>(script), units);
+            for (const int unit : units)
+                QCOMPARE(stream.next().advance, unit);
+        }
+        QVERIFY(poolThreads() > 0);
+        shutDownRenderPool();
+        // A finished thread leaves the system's list a moment later.
+        QTRY_COMPARE(poolThreads(), 0);
+    }
 }
 
 QTEST_MAIN(TestGlyphStream)

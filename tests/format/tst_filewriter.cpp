@@ -1,6 +1,7 @@
 #include "format/filewriter.h"
 #include "format/outputfile.h"
 #include "support/filesizelimit.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,11 @@ private slots:
     void refusesWithTheReason();
     void nonRegularTargetStaysWhatItWas_data();
     void nonRegularTargetStaysWhatItWas();
+    void failedWriteLeavesTheOldFileIntact_data();
     void failedWriteLeavesTheOldFileIntact();
     void uncommittedOutputChangesNothing();
+    void filesGoInPlaceTogether_data();
+    void filesGoInPlaceTogether();
 
 private:
     static QByteArray contentOf(const QString &path) {
@@ -143,16 +147,62 @@ void TestFileWriter::nonRegularTargetStaysWhatItWas() {
              (QStringList{QStringLiteral("link"), QStringLiteral("target")}));
 }
 
-void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
-    const QString path = dir.filePath(QStringLiteral("kept.bin"));
-    QCOMPARE(writeFileBytes(path, QByteArray("old content")), QString());
-    {
-        FileSizeLimit limit(64);
-        QCOMPARE(writeFileBytes(path, QByteArray(100000, 'n')), QStringLiteral("File too large"));
+enum class Fault { FullDisk, FileSizeLimit };
+enum class Way { WholeBytes, StreamedAndSeeked };
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Way)
+
+void TestFileWriter::failedWriteLeavesTheOldFileIntact_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("size");
+    // A few bytes fit any buffer and fail only when it is flushed at the end.
+    for (const int size : {3000, 1000000}) {
+        const QByteArray bytes = QByteArray::number(size);
+        QTest::addRow("full disk, %s bytes", bytes.constData())
+            << Fault::FullDisk << Way::WholeBytes << size;
+        QTest::addRow("file size limit, %s bytes", bytes.constData())
+            << Fault::FileSizeLimit << Way::WholeBytes << size;
+        QTest::addRow("full disk, %s bytes streamed", bytes.constData())
+            << Fault::FullDisk << Way::StreamedAndSeeked << size;
     }
+}
+
+// The file is written whole, or streamed through the device and its start written again
+// after a seek, as a font is: either way the failure is the system's, with the old file
+// intact and nothing left beside it.
+void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
+    QFETCH(Fault, fault);
+    QFETCH(Way, way);
+    QFETCH(int, size);
+    FullDisk disk;
+    const QString path = disk.filePath(QStringLiteral("kept.bin"));
+    QCOMPARE(writeFileBytes(path, QByteArray("old content")), QString());
+    const QByteArray bytes(size, 'n');
+    QString reason;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == Fault::FullDisk)
+            disk.fill();
+        else
+            limit = std::make_unique<FileSizeLimit>(64);
+        if (way == Way::WholeBytes) {
+            reason = writeFileBytes(path, bytes);
+        } else {
+            OutputFile output(path);
+            QCOMPARE(output.open(), QString());
+            QIODevice &device = output.device();
+            reason = writeAll(device, bytes.constData(), bytes.size());
+            if (reason.isEmpty())
+                reason = device.seek(0) ? writeAll(device, "head", 4) : failureReason(device);
+            if (reason.isEmpty())
+                reason = output.commit();
+        }
+    }
+    QCOMPARE(reason, fault == Fault::FullDisk ? disk.reason() : QStringLiteral("File too large"));
     QCOMPARE(contentOf(path), QByteArray("old content"));
-    // No temporary file is left behind beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("kept")).size(), 1);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("kept.bin")});
 }
 
 void TestFileWriter::uncommittedOutputChangesNothing() {
@@ -171,6 +221,70 @@ void TestFileWriter::uncommittedOutputChangesNothing() {
     }
     QCOMPARE(contentOf(path), QByteArray("old"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("old.bin")});
+}
+
+void TestFileWriter::filesGoInPlaceTogether_data() {
+    QTest::addColumn<bool>("firstExisted");
+    QTest::addColumn<QString>("failing"); // "", "first written", "second put in place"
+    QTest::newRow("both in place") << true << "";
+    QTest::newRow("the first cannot be written") << true << "first written";
+    QTest::newRow("the second cannot go in place: the first gets its old content back")
+        << true << "second put in place";
+    QTest::newRow("the second cannot go in place: the first, new, is removed")
+        << false << "second put in place";
+}
+
+// Two outputs (a report and its font) replace their files together or not at all, and leave
+// nothing else behind.
+void TestFileWriter::filesGoInPlaceTogether() {
+    QFETCH(bool, firstExisted);
+    QFETCH(QString, failing);
+    FullDisk disk;
+    const QString first = disk.filePath(QStringLiteral("first.csv"));
+    const QString second = disk.filePath(QStringLiteral("second.bin"));
+    if (firstExisted)
+        QCOMPARE(writeFileBytes(first, QByteArray("old first")), QString());
+    QCOMPARE(writeFileBytes(second, QByteArray("old second")), QString());
+    const QStringList before = disk.entries();
+
+    OutputFile firstOutput(first);
+    OutputFile secondOutput(second);
+    QCOMPARE(firstOutput.open(), QString());
+    QCOMPARE(secondOutput.open(), QString());
+    QCOMPARE(secondOutput.write(QByteArray("new second")), QString());
+    if (failing == QLatin1String("first written"))
+        disk.fill();
+    QCOMPARE(firstOutput.write(QByteArray(10000, 'f')), QString());
+    // A directory where the second file was: its rename fails once the first is in place.
+    if (failing == QLatin1String("second put in place")) {
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QDir(disk.path()).mkdir(QStringLiteral("second.bin")));
+    }
+    const CommitFailure failure = commitTogether({&firstOutput, &secondOutput});
+
+    if (failing.isEmpty()) {
+        QVERIFY2(!failure.failed(), qPrintable(failure.reason));
+        QCOMPARE(contentOf(first), QByteArray(10000, 'f'));
+        QCOMPARE(contentOf(second), QByteArray("new second"));
+        QCOMPARE(disk.entries(), before);
+        return;
+    }
+    QVERIFY(failure.failed());
+    if (failing == QLatin1String("first written")) {
+        QCOMPARE(failure.fileName, first);
+        QCOMPARE(failure.reason, disk.reason());
+        QCOMPARE(contentOf(second), QByteArray("old second"));
+    } else {
+        QCOMPARE(failure.fileName, second);
+        QCOMPARE(failure.reason, QStringLiteral("Is a directory"));
+    }
+    QCOMPARE(QFile::exists(first), firstExisted);
+    if (firstExisted)
+        QCOMPARE(contentOf(first), QByteArray("old first"));
+    QStringList expected = before;
+    if (!firstExisted)
+        expected.removeAll(QStringLiteral("first.csv"));
+    QCOMPARE(disk.entries(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestFileWriter)
