@@ -13,7 +13,7 @@ APP_PID=$!
 window=$(wait_for_window "Orvik Font")
 sleep 0.5
 
-# Places in window coordinates: the group "Font" (its button and the point size), "Tamanho"
+# Places in window coordinates: the group "Font" (its button), "Tamanho"
 # (the cell's x and y), "Codificacao" (the encoding) and "Gerar Fonte".
 xdotool mousemove --window "$window" 620 78 click 1
 wait_for_window "Prop. do Texto" >/dev/null
@@ -24,7 +24,10 @@ set_field() {
     xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a type "$3"
     xdotool key Tab
 }
-set_field 670 122 10
+# The point size by the keyboard: the font button keeps the focus after its dialog, and the
+# size box is next, wherever the Font group's rows stand.
+xdotool key Tab ctrl+a type 10
+xdotool key Tab
 set_field 580 243 16
 set_field 697 243 16
 xdotool mousemove --window "$window" 615 343 click 1
