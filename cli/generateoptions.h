@@ -40,6 +40,8 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    int threads = 0;      // render threads; 0: every core
+    bool verbose = false; // which faces were drawn directly, and why not
 };
 
 struct CellSizeValue {
@@ -66,6 +68,14 @@ struct DotsPerInchValue {
 };
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
+
+struct ThreadCountValue {
+    int threads = 0;
+    QString error;
+};
+
+// A whole number of render threads, 1 to 256.
+ThreadCountValue parseThreadCount(const QString &text);
 
 struct ShiftValue {
     int pixels = 0;
