@@ -8,10 +8,12 @@ PREFIX ?= /usr/local
 # Debian packages the build, the program, the tests and the package need. The tests also run
 # with a few font packages a user's desktop has (Unifont has a glyph for nearly every code
 # point, FreeFont and Noto Mono bring fallback faces of their own), so that none of them can
-# lean on what this host lacks.
+# lean on what this host lacks, with faces whose default features change lone characters
+# (Fira Code's long dashes) and with a variable font's named instances (Inter).
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev \
-	libfontconfig-dev fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
-	fonts-unifont fonts-freefont-ttf fonts-noto-mono \
+	libfontconfig-dev libharfbuzz-dev \
+	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
+	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \

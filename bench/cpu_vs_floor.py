@@ -8,8 +8,11 @@ the same repertoire at the same pixel size on one thread, and their ratio.
   wall time and peak memory (the largest resident set) of the command line.
 - warm: a second generation in the same process (bench_generate --repeat 2) against the
   floor's second pass over the repertoire.
+Each is measured with the fonts installed on this host (a user's desktop has hundreds of
+faces, and the characters the face lacks are drawn with fallback faces among them) and with
+the project's fonts only (bench/project-fonts.conf), or with one of them (--fonts).
 
-    python3 bench/cpu_vs_floor.py [--build DIR] [--runs N]
+    python3 bench/cpu_vs_floor.py [--build DIR] [--runs N] [--fonts installed|project|both]
 """
 import argparse
 import os
@@ -25,13 +28,15 @@ FACES = [
     ("AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc"),
 ]
 PIXEL_SIZE = 32  # 24 points at 96 dpi
+PROJECT_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "project-fonts.conf")
+environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
 
 def run(command):
     """CPU seconds, wall seconds, peak resident MiB and standard output of one child."""
     start = time.monotonic()
     child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                             env=environment)
     output = child.stdout.read().decode()
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.monotonic() - start
@@ -76,11 +81,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--fonts", choices=["installed", "project", "both"], default="both")
     arguments = parser.parse_args()
     print(f"UNICODE 32 x 32 at {PIXEL_SIZE} pixels; CPU = user + system; "
           f"medians of {arguments.runs} runs")
-    for family, path in FACES:
-        measure(arguments.build, family, path, arguments.runs)
+    for fonts in ["installed", "project"]:
+        if arguments.fonts not in (fonts, "both"):
+            continue
+        if fonts == "project":
+            environment["FONTCONFIG_FILE"] = PROJECT_FONTS
+        print(f"-- with the {fonts} fonts")
+        for family, path in FACES:
+            measure(arguments.build, family, path, arguments.runs)
 
 
 if __name__ == "__main__":

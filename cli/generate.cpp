@@ -34,6 +34,8 @@ struct OptionNames {
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
     QString dryRun = QStringLiteral("dry-run");
+    QString threads = QStringLiteral("threads");
+    QString verbose = QStringLiteral("verbose");
 };
 
 const OptionNames names;
@@ -95,6 +97,13 @@ QList<QCommandLineOption> options() {
         {names.dryRun,
          QStringLiteral("Print the glyph count and the exact length of the file, without "
                         "drawing or writing anything (-o is then optional).")},
+        {names.threads,
+         QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
+                        "the file is the same."),
+         QStringLiteral("N")},
+        {names.verbose,
+         QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
+                        "if not, why.")},
     };
 }
 
@@ -125,6 +134,12 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
             return dpi.error;
         options.dotsPerInch = dpi.dotsPerInch;
     }
+    if (arguments.isSet(names.threads)) {
+        const ThreadCountValue threads = parseThreadCount(arguments.value(names.threads));
+        if (!threads.error.isEmpty())
+            return threads.error;
+        options.threads = threads.threads;
+    }
     if (arguments.isSet(names.shiftUp)) {
         const ShiftValue shift = parseShiftUp(arguments.value(names.shiftUp));
         if (!shift.error.isEmpty())
@@ -150,6 +165,14 @@ QString readFitOptions(const CommandArguments &arguments, GenerateOptions &optio
                 .arg(fit, chosen);
     }
     return QString();
+}
+
+// --verbose: a line for each face the glyphs were drawn with.
+void printFaces(const GenerationResult &result, const GenerateOptions &options, QTextStream &err) {
+    if (!options.verbose)
+        return;
+    for (const FaceReport &face : result.faces)
+        printErrorLine(err, faceLine(face));
 }
 
 // Why a generation that was not refused failed; empty when it generated the file.
@@ -239,16 +262,18 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const bool showProgress = streams.errIsTerminal && !options.quiet;
     if (!options.fit && !options.fitTo) {
         const GenerationResult result =
-            generateInto(request, outputs.font(), streams.err, showProgress);
+            generateInto(request, outputs.font(), streams.err, showProgress, options.threads);
+        printFaces(result, options, streams.err);
         return finish(result, outputs, options, streams);
     }
-    const FittedGeneration fitted =
-        fitAndGenerate(request, options.fitTo, outputs.font(), streams.err, showProgress);
+    const FittedGeneration fitted = fitAndGenerate(request, options.fitTo, outputs.font(),
+                                                   streams.err, showProgress, options.threads);
     if (fitted.fit.status == FitStatus::Cancelled)
         return cancelledRun(streams.err);
     const QString failure = fitFailure(fitted.fit, request.render, options.fitTo.has_value());
     if (!failure.isEmpty())
         return failWith(streams.err, failure);
+    printFaces(fitted.result, options, streams.err);
     return finish(fitted.result, outputs, options, streams, fitted.fit.fit);
 }
 
@@ -296,6 +321,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.verbose = arguments.isSet(names.verbose);
     // Each needs the glyphs drawn, and --report writes a file.
     const char *const drawing = options.reportPath ? "--report"
                                 : options.strict   ? "--strict"

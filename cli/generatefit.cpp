@@ -33,8 +33,9 @@ QVector<int> clippedToFit(const GenerationResult &result) {
 } // namespace
 
 GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
-                              bool showProgress) {
+                              bool showProgress, int threads) {
     GenerationControl control = interruptControl();
+    control.threads = threads;
     std::optional<ProgressLine> line;
     if (showProgress) {
         line.emplace(err);
@@ -49,7 +50,7 @@ GenerationResult generateInto(const GenerationRequest &request, QIODevice &outpu
 
 FittedGeneration fitAndGenerate(const GenerationRequest &request,
                                 const std::optional<QString> &fitTo, QIODevice &output,
-                                QTextStream &err, bool showProgress) {
+                                QTextStream &err, bool showProgress, int threads) {
     const GenerationControl control = interruptControl();
     FittedGeneration fitted;
     if (fitTo) {
@@ -58,13 +59,14 @@ FittedGeneration fitAndGenerate(const GenerationRequest &request,
             RenderSettings render = request.render;
             render.fontPointSize = fitted.fit.fit.pointSize;
             render.shiftUp = fitted.fit.fit.shiftUp;
-            fitted.result = generateInto(withFit(request, render), output, err, showProgress);
+            fitted.result =
+                generateInto(withFit(request, render), output, err, showProgress, threads);
         }
         return fitted;
     }
     // A generation that fails ends the search: nothing it could find would be written.
     const auto generateAndCheck = [&](const RenderSettings &render) {
-        fitted.result = generateInto(withFit(request, render), output, err, showProgress);
+        fitted.result = generateInto(withFit(request, render), output, err, showProgress, threads);
         return fitted.result.ok() ? clippedToFit(fitted.result) : QVector<int>();
     };
     fitted.fit = fitToCell(request.render, unitsToFit(request), generateAndCheck, control);

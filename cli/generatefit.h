@@ -10,9 +10,9 @@
 #include <optional>
 
 // Streams the file of request into output (from its start), following SIGINT and SIGTERM,
-// with a progress line on err when asked.
+// with a progress line on err when asked, on threads render threads (0: one a core).
 GenerationResult generateInto(const GenerationRequest &request, QIODevice &output, QTextStream &err,
-                              bool showProgress);
+                              bool showProgress, int threads);
 
 // A file made at the size and shift that fit its cell (--fit, --fit-to), and what the fit
 // found. With no text, the units to fit are those the file's report checks, and each
@@ -26,7 +26,7 @@ struct FittedGeneration {
 };
 FittedGeneration fitAndGenerate(const GenerationRequest &request,
                                 const std::optional<QString> &fitTo, QIODevice &output,
-                                QTextStream &err, bool showProgress);
+                                QTextStream &err, bool showProgress, int threads);
 
 // Why a fit found nothing, for the command line's error line; empty when it fitted or was
 // cancelled.

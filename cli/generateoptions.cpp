@@ -26,6 +26,7 @@ using SettingLimits::kPointSizeDecimals;
 using SettingLimits::kSmallestCellSide;
 constexpr int kLowestDotsPerInch = 1;
 constexpr int kHighestDotsPerInch = 2400;
+constexpr int kMostRenderThreads = 256;
 
 bool isCellSide(int side) {
     return side >= kSmallestCellSide && side <= kLargestCellSide;
@@ -168,6 +169,16 @@ DotsPerInchValue parseDotsPerInch(const QString &text) {
                    .arg(kHighestDotsPerInch)};
 }
 
+ThreadCountValue parseThreadCount(const QString &text) {
+    bool ok = false;
+    const int threads = text.toInt(&ok);
+    if (ok && threads >= 1 && threads <= kMostRenderThreads)
+        return {threads, QString()};
+    return {0, QStringLiteral("invalid thread count '%1': expected a whole number from 1 to %2")
+                   .arg(text)
+                   .arg(kMostRenderThreads)};
+}
+
 ShiftValue parseShiftUp(const QString &text) {
     bool ok = false;
     const int pixels = text.toInt(&ok);
@@ -229,9 +240,10 @@ FontChoice chooseFont(const GenerateOptions &options) {
                 family = name;
         }
     }
-    choice.font = startGlyphFont(family);
-    if (!options.styleName.isEmpty())
-        choice.font.setStyleName(options.styleName);
+    // A family or style named is drawn as the font dialog's choice of it draws.
+    const bool named =
+        options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
+    choice.font = named ? familyStyleFont(family, options.styleName) : startGlyphFont(family);
     if (!isAvailable(family)) {
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
                              .arg(family, QFontInfo(choice.font).family());

@@ -43,6 +43,8 @@ struct GenerateOptions {
     // Tells what the run would write, from the plan, and writes nothing; outputPath may be
     // empty then.
     bool dryRun = false;
+    int threads = 0;      // render threads; 0: every core
+    bool verbose = false; // which faces were drawn directly, and why not
 };
 
 struct CellSizeValue {
@@ -69,6 +71,14 @@ struct DotsPerInchValue {
 };
 
 DotsPerInchValue parseDotsPerInch(const QString &text);
+
+struct ThreadCountValue {
+    int threads = 0;
+    QString error;
+};
+
+// A whole number of render threads, 1 to 256.
+ThreadCountValue parseThreadCount(const QString &text);
 
 struct ShiftValue {
     int pixels = 0;

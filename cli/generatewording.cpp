@@ -164,3 +164,21 @@ QStringList customSetWarnings(const GenerationSummary &summary, const QString &e
     }
     return lines;
 }
+
+QString faceLine(const FaceReport &face) {
+    QString where;
+    const FaceIdentity &identity = face.identity;
+    if (!identity.file.isEmpty()) {
+        where = QStringLiteral(", %1").arg(QString::fromLocal8Bit(identity.file));
+        if (identity.index & 0xFFFF)
+            where += QStringLiteral(" face %1").arg(identity.index & 0xFFFF);
+        if (identity.instance())
+            where += QStringLiteral(" instance %1").arg(identity.instance());
+        where += QStringLiteral(", %1 px").arg(double(identity.charSize) / 64);
+    }
+    const QString how = face.direct ? QStringLiteral("drawn directly")
+                                    : QStringLiteral("drawn by Qt: %1").arg(face.reason);
+    return QStringLiteral("%1 face '%2' %3%4: %5")
+        .arg(face.chosen ? QStringLiteral("chosen") : QStringLiteral("fallback"), face.family,
+             face.style, where, how);
+}

@@ -3,6 +3,7 @@
 #include "fontfile/generationestimate.h"
 #include "fontfile/generationrefusal.h"
 #include "fontfile/generationsummary.h"
+#include "render/facereport.h"
 
 #include <QString>
 
@@ -28,3 +29,7 @@ QString strictRefusal(const GenerationSummary &summary, bool reportWritten);
 // The warnings about a custom set of the encoding: its characters that are left out, and
 // those kept at a GBK code outside GB 2312; one line each, none when there are none.
 QStringList customSetWarnings(const GenerationSummary &summary, const QString &encodingName);
+
+// The line --verbose prints for a face the glyphs were drawn with: which face of which file,
+// and whether FreeType draws its lone glyphs directly or, if not, why Qt draws them.
+QString faceLine(const FaceReport &face);

@@ -83,12 +83,9 @@ bool hasPlannedLength(const GenerationPlan &plan, int index, const GlyphBitmap &
     return false;
 }
 
-// The bitmaps, as they come from the render threads, and their running checksum from zero.
-bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
-                 FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
-                 Crc16 &dataCrc) {
-    GlyphStream stream(std::move(renderers), unitsOf(plan), control);
-    result.chosenFace = stream.chosenFamily();
+// The bitmaps, as they come from the stream, and their running checksum from zero.
+bool writeEachGlyph(const GenerationPlan &plan, GlyphStream &stream, FontFileOutput &output,
+                    const GenerationControl &control, GenerationResult &result, Crc16 &dataCrc) {
     result.glyphs.reserve(plan.glyphCount());
     for (int index = 0; index < plan.glyphCount(); ++index) {
         const GlyphBitmap glyph = stream.next();
@@ -102,6 +99,17 @@ bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererF
         result.glyphs.append(reportOf(plan, index, glyph));
     }
     return true;
+}
+
+// The bitmaps as the render threads draw them, and the faces they were drawn with.
+bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
+                 FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
+                 Crc16 &dataCrc) {
+    GlyphStream stream(std::move(renderers), unitsOf(plan), control);
+    result.chosenFace = stream.chosenFamily();
+    const bool written = writeEachGlyph(plan, stream, output, control, result, dataCrc);
+    result.faces = stream.faceReports();
+    return written;
 }
 
 } // namespace

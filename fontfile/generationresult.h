@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontfile/generationrefusal.h"
+#include "render/facereport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +18,9 @@ struct GenerationControl {
     ProgressCallback progress;
     // Set from any thread to stop; the generation then ends as Cancelled.
     const std::atomic<bool> *cancel = nullptr;
+    // The threads to render on: 1 draws every glyph one after another; 0, the default, as
+    // many as setRenderThreadLimit allows (every core). Any number gives the same file.
+    int threads = 0;
 
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 };
@@ -56,6 +60,9 @@ struct GenerationResult {
     // The family the font resolved to: what a family that is not installed, such as the
     // default one on Linux, is drawn with.
     QString chosenFace;
+    // The faces the glyphs were drawn with, the chosen one first, and whether the direct path
+    // drew each.
+    QVector<FaceReport> faces;
     // A custom set's characters that the file leaves out, and those it keeps at a GBK code
     // outside GB 2312 (see CustomSet).
     QList<int> leftOut;

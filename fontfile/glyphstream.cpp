@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <atomic>
@@ -78,37 +79,80 @@ int renderThreadCount() {
     return limit > 0 ? limit : coreCount();
 }
 
-// What the reader and the helpers share. Glyph i waits in window[i % capacity] until read.
+// What the reader, the ordered renderer and the helpers share. Glyph i waits in
+// window[i % capacity] until read.
+//
+// A unit the chosen face lacks is drawn with a fallback face, and which one Qt picks depends
+// on the fallback faces the drawing thread has loaded before: what it drew earlier. Such
+// units are drawn by one thread only, the ordered renderer, in list order and from a fresh
+// font state (a thread of the stream's own), so that each gets the face a drawing of the
+// whole list on one new thread would give it. Every other unit's glyph depends on the unit
+// alone, and any thread draws it.
 struct GlyphStream::State {
     State(std::shared_ptr<const UnitRendererFactory> rendererFactory, QVector<int> glyphUnits,
           const GenerationControl &generationControl, int threads)
         : renderers(std::move(rendererFactory)), units(std::move(glyphUnits)),
           control(generationControl), capacity(threads * kGlyphsAheadPerThread),
-          window(size_t(capacity)) {}
+          window(size_t(capacity)) {
+        for (int index = 0; index < units.size(); ++index)
+            (renderers->dependsOnHistory(units.at(index)) ? inOrder : anyOrder).append(index);
+    }
 
     // Made on each thread that renders, and destroyed there, as Qt's fonts need.
     const std::shared_ptr<const UnitRendererFactory> renderers;
     const QVector<int> units;
     const GenerationControl control;
     const int capacity;
+    QVector<int> inOrder;  // indexes of the units only the ordered renderer draws
+    QVector<int> anyOrder; // indexes of the units any thread draws
 
     QMutex mutex;
-    QWaitCondition changed;
+    // Each waiter is woken only by what it waits for: the reader by its next glyph (or the
+    // stream's end), a renderer by the window moving on. Waking every thread for every glyph
+    // cost a tenth of a generation's CPU in switches between threads.
+    QWaitCondition glyphStored; // the reader's
+    QWaitCondition windowMoved; // the renderers'
+    int renderersWaiting = 0;
     std::vector<std::optional<GlyphBitmap>> window;
-    int nextToRender = 0;
+    int nextInOrder = 0;  // into inOrder
+    int nextAnyOrder = 0; // into anyOrder
     int read = 0;
-    int helpersRendering = 0;
+    int renderersRunning = 0; // helpers and the ordered renderer
     bool stopping = false;
-    std::exception_ptr failure; // what stopped a helper, thrown again to the reader
+    std::exception_ptr failure; // what stopped a renderer, thrown again to the reader
 
     bool stopped() const { return stopping || failure || control.cancelled(); }
 
-    // With the mutex held: the index of a glyph this thread may render now, if any.
-    std::optional<int> claim() {
-        if (stopped() || nextToRender >= units.size() || nextToRender >= read + capacity)
-            return std::nullopt;
-        return nextToRender++;
+    // With the mutex held: the index at `cursor` in the queue, if the window takes it.
+    int peek(const QVector<int> &queue, int cursor) const {
+        return cursor < queue.size() && queue.at(cursor) < read + capacity ? queue.at(cursor) : -1;
     }
+
+    // With the mutex held: the index of a unit any thread may render now, if any.
+    std::optional<int> claimAnyOrder() {
+        const int index = stopped() ? -1 : peek(anyOrder, nextAnyOrder);
+        if (index < 0)
+            return std::nullopt;
+        ++nextAnyOrder;
+        return index;
+    }
+
+    // With the mutex held: for the ordered renderer, the first unit in list order it may
+    // render now, of either kind.
+    std::optional<int> claimInOrder() {
+        if (stopped())
+            return std::nullopt;
+        const int ordered = peek(inOrder, nextInOrder);
+        const int any = peek(anyOrder, nextAnyOrder);
+        if (ordered >= 0 && (any < 0 || ordered < any)) {
+            ++nextInOrder;
+            return ordered;
+        }
+        return claimAnyOrder();
+    }
+
+    bool anyOrderLeft() const { return nextAnyOrder < anyOrder.size(); }
+    bool anyLeft() const { return nextInOrder < inOrder.size() || anyOrderLeft(); }
 
     // With the mutex held: renders glyph index without it, then stores the glyph.
     void renderInto(UnitRenderer &renderer, int index) {
@@ -122,67 +166,96 @@ struct GlyphStream::State {
         }
         mutex.lock();
         window[size_t(index % capacity)] = std::move(glyph);
-        changed.wakeAll();
+        if (index == read)
+            glyphStored.wakeAll();
     }
 
-    void renderAsHelper(UnitRenderer &renderer) {
+    void renderUntilDone(UnitRenderer &renderer, bool ordered) {
         QMutexLocker lock(&mutex);
-        while (!stopped() && nextToRender < units.size()) {
-            if (const std::optional<int> index = claim())
+        while (!stopped() && (ordered ? anyLeft() : anyOrderLeft())) {
+            if (const std::optional<int> index = ordered ? claimInOrder() : claimAnyOrder()) {
                 renderInto(renderer, *index);
-            else
-                changed.wait(&mutex);
+            } else {
+                ++renderersWaiting;
+                windowMoved.wait(&mutex);
+                --renderersWaiting;
+            }
         }
     }
 
-    // A helper that starts after the stream has stopped renders nothing and makes no font.
-    bool startHelper() {
+    // A renderer that starts after the stream has stopped renders nothing and makes no font.
+    bool startRenderer() {
         QMutexLocker lock(&mutex);
         if (stopped())
             return false;
-        ++helpersRendering;
+        ++renderersRunning;
         return true;
     }
 
-    void endHelper(std::exception_ptr error) {
+    void endRenderer(std::exception_ptr error) {
         QMutexLocker lock(&mutex);
         if (error && !failure)
             failure = error;
-        --helpersRendering;
-        changed.wakeAll();
+        --renderersRunning;
+        glyphStored.wakeAll();
     }
 
-    void runHelper() {
-        if (!startHelper())
+    void run(bool ordered) {
+        if (!startRenderer())
             return;
         std::exception_ptr error;
         try {
             const std::unique_ptr<UnitRenderer> renderer = renderers->makeRenderer();
-            renderAsHelper(*renderer);
+            renderUntilDone(*renderer, ordered);
         } catch (...) {
             error = std::current_exception();
         }
-        endHelper(error);
+        endRenderer(error);
     }
 };
 
 GlyphStream::GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
                          const GenerationControl &control) {
-    const int threads = qMax(1, qMin(renderThreadCount(), units.size()));
+    const int wanted =
+        control.threads > 0 && fontsDrawInThreads() ? control.threads : renderThreadCount();
+    const int threads = qMax(1, qMin(wanted, units.size()));
     m_state = std::make_shared<State>(std::move(renderers), std::move(units), control, threads);
-    for (int helper = 1; helper < threads; ++helper) {
-        const std::shared_ptr<State> state = m_state;
-        renderPool()->start([state] { state->runHelper(); });
-    }
+    // Without threads that may draw fonts, the reader renders everything in order itself.
+    m_readerRenders = !fontsDrawInThreads() ? Reader::InOrder
+                      : threads > 1         ? Reader::AnyOrder
+                                            : Reader::None;
+    if (m_readerRenders == Reader::InOrder)
+        return;
+    const std::shared_ptr<State> state = m_state;
+    m_orderedRenderer.reset(QThread::create([state] { state->run(true); }));
+    m_orderedRenderer->start();
+    for (int helper = 2; helper < threads; ++helper)
+        renderPool()->start([state] { state->run(false); });
 }
 
 GlyphStream::~GlyphStream() {
-    QMutexLocker lock(&m_state->mutex);
-    m_state->stopping = true;
-    m_state->changed.wakeAll();
-    // Helpers still queued behind other work find the stream stopped when they start.
-    while (m_state->helpersRendering > 0)
-        m_state->changed.wait(&m_state->mutex);
+    {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->stopping = true;
+        m_state->windowMoved.wakeAll();
+        // Helpers still queued behind other work find the stream stopped when they start.
+        while (m_state->renderersRunning > 0)
+            m_state->glyphStored.wait(&m_state->mutex);
+    }
+    if (m_orderedRenderer)
+        m_orderedRenderer->wait();
+}
+
+std::optional<int> GlyphStream::claimForReader() {
+    switch (m_readerRenders) {
+    case Reader::InOrder:
+        return m_state->claimInOrder();
+    case Reader::AnyOrder:
+        return m_state->claimAnyOrder();
+    case Reader::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 GlyphBitmap GlyphStream::next() {
@@ -194,19 +267,20 @@ GlyphBitmap GlyphStream::next() {
         std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % state.capacity)];
         while (!slot && !state.stopped()) {
             // The reader renders too, rather than wait for helpers the pool has not started.
-            if (const std::optional<int> index = state.claim()) {
+            if (const std::optional<int> index = claimForReader()) {
                 if (!m_renderer)
                     m_renderer = state.renderers->makeRenderer();
                 state.renderInto(*m_renderer, *index);
             } else {
-                state.changed.wait(&state.mutex);
+                state.glyphStored.wait(&state.mutex);
             }
         }
         if (state.failure)
             std::rethrow_exception(state.failure);
         glyph.swap(slot);
         state.read = ++m_position;
-        state.changed.wakeAll();
+        if (state.renderersWaiting > 0)
+            state.windowMoved.wakeAll();
     }
     const ProgressCallback &progress = state.control.progress;
     if (progress && (m_position % kProgressStep == 0 || m_position == state.units.size()))
@@ -216,4 +290,8 @@ GlyphBitmap GlyphStream::next() {
 
 QString GlyphStream::chosenFamily() const {
     return m_state->renderers->chosenFamily();
+}
+
+QVector<FaceReport> GlyphStream::faceReports() const {
+    return m_state->renderers->faceReports();
 }

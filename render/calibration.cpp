@@ -19,6 +19,8 @@ qreal smallestPathDrawnPixelSize() {
 }
 
 constexpr int kFewestSampleGlyphs = 4;
+// Below this many glyphs of the fixed sample, the face's own characters are drawn too.
+constexpr int kFewSampleGlyphs = 16;
 
 // The hinting Qt may have chosen for the face, most likely first. Qt positions glyphs at
 // sub-pixel offsets only with light hinting or none.
@@ -100,20 +102,49 @@ FaceVerdict calibrate(QtPainter &qt, QtPainter &learner, const FaceIdentity &ide
     return {face, QString()};
 }
 
-// The sample characters the face maps, as lone glyphs at the pen's origin on the baseline.
-QVector<LaidOutUnit> sampleUnits(const QRawFont &face, qreal baseline) {
+LaidOutUnit loneGlyph(const QRawFont &face, QChar character, qreal baseline) {
+    LaidOutUnit unit;
+    int glyphCount = 1;
+    if (face.glyphIndexesForChars(&character, 1, &unit.glyph, &glyphCount) && glyphCount == 1 &&
+        unit.glyph != 0) {
+        unit.lone = true;
+        unit.face = face;
+        unit.baseline = baseline;
+    }
+    return unit;
+}
+
+// Characters of the face's own, spread evenly over its character map: for a face of a script
+// the fixed sample leaves out (a fallback face for Yi, say), so that it is calibrated too.
+QVector<QChar> ownCharacters(const FreeTypeFace &freeType, int count) {
+    QVector<QChar> mapped;
+    FT_UInt glyph = 0;
+    for (FT_ULong code = FT_Get_First_Char(freeType.face, &glyph); glyph != 0;
+         code = FT_Get_Next_Char(freeType.face, code, &glyph)) {
+        if (code > 0x20 && code <= 0xFFFF && !QChar::isSurrogate(uint(code)))
+            mapped.append(QChar(ushort(code)));
+    }
+    QVector<QChar> spread;
+    for (int i = 0; i < count && !mapped.isEmpty(); ++i)
+        spread.append(mapped.at(int(qint64(i) * mapped.size() / count)));
+    return spread;
+}
+
+// The sample characters the face maps, as lone glyphs at the pen's origin on the baseline;
+// made up to a few more from the face's own characters when the sample has too few.
+QVector<LaidOutUnit> sampleUnits(const QRawFont &face, const FreeTypeFace &freeType,
+                                 qreal baseline) {
     QVector<LaidOutUnit> units;
     for (const QChar character : sampleCharacters()) {
-        quint32 glyph = 0;
-        int glyphCount = 1;
-        if (face.glyphIndexesForChars(&character, 1, &glyph, &glyphCount) && glyphCount == 1 &&
-            glyph != 0) {
-            LaidOutUnit unit;
-            unit.lone = true;
-            unit.face = face;
-            unit.glyph = glyph;
-            unit.baseline = baseline;
+        const LaidOutUnit unit = loneGlyph(face, character, baseline);
+        if (unit.lone)
             units.append(unit);
+    }
+    if (units.size() < kFewSampleGlyphs) {
+        for (const QChar character : ownCharacters(freeType, kFewSampleGlyphs)) {
+            const LaidOutUnit unit = loneGlyph(face, character, baseline);
+            if (unit.lone)
+                units.append(unit);
         }
     }
     return units;
@@ -141,7 +172,7 @@ FaceVerdict calibrateLocatedFace(QtPainter &qt, const QRawFont &face, const Face
         return refused(QStringLiteral("FreeType cannot open it"));
     if (!isPlainOutlineFace(*freeType, requested))
         return refused(QStringLiteral("Qt synthesises it, or it has no plain outlines"));
-    const QVector<LaidOutUnit> samples = sampleUnits(face, baseline);
+    const QVector<LaidOutUnit> samples = sampleUnits(face, *freeType, baseline);
     if (samples.size() < kFewestSampleGlyphs)
         return refused(QStringLiteral("too few sample glyphs to compare"));
     // The coverage values are learnt in a cell that holds the sample glyphs whole, whatever

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace {
 
@@ -26,6 +27,23 @@ const QStringList &candidateSubstitutes() {
 QFont startGlyphFont(const QString &family) {
     QFont font;
     font.setFamily(family);
+    font.setPointSizeF(kDefaultPointSize);
+    return font;
+}
+
+QFont familyStyleFont(const QString &family, const QString &style) {
+    const QFontDatabase database;
+    if (!database.hasFamily(family)) {
+        QFont font = startGlyphFont(family);
+        if (!style.isEmpty())
+            font.setStyleName(style);
+        return font;
+    }
+    const QString chosenStyle = style.isEmpty() ? QFontInfo(QFont(family)).styleName() : style;
+    // The dialog's font as QFontDialog makes it, with its underline and strike-out set.
+    QFont font = database.font(family, chosenStyle, qRound(kDefaultPointSize));
+    font.setUnderline(false);
+    font.setStrikeOut(false);
     font.setPointSizeF(kDefaultPointSize);
     return font;
 }

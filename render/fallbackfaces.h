@@ -2,8 +2,11 @@
 
 #include "render/calibration.h"
 #include "render/faceidentity.h"
+#include "render/facereport.h"
 
 #include <QHash>
+#include <QString>
+#include <QVector>
 #include <mutex>
 #include <optional>
 
@@ -17,6 +20,10 @@ public:
     std::optional<FaceVerdict> find(const FaceIdentity &face, qreal baseline) const;
     // Keeps the verdict unless one was kept meanwhile; returns the one kept.
     FaceVerdict keep(const FaceIdentity &face, qreal baseline, const FaceVerdict &verdict);
+
+    // Every fallback face layout met, once each, in the order met.
+    void noteMet(const FaceReport &face);
+    QVector<FaceReport> met() const;
 
 private:
     struct Key {
@@ -32,4 +39,5 @@ private:
 
     mutable std::mutex m_lock;
     QHash<Key, FaceVerdict> m_verdicts;
+    QVector<FaceReport> m_met;
 };

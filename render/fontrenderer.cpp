@@ -33,28 +33,39 @@ GlyphPainter *FontRenderer::directPainterFor(const LaidOutUnit &unit) {
 }
 
 DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baseline) {
-    FallbackFaces *fallbackFaces = m_font->fallbackFaces.get();
-    if (!fallbackFaces)
-        return nullptr;
     const FaceOnBaseline key{face, baseline};
     const auto known = m_fallbackPainters.constFind(key);
     if (known != m_fallbackPainters.constEnd())
         return known.value().get();
-    std::shared_ptr<DirectPainter> painter;
-    if (directPathObstacle(face, m_font->font).isEmpty()) {
-        const FaceLocation location = locateFace(face);
-        if (location.found()) {
-            std::optional<FaceVerdict> verdict = fallbackFaces->find(location.identity, baseline);
-            if (!verdict) {
-                verdict = fallbackFaces->keep(
-                    location.identity, baseline,
-                    calibrateLocatedFace(m_qt, face, location.identity, baseline, m_font->font));
-            }
-            painter = directPainter(verdict->face, m_font->settings);
-        }
-    }
+    FaceReport report;
+    report.family = face.familyName();
+    report.style = face.styleName();
+    const FaceVerdict verdict = fallbackVerdict(face, baseline, &report.identity);
+    report.direct = verdict.face != nullptr;
+    report.reason = verdict.reason;
+    m_font->fallbackFaces->noteMet(report);
+    const std::shared_ptr<DirectPainter> painter = directPainter(verdict.face, m_font->settings);
     m_fallbackPainters.insert(key, painter);
     return painter.get();
+}
+
+// Calibrated once per generation, whichever thread meets the face first.
+FaceVerdict FontRenderer::fallbackVerdict(const QRawFont &face, qreal baseline,
+                                          FaceIdentity *identity) {
+    if (!m_font->calibratesFallbackFaces)
+        return {nullptr, QStringLiteral("Qt draws the chosen face, and every fallback face")};
+    const QString obstacle = directPathObstacle(face, m_font->font);
+    if (!obstacle.isEmpty())
+        return {nullptr, obstacle};
+    const FaceLocation location = locateFace(face);
+    if (!location.found())
+        return {nullptr, location.problem};
+    *identity = location.identity;
+    FallbackFaces &fallbackFaces = *m_font->fallbackFaces;
+    if (const std::optional<FaceVerdict> verdict = fallbackFaces.find(*identity, baseline))
+        return *verdict;
+    return fallbackFaces.keep(*identity, baseline,
+                              calibrateLocatedFace(m_qt, face, *identity, baseline, m_font->font));
 }
 
 GlyphBitmap FontRenderer::render(int unit) {
@@ -75,4 +86,10 @@ GlyphBitmap FontRenderer::render(int unit) {
 
 std::unique_ptr<UnitRenderer> FontRendererFactory::makeRenderer() const {
     return std::make_unique<FontRenderer>(m_font);
+}
+
+// The chosen face draws what it maps whatever came before: Qt looks at fallback faces only
+// for a character it lacks.
+bool FontRendererFactory::dependsOnHistory(int unit) const {
+    return unit >= 0 && unit <= kHighestRenderableCode && !m_font->chosenFaceMaps.testBit(unit);
 }

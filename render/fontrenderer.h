@@ -42,6 +42,7 @@ private:
 
     GlyphPainter *directPainterFor(const LaidOutUnit &unit);
     DirectPainter *fallbackPainter(const QRawFont &face, qreal baseline);
+    FaceVerdict fallbackVerdict(const QRawFont &face, qreal baseline, FaceIdentity *identity);
 
     std::shared_ptr<const PreparedFont> m_font;
     GlyphLayout m_layout;
@@ -59,7 +60,9 @@ public:
         : m_font(std::move(font)) {}
 
     std::unique_ptr<UnitRenderer> makeRenderer() const override;
+    bool dependsOnHistory(int unit) const override;
     QString chosenFamily() const override { return m_font->chosenFamily; }
+    QVector<FaceReport> faceReports() const override { return ::faceReports(*m_font); }
 
 private:
     std::shared_ptr<const PreparedFont> m_font;

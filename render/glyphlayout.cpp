@@ -1,83 +1,11 @@
 #include "render/glyphlayout.h"
 
+#include "render/loneglyphs.h"
 #include "render/samplecharacters.h"
 
 #include <QFontInfo>
 #include <QTextLayout>
 #include <QVector>
-
-namespace {
-
-// Scripts that HarfBuzz shapes with its default shaper and that no feature it applies by
-// default changes when a character stands alone. Joining, reordering and syllable scripts
-// can choose another glyph than the character map's even for one character.
-bool isShapedAlone(QChar character) {
-    const ushort unit = character.unicode();
-    // Conjoining jamo get the Hangul shaper's jamo features; precomposed syllables do not.
-    if ((unit >= 0x1100 && unit <= 0x11FF) || (unit >= 0xA960 && unit <= 0xA97F) ||
-        (unit >= 0xD7B0 && unit <= 0xD7FF))
-        return false;
-    switch (character.script()) {
-    case QChar::Script_Common:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Armenian:
-    case QChar::Script_Georgian:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Bopomofo:
-    case QChar::Script_Hangul:
-    case QChar::Script_Yi:
-    case QChar::Script_Ethiopic:
-    case QChar::Script_Cherokee:
-    case QChar::Script_CanadianAboriginal:
-    case QChar::Script_Ogham:
-    case QChar::Script_Runic:
-    case QChar::Script_Braille:
-    case QChar::Script_Coptic:
-    case QChar::Script_Glagolitic:
-    case QChar::Script_Vai:
-    case QChar::Script_Lisu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Characters that layout draws as the glyph the character map gives, at the pen position:
-// letters, digits, punctuation and symbols. Marks are positioned against a base, spaces and
-// control or format characters are treated specially, and surrogates are no characters.
-bool isSimpleCharacter(QChar character) {
-    switch (character.category()) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other:
-    case QChar::Other_PrivateUse:
-        return isShapedAlone(character);
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline) {
     QGlyphRun run;
@@ -110,12 +38,14 @@ bool GlyphLayout::takesShortcut(QChar character, quint32 *glyph) const {
     return m_shortcut.enabled && mapsAlone(character, glyph);
 }
 
+// A simple character the chosen face maps to a glyph that no default feature of the face may
+// change.
 bool GlyphLayout::mapsAlone(QChar character, quint32 *glyph) const {
     if (!isSimpleCharacter(character) || !m_chosen.isValid())
         return false;
     int glyphCount = 1;
     return m_chosen.glyphIndexesForChars(&character, 1, glyph, &glyphCount) && glyphCount == 1 &&
-           *glyph != 0;
+           *glyph != 0 && !m_shortcut.changedByShaping.contains(*glyph);
 }
 
 bool GlyphLayout::keepsCharacterMap() {

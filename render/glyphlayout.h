@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/loneglyphs.h"
 #include "render/rendersettings.h"
 
 #include <QFont>
@@ -29,12 +30,13 @@ struct LaidOutUnit {
 // One glyph of face at the pen's origin on the baseline: a run as layout makes it.
 QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline);
 
-// Which characters skip layout: those the chosen face maps and whose glyph layout would
-// draw unchanged at the pen's origin.
+// Which characters skip layout: simple characters the chosen face maps to a glyph that its
+// default features leave alone, which layout would draw unchanged at the pen's origin.
 struct CharacterMapShortcut {
-    // Layout gives the sample characters the chosen face maps their character-map glyphs;
-    // when it does not (a language's forms, say), every character is laid out.
+    // Layout does give such sample characters their character-map glyphs; when it does not,
+    // every character is laid out.
     bool enabled = false;
+    ShapedGlyphs changedByShaping; // the chosen face's glyphs that must be laid out
 };
 
 // Lays units out into glyph runs as drawText would, for one thread: with the character map
@@ -51,12 +53,13 @@ public:
     // The text as drawText lays it out at the cell's top left.
     LaidOutUnit layOut(const QString &text);
 
-    // Whether the character skips layout: the shortcut is enabled, the chosen face maps it,
-    // and it is a character whose shaping cannot change that glyph. Sets the glyph when so.
+    // Whether the character skips layout: the shortcut is enabled, the character is simple,
+    // and the chosen face maps it to a glyph shaping cannot change. Sets the glyph when so.
     bool takesShortcut(QChar character, quint32 *glyph) const;
 
-    // Whether layout draws each sample character that the chosen face maps with the face's
-    // character-map glyph at the pen's origin, as the shortcut draws it.
+    // Whether layout draws each sample character that the shortcut would take (were it
+    // enabled) with the face's character-map glyph at the pen's origin, as the shortcut draws
+    // it.
     bool keepsCharacterMap();
 
     // The face the font chose, without fallback, and the baseline it draws on.

@@ -5,6 +5,7 @@
 #include "render/glyphlayout.h"
 #include "render/rendersettings.h"
 
+#include <QBitArray>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -25,8 +26,14 @@ struct PreparedFont {
     // family such as the default one is drawn with.
     QString chosenFamily;
     CharacterMapShortcut shortcut;
-    FaceVerdict chosenFace;                       // the direct path's verdict on it
-    std::shared_ptr<FallbackFaces> fallbackFaces; // null: fallback faces through Qt
+    // Which UTF-16 units the chosen face itself maps to a glyph (a surrogate is no character).
+    QBitArray chosenFaceMaps;
+    FaceVerdict chosenFace; // the direct path's verdict on it
+    FaceReport chosenReport;
+    // Calibrated only when the chosen face passed: a font Qt draws synthesised or without
+    // antialiasing fails every face's calibration.
+    bool calibratesFallbackFaces = false;
+    std::shared_ptr<FallbackFaces> fallbackFaces = std::make_shared<FallbackFaces>();
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
@@ -36,3 +43,6 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings,
 
 // Whether the direct path draws the chosen face's characters.
 bool usesDirectPath(const PreparedFont &font);
+
+// The chosen face and every fallback face met so far, and whether the direct path draws each.
+QVector<FaceReport> faceReports(const PreparedFont &font);

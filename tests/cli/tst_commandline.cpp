@@ -36,6 +36,8 @@ private slots:
     void dryRunTellsWhatGenerateWrites();
     void optionsReachTheGlyphs_data();
     void optionsReachTheGlyphs();
+    void verboseSaysHowEachFaceIsDrawn_data();
+    void verboseSaysHowEachFaceIsDrawn();
     void missingFamilyIsAWarning();
     void qtMessagesThatAreFontProblems_data();
     void qtMessagesThatAreFontProblems();
@@ -61,7 +63,7 @@ QString describe(const GenerateOptions &o) {
         return v ? QStringLiteral("'%1'").arg(*v) : QStringLiteral("-");
     };
     return QStringLiteral("out=%1 enc=%2 cell=%3x%4 size=%5 dpi=%6 font='%7' style='%8' "
-                          "fontFile=%9 text=%10 textFile=%11 quiet=%12")
+                          "fontFile=%9 text=%10 textFile=%11 quiet=%12 threads=%13 verbose=%14")
                .arg(o.outputPath, o.encodingName)
                .arg(o.cellWidth)
                .arg(o.cellHeight)
@@ -69,7 +71,9 @@ QString describe(const GenerateOptions &o) {
                .arg(o.dotsPerInch)
                .arg(o.fontFamily, o.styleName, optional(o.fontFile), optional(o.text),
                     optional(o.textFile))
-               .arg(int(o.quiet)) +
+               .arg(int(o.quiet))
+               .arg(o.threads)
+               .arg(int(o.verbose)) +
            QStringLiteral(" shift=%1 fit=%2 fitTo=%3")
                .arg(o.shiftUp)
                .arg(int(o.fit))
@@ -79,7 +83,7 @@ QString describe(const GenerateOptions &o) {
 QString defaultsWith(const QString &from, const QString &to) {
     const QString defaults = QStringLiteral("out=f.bin enc=ASCII cell=32x32 size=24 dpi=96 "
                                             "font='' style='' fontFile=- text=- textFile=- "
-                                            "quiet=0 shift=0 fit=0 fitTo=-");
+                                            "quiet=0 threads=0 verbose=0 shift=0 fit=0 fitTo=-");
     QString description = defaults;
     return from.isEmpty() ? description : description.replace(from, to);
 }
@@ -135,6 +139,11 @@ void TestCommandLine::parsesOptions_data() {
                                                  QStringLiteral("size=255.99"));
     QTest::newRow("dpi") << generateTo({QStringLiteral("--dpi"), QStringLiteral("300")})
                          << defaultsWith(QStringLiteral("dpi=96"), QStringLiteral("dpi=300"));
+    QTest::newRow("threads and verbose")
+        << generateTo(
+               {QStringLiteral("--threads"), QStringLiteral("3"), QStringLiteral("--verbose")})
+        << defaultsWith(QStringLiteral("threads=0 verbose=0"),
+                        QStringLiteral("threads=3 verbose=1"));
     QTest::newRow("font and style")
         << generateTo({QStringLiteral("--font"), QStringLiteral("DejaVu Sans"),
                        QStringLiteral("--style"), QStringLiteral("Bold")})
@@ -209,6 +218,13 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
         QTest::addRow("dpi %s", value)
             << generateWith(QStringLiteral("--dpi"), QString::fromLatin1(value))
             << dpi.arg(QString::fromLatin1(value));
+    }
+    const QString threads =
+        QStringLiteral("invalid thread count '%1': expected a whole number from 1 to 256");
+    for (const char *value : {"0", "257", "two"}) {
+        QTest::addRow("threads %s", value)
+            << generateWith(QStringLiteral("--threads"), QString::fromLatin1(value))
+            << threads.arg(QString::fromLatin1(value));
     }
     const QString shift =
         QStringLiteral("invalid shift '%1': expected whole pixels from -256 to 256");
@@ -420,11 +436,11 @@ void TestCommandLine::helpAndVersion_data() {
     const QString programUsage = QStringLiteral("Usage: orvik-font-cli COMMAND [options]\n");
     const QString generateUsage =
         QStringLiteral("Usage: orvik-font-cli generate -o OUT.bin [options]\n");
-    const QStringList generateOptions{QStringLiteral("--encoding"),  QStringLiteral("--cell"),
-                                      QStringLiteral("--size"),      QStringLiteral("--dpi"),
-                                      QStringLiteral("--font "),     QStringLiteral("--style"),
-                                      QStringLiteral("--font-file"), QStringLiteral("--text "),
-                                      QStringLiteral("--text-file"), QStringLiteral("--quiet")};
+    const QStringList generateOptions{
+        QStringLiteral("--encoding"),  QStringLiteral("--cell"),    QStringLiteral("--size"),
+        QStringLiteral("--dpi"),       QStringLiteral("--font "),   QStringLiteral("--style"),
+        QStringLiteral("--font-file"), QStringLiteral("--text "),   QStringLiteral("--text-file"),
+        QStringLiteral("--quiet"),     QStringLiteral("--threads"), QStringLiteral("--verbose")};
     const QStringList commands{QStringLiteral("Commands:"), QStringLiteral("  generate ")};
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << programUsage << commands;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << programUsage << commands;
@@ -553,6 +569,18 @@ void TestCommandLine::optionsReachTheGlyphs_data() {
                            << false;
     QTest::newRow("dpi") << QStringList{}
                          << QStringList{QStringLiteral("--dpi"), QStringLiteral("72")} << false;
+    // Symbols the chosen face lacks: which fallback face draws one depends on those drawn before.
+    const QStringList symbols =
+        unicode + QStringList{QStringLiteral("--font-file"),
+                              QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"),
+                              QStringLiteral("--text"), QStringLiteral("\u23B7\u237D\u2336永A")};
+    QTest::newRow("one thread") << symbols
+                                << symbols +
+                                       QStringList{QStringLiteral("--threads"), QStringLiteral("1")}
+                                << true;
+    QTest::newRow("three threads")
+        << symbols << symbols + QStringList{QStringLiteral("--threads"), QStringLiteral("3")}
+        << true;
     QTest::newRow("size") << QStringList{}
                           << QStringList{QStringLiteral("--size"), QStringLiteral("12")} << false;
     // The box turns a no-break space into a space and separators into line feeds.
@@ -582,6 +610,41 @@ void TestCommandLine::optionsReachTheGlyphs() {
     const QByteArray b = generate(smallCell + second);
     QVERIFY(!a.isEmpty());
     QCOMPARE(a == b, sameBytes);
+}
+
+void TestCommandLine::verboseSaysHowEachFaceIsDrawn_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("chosen");
+    const QString dejaVu = dejaVuSansPath();
+    QTest::newRow("drawn directly")
+        << QStringList{QStringLiteral("--font-file"), dejaVu}
+        << QStringLiteral("chosen face 'DejaVu Sans' Book, %1, 32 px: drawn directly").arg(dejaVu);
+    // 64 pixels and more: Qt fills the glyphs' outlines itself.
+    QTest::newRow("too large for the direct path")
+        << QStringList{QStringLiteral("--font-file"), dejaVu, QStringLiteral("--size"),
+                       QStringLiteral("48")}
+        << QStringLiteral("chosen face 'DejaVu Sans' Book: drawn by Qt: Qt fills outlines of this "
+                          "size itself");
+}
+
+// One line for the chosen face, then one for each fallback face layout met.
+void TestCommandLine::verboseSaysHowEachFaceIsDrawn() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, chosen);
+    const CliRun run =
+        runCli(QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                           path(QStringLiteral("verbose.bin")), QStringLiteral("--encoding"),
+                           QStringLiteral("UNICODE"), QStringLiteral("--text"),
+                           QStringLiteral("A永"), QStringLiteral("--cell"), QStringLiteral("16x16"),
+                           QStringLiteral("--verbose")} +
+               options);
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 1, qPrintable(run.err));
+    QCOMPARE(lines.first(), QStringLiteral("orvik-font-cli: ") + chosen);
+    for (const QString &line : lines.mid(1))
+        QVERIFY2(line.startsWith(QStringLiteral("orvik-font-cli: fallback face '")),
+                 qPrintable(line));
 }
 
 void TestCommandLine::missingFamilyIsAWarning() {

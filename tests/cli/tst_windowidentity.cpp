@@ -3,6 +3,7 @@
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 // The window's "Gerar Fonte" and the command line, given the same settings, write the same
@@ -69,11 +70,29 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
 
     WindowControls dejaVu;
     dejaVu.fontFamily = fontFromFile(dejaVuSansPath()).family();
+    // Its upright style, which the command line draws when no style is named.
+    dejaVu.styleName = QStringLiteral("Book");
     dejaVu.pointSize = 14;
     QTest::newRow("a font chosen in the dialog, loaded from its file")
         << dejaVu
         << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(), QStringLiteral("--size"),
                        QStringLiteral("14")};
+
+    // Its Regular has the weight 500, which the dialog's font carries: the fallback faces that
+    // draw what the face lacks (private-use characters, here) are chosen by it too.
+    WindowControls wenQuanYi;
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"));
+    wenQuanYi.fontFamily = QStringLiteral("WenQuanYi Zen Hei");
+    wenQuanYi.styleName = QStringLiteral("Regular");
+    wenQuanYi.encoding = QStringLiteral("GB2312");
+    wenQuanYi.cellWidth = wenQuanYi.cellHeight = 16;
+    wenQuanYi.pointSize = 10;
+    QTest::newRow("an installed family chosen in the dialog, GB2312")
+        << wenQuanYi << QStringList{QStringLiteral("--font"),     wenQuanYi.fontFamily,
+                                    QStringLiteral("--encoding"), QStringLiteral("GB2312"),
+                                    QStringLiteral("--cell"),     QStringLiteral("16x16"),
+                                    QStringLiteral("--size"),     QStringLiteral("10")};
 
     WindowControls bold = dejaVu;
     bold.styleName = QStringLiteral("Bold");

@@ -44,8 +44,8 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
     }
     if (!controls.fontFamily.isEmpty()) {
         dialogs.acceptFont = true;
-        dialogs.chosenFont = QFont(controls.fontFamily);
-        dialogs.chosenFont.setStyleName(controls.styleName);
+        dialogs.chosenFont =
+            FakeDialogs::fontTheDialogGives(controls.fontFamily, controls.styleName);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("setFont")),
                           Qt::LeftButton);
     }

@@ -10,20 +10,30 @@
 #include <atomic>
 #include <stdexcept>
 
-// The render stream with renderers that need no fonts: the order glyphs come back in, a
-// renderer that throws, cancelling, and a glyph of the wrong length.
+// The render stream with renderers that need no fonts: the order glyphs come back in, units
+// whose glyph depends on what their thread drew before, a renderer that throws, cancelling,
+// and a glyph of the wrong length.
 namespace {
 
 // What the fake renderers do, shared by every thread's.
 struct FakeScript {
-    int length = 8;   // the bytes of a glyph
-    int throwAt = -1; // the unit whose render throws
-    int shortAt = -1; // the unit whose glyph is one byte short
+    int length = 8;       // the bytes of a glyph
+    int throwAt = -1;     // the unit whose render throws
+    int shortAt = -1;     // the unit whose glyph is one byte short
+    int historyEvery = 0; // every so many units, one whose glyph depends on history
     std::atomic<int> renders{0};
+
+    bool dependsOnHistory(int unit) const { return historyEvery > 0 && unit % historyEvery == 0; }
 };
 
-// A glyph's bytes and advance name its unit, so a glyph out of place shows; renders take
-// a little while, unequal from unit to unit, so that threads overtake one another.
+// What a thread drew before, as Qt's fallback faces remember it per thread: how many units
+// that depend on history it has drawn.
+thread_local int historyOfThisThread = 0;
+
+// A glyph's bytes name its unit, so a glyph out of place shows, and its advance is the unit
+// or, for a unit that depends on history, how many such units its thread drew before it.
+// Renders take a little while, unequal from unit to unit, so that threads overtake one
+// another.
 class FakeRenderer final : public UnitRenderer {
 public:
     explicit FakeRenderer(FakeScript &script) : m_script(script) {}
@@ -35,7 +45,7 @@ public:
         GlyphBitmap glyph;
         glyph.bytes = QByteArray(unit == m_script.shortAt ? m_script.length - 1 : m_script.length,
                                  char(unit));
-        glyph.advance = unit;
+        glyph.advance = m_script.dependsOnHistory(unit) ? historyOfThisThread++ : unit;
         return glyph;
     }
 
@@ -49,6 +59,7 @@ public:
     std::unique_ptr<UnitRenderer> makeRenderer() const override {
         return std::make_unique<FakeRenderer>(m_script);
     }
+    bool dependsOnHistory(int unit) const override { return m_script.dependsOnHistory(unit); }
     QString chosenFamily() const override { return QStringLiteral("Fake"); }
 
 private:
@@ -72,6 +83,8 @@ private slots:
     void cleanup();
     void glyphsComeInListOrder_data();
     void glyphsComeInListOrder();
+    void historyIsThatOfOneFreshThread_data();
+    void historyIsThatOfOneFreshThread();
     void rendererFailureReachesTheReader_data();
     void rendererFailureReachesTheReader();
     void cancelStopsTheRenderers();
@@ -103,6 +116,31 @@ void TestGlyphStream::glyphsComeInListOrder() {
         QCOMPARE(glyph.bytes, QByteArray(script.length, char(unit)));
     }
     QCOMPARE(script.renders.load(), units.size());
+}
+
+void TestGlyphStream::historyIsThatOfOneFreshThread_data() {
+    glyphsComeInListOrder_data();
+}
+
+// Units that depend on what their thread drew before get what one new thread drawing the
+// list in order gives them, stream after stream, while the reading thread and the render
+// pool's threads (which outlive a stream) draw the others.
+void TestGlyphStream::historyIsThatOfOneFreshThread() {
+    QFETCH(int, threads);
+    setRenderThreadLimit(threads);
+    FakeScript script;
+    script.historyEvery = 3;
+    const QVector<int> units = scrambledUnits(600);
+    historyOfThisThread = 0;
+    for (int stream = 0; stream < 3; ++stream) {
+        GlyphStream glyphs(std::make_shared<FakeRenderers>(script), units);
+        int dependent = 0;
+        for (const int unit : units) {
+            const int expected = script.dependsOnHistory(unit) ? dependent++ : unit;
+            QCOMPARE(glyphs.next().advance, expected);
+        }
+    }
+    QCOMPARE(historyOfThisThread, 0);
 }
 
 void TestGlyphStream::rendererFailureReachesTheReader_data() {

@@ -22,8 +22,10 @@ const char kNotoSerifCjk[] = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regula
 const char kWenQuanYi[] = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
 // The face of a file, asked for by family and style as the window and the command line ask.
+// Without a file, the installed face.
 QFont fontFromFile(const QString &path, const QString &family, const QString &style = {}) {
-    QFontDatabase::addApplicationFont(path);
+    if (!path.isEmpty())
+        QFontDatabase::addApplicationFont(path);
     QFont font(family);
     if (!style.isEmpty())
         font.setStyleName(style);
@@ -212,7 +214,9 @@ void TestFontRenderer::directPathMakesQtsBytes_data() {
                  {"DejaVu Sans Bold", kDejaVuSansBold, "DejaVu Sans", "Bold"},
                  {"UMing", kUming, "AR PL UMing CN", ""},
                  {"Noto Serif CJK", kNotoSerifCjk, "Noto Serif CJK SC", ""},
-                 {"WenQuanYi Zen Hei", kWenQuanYi, "WenQuanYi Zen Hei", ""}};
+                 {"WenQuanYi Zen Hei", kWenQuanYi, "WenQuanYi Zen Hei", ""},
+                 // Qt loads a variable font's named instances only where they are installed.
+                 {"Inter Semi Bold, a variable font's named instance", "", "Inter", "Semi Bold"}};
     const struct {
         const char *name;
         double points;
@@ -246,8 +250,11 @@ void TestFontRenderer::directPathMakesQtsBytes() {
     QFETCH(int, shiftUp);
     RenderSettings settings = settingsFor(fontFromFile(file, family, style), points, width, height);
     settings.shiftUp = shiftUp;
+    const QFontInfo drawn(settings.glyphFont);
+    if (file.isEmpty() && (drawn.family() != family || drawn.styleName() != style))
+        QSKIP("the face is not installed");
     const auto fastest = prepareFont(settings, RenderPath::Fastest);
-    QVERIFY(usesDirectPath(*fastest));
+    QVERIFY2(usesDirectPath(*fastest), qPrintable(fastest->chosenFace.reason));
     FontRenderer fast(fastest);
     FontRenderer qt(prepareFont(settings, RenderPath::QtOnly));
     const QVector<int> units = sampledUnits();

@@ -1,5 +1,7 @@
 #include "support/fakedialogs.h"
 
+#include <QFontDialog>
+
 FakeDialogs::FakeDialogs() {
     Dialogs::install(this);
 }
@@ -45,6 +47,14 @@ QString FakeDialogs::getSaveFileName(QWidget *parent, const QString &caption, co
                                      const QString &filter) {
     calls.append({QStringLiteral("save"), caption, filter, parent, QString(), {}});
     return nextFileName();
+}
+
+QFont FakeDialogs::fontTheDialogGives(const QString &family, const QString &style) {
+    QFontDialog dialog;
+    QFont wanted(family);
+    wanted.setStyleName(style);
+    dialog.setCurrentFont(wanted);
+    return dialog.currentFont();
 }
 
 QFont FakeDialogs::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) {

@@ -31,6 +31,9 @@ public:
     // Answer for font dialogs: a font means accepted, none means cancelled.
     bool acceptFont = false;
     QFont chosenFont;
+    // The font Qt's own font dialog gives when the user picks family and style in it (empty:
+    // the style it selects for a family of its own accord).
+    static QFont fontTheDialogGives(const QString &family, const QString &style = QString());
 
     // Progress dialogs: the first report cancels when cancelOnProgress is set; with
     // realProgress the plain Qt dialog is shown instead (and only recorded).

@@ -1,0 +1,199 @@
+#include "fontfile/generation.h"
+#include "fontfile/generationplan.h"
+#include "fontfile/glyphstream.h"
+#include "format/encodings.h"
+#include "format/fontbytes.h"
+#include "render/defaultfont.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+// A file is the drawing of its units one after another, in file order, on one new thread,
+// each as renderGlyph and packGlyph draw it: whatever the number of render threads, and run
+// after run. Characters the chosen face lacks are what makes this hard: Qt picks their
+// fallback face among those the drawing thread has loaded already.
+namespace {
+
+struct StoredGlyph {
+    QByteArray bytes;
+    int advance = 0;
+    bool operator==(const StoredGlyph &other) const {
+        return bytes == other.bytes && advance == other.advance;
+    }
+};
+
+// renderGlyph and packGlyph in plain QPainter calls: drawText at the cell's top left, the
+// first and last columns with ink, drawText again moved left to the first, 4-bit luminance.
+StoredGlyph referenceGlyph(const RenderSettings &settings, int unit) {
+    const int width = settings.glyphWidth;
+    const int height = settings.glyphHeight;
+    QImage cell(width, height, QImage::Format_RGB16);
+    cell.setDotsPerMeterX(3780); // 96 dpi
+    cell.setDotsPerMeterY(3780);
+    const auto draw = [&](int left) {
+        cell.fill(0xFF000000);
+        QPainter painter(&cell);
+        painter.setPen(Qt::white);
+        painter.setFont(sizedGlyphFont(settings));
+        painter.drawText(QRectF(-left, 0, width + left, height), QString(QChar(unit)),
+                         QTextOption());
+    };
+    const auto hasInk = [&](int x) {
+        for (int y = 0; y < height; ++y) {
+            if (cell.pixel(x, y) != 0xFF000000)
+                return true;
+        }
+        return false;
+    };
+    draw(0);
+    int left = 0;
+    while (left < width && !hasInk(left))
+        ++left;
+    int right = width - 1;
+    while (right >= 0 && !hasInk(right))
+        --right;
+    if (left == width)
+        left = 0, right = width;
+    draw(left);
+    StoredGlyph glyph;
+    glyph.advance = unit == ' ' ? height / 2 : right - left + 1;
+    const auto nibble = [&](int x, int y) {
+        const QColor colour = x < width ? cell.pixelColor(x, y) : QColor(0, 0, 0);
+        const double sum = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
+        return int(float(sum)) >> 4;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += 2)
+            glyph.bytes.append(char(nibble(x, y) << 4 | nibble(x + 1, y)));
+    }
+    if (glyph.bytes.size() % 2)
+        glyph.bytes.append('\0');
+    return glyph;
+}
+
+// The plan's units drawn in order on a thread started for it.
+QVector<StoredGlyph> sequentialDrawing(const GenerationRequest &request) {
+    const GenerationPlan plan = planGeneration(request);
+    QVector<StoredGlyph> glyphs;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        for (const PlannedGlyph &planned : plan.glyphs)
+            glyphs.append(referenceGlyph(request.render, planned.unit));
+    }));
+    thread->start();
+    thread->wait();
+    return glyphs;
+}
+
+// The glyphs as the file stores them: each bitmap at its offset, with its entry's advance.
+QVector<StoredGlyph> storedGlyphs(const GenerationRequest &request, const QByteArray &file) {
+    const GenerationPlan plan = planGeneration(request);
+    QVector<StoredGlyph> glyphs;
+    for (const PlannedGlyph &planned : plan.glyphs) {
+        const ReadEntry entry = readEntry(file, 256, planned.code);
+        glyphs.append({file.mid(int(planned.offset), plan.bitmapLength), entry.advance});
+    }
+    return glyphs;
+}
+
+QString describe(const GenerationRequest &request, int index) {
+    return QStringLiteral("glyph %1, U+%2")
+        .arg(index)
+        .arg(planGeneration(request).glyphs.at(index).unit, 4, 16, QLatin1Char('0'));
+}
+
+GenerationRequest customRequest(const QFont &font, double points, int cell, const QString &text) {
+    GenerationRequest request;
+    request.render.glyphFont = font;
+    request.render.fontPointSize = points;
+    request.render.glyphWidth = cell;
+    request.render.glyphHeight = cell;
+    const EncodingChoice unicode = encodingForName(QStringLiteral("UNICODE"));
+    request.codeClass = unicode.codeClass;
+    request.encodingId = unicode.encodingId;
+    request.repertoire = {true, text};
+    return request;
+}
+
+QString block(int first, int last) {
+    QString text;
+    for (int unit = first; unit <= last; ++unit)
+        text += QChar(unit);
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GenerationRequest)
+
+class TestSequentialDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void fileIsTheSequentialDrawing_data();
+    void fileIsTheSequentialDrawing();
+};
+
+void TestSequentialDrawing::initTestCase() {
+    // As both programs do at start-up: the default family is drawn with a substitute.
+    installDefaultFontSubstitutions();
+}
+
+void TestSequentialDrawing::cleanup() {
+    setRenderThreadLimit(0);
+}
+
+void TestSequentialDrawing::fileIsTheSequentialDrawing_data() {
+    QTest::addColumn<GenerationRequest>("request");
+    QTest::addColumn<int>("runs");
+    const QFont freeSerif =
+        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"));
+    // U+23B7 alone in FreeSerif gets another fallback face than after U+237D.
+    QTest::newRow("symbols block in FreeSerif 9.75 pt")
+        << customRequest(freeSerif, 9.75, 16, block(0x2300, 0x23FF)) << 20;
+    QTest::newRow("two symbols in the default font, 24 pt")
+        << customRequest(startGlyphFont(), 24, 32, QStringLiteral("\u237D\u23B7")) << 20;
+    // Faces whose default features change a lone character's glyph: Fira Code composes its
+    // two- and three-em dashes of several glyphs, Noto Sans Mono its barred i of i and a bar.
+    const QFont firaCode =
+        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/firacode/FiraCode-Regular.ttf"));
+    QTest::newRow("Fira Code's long dashes")
+        << customRequest(firaCode, 12, 48, QStringLiteral("\u2E3A\u2E3B-\u2014=>")) << 1;
+    const QFont notoSansMono =
+        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"));
+    QTest::newRow("Noto Sans Mono's barred letters")
+        << customRequest(notoSansMono, 24, 32, QStringLiteral("\u0268\u1E2Di\u0180")) << 1;
+}
+
+// The same file run after run, at 1, 2 and 4 threads, and that file is the sequential
+// drawing's.
+void TestSequentialDrawing::fileIsTheSequentialDrawing() {
+    QFETCH(GenerationRequest, request);
+    QFETCH(int, runs);
+    const QVector<StoredGlyph> expected = sequentialDrawing(request);
+    QByteArray first;
+    for (const int threads : {1, 2, 4}) {
+        setRenderThreadLimit(threads);
+        for (int run = 0; run < runs; ++run) {
+            const GenerationResult result = generateFontBytes(request);
+            QVERIFY(result.ok());
+            if (first.isNull()) {
+                first = result.bytes;
+                const QVector<StoredGlyph> stored = storedGlyphs(request, first);
+                QCOMPARE(stored.size(), expected.size());
+                for (int i = 0; i < stored.size(); ++i)
+                    QVERIFY2(stored.at(i) == expected.at(i), qPrintable(describe(request, i)));
+            }
+            QVERIFY2(result.bytes == first,
+                     qPrintable(QStringLiteral("%1 threads, run %2").arg(threads).arg(run)));
+        }
+    }
+}
+
+QTEST_MAIN(TestSequentialDrawing)
+#include "tst_sequentialdrawing.moc"
