@@ -14,6 +14,7 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 	libfontconfig-dev libharfbuzz-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
+	qttools5-dev-tools qttranslations5-l10n \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
@@ -39,7 +40,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup build run test bench bench-check install uninstall package fuzz clean
+.PHONY: all setup build run test bench bench-check install uninstall package fuzz clean \
+	translations
 
 all: build
 
@@ -61,6 +63,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Brings the window's translations (translations/*.ts) up to date with the sources: a new
+# text comes in unfinished, for a translator to fill in. See translations/translations.py.
+translations: setup
+	python3 translations/translations.py update
 
 # Speed and memory figures; see README.md. The offscreen platform needs no display.
 bench: build

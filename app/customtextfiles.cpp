@@ -31,7 +31,7 @@ BoxText boxTextOf(QString text) {
 }
 
 QString distinctOnlyDetails(const BoxText &box) {
-    return QStringLiteral("O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres "
+    return MainWindow::tr("O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres "
                           "distintos, na ordem em que aparecem, que fazem o mesmo conjunto "
                           "custom. \"Salvar Arquivo\" grava o texto da caixa.")
         .arg(box.fileCharacters)
@@ -48,7 +48,8 @@ void MainWindow::on_openFile_clicked() {
     TextFileResult file = readTextFile(fileName);
     if (!file.ok()) {
         // Keep what the user typed: a file that cannot be read replaces nothing.
-        showNotice(this, file.error, file.reason);
+        showNotice(this, noticeText(NoticeId::ReadFailed),
+                   textFileReadDetails(file.tooLarge, file.reason));
         return;
     }
     const BoxText box = boxTextOf(std::move(file.text));
@@ -64,9 +65,9 @@ void MainWindow::on_saveFile_clicked() {
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
-    const QString reason = writeFileBytes(fileName, bytes);
-    if (!reason.isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
+    const QString writeError = writeFileBytes(fileName, bytes);
+    if (!writeError.isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed), writeError);
         return;
     }
     showNotice(this, noticeText(NoticeId::Saved));

@@ -40,8 +40,8 @@ void MainWindow::on_fitFont_clicked() {
                                 ui->userDefinedText->toPlainText()};
     const GenerationRequest request = requestFrom(settings, repertoire);
     FitOutcome outcome;
-    const WorkEnd end = runWithProgress(
-        this, QStringLiteral("Ajustando fonte"), [&](const GenerationControl &control) {
+    const WorkEnd end =
+        runWithProgress(this, tr("Ajustando fonte"), [&](const GenerationControl &control) {
             outcome = fitToCell(request.render, unitsToFit(request), control);
         });
     if (end == WorkEnd::OutOfMemory) {

@@ -8,19 +8,15 @@
 #include "fontfile/generation.h"
 #include "format/outputfile.h"
 
-#include <QCheckBox>
-#include <QTextEdit>
-
 void MainWindow::on_creatFont_clicked() {
     captureSettings();
     if (!checkCustomEncoding())
         return;
-    const Repertoire repertoire{ui->userDefinedBox->checkState() != Qt::Unchecked,
-                                ui->userDefinedText->toPlainText()};
+    const Repertoire repertoire = currentRepertoire();
     // Refusals come before the file dialog, so the user is not asked for a name in vain.
     const GenerationRefusal refusal = checkGeneration(requestFrom(settings, repertoire));
     if (refusal != GenerationRefusal::None) {
-        showNotice(this, refusalNotice(refusal));
+        showNotice(this, refusalNotice(refusal), refusalDetails(refusal));
         return;
     }
     const QString fileName =
@@ -50,7 +46,7 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return {noticeFor(result), result.errorText, false};
+        return {noticeFor(result), detailsFor(result), false};
     const QString commitError = output.commit();
     if (!commitError.isEmpty())
         return writeError(commitError);

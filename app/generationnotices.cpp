@@ -17,3 +17,18 @@ QString noticeFor(const GenerationResult &result) {
     }
     return QString();
 }
+
+QString detailsFor(const GenerationResult &result) {
+    switch (result.status) {
+    case GenerationStatus::Refused:
+        return refusalDetails(result.refusal);
+    case GenerationStatus::WriteFailed:
+    case GenerationStatus::RenderFailed:
+        return result.errorText;
+    case GenerationStatus::Generated:
+    case GenerationStatus::Cancelled:
+    case GenerationStatus::OutOfMemory:
+        break;
+    }
+    return QString();
+}

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -68,7 +69,7 @@ WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledW
 GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
     GenerationResult result;
     const WorkEnd end =
-        runWithProgress(parent, QStringLiteral("Gerando fonte"),
+        runWithProgress(parent, QCoreApplication::translate("Dialogs", "Gerando fonte"),
                         [&](const GenerationControl &control) { result = generation(control); });
     if (end == WorkEnd::OutOfMemory) {
         result = GenerationResult();

@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
@@ -36,6 +37,11 @@ int main(int argc, char *argv[]) {
     // rather than the signal ending the program with the user's custom text in it.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    // The user's language, before any window is built: without its translation the window
+    // speaks Portuguese, its source.
+    const QString missing = installLanguage(languageOf(languagePreferences()));
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "orvik-font: %s\n", qPrintable(missing));
     installDefaultFontSubstitutions();
     MainWindow window;
     window.show();

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/latestjob.h"
+#include "app/planmemo.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fontfile/notices.h"
@@ -14,12 +16,32 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
+namespace {
+
+// The values the controls hold, into settings.
+void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
+    const EncodingChoice encoding = encodingChoiceFor(ui.codeType->currentData().toInt());
+    settings.codeClass = encoding.codeClass;
+    settings.encodingId = encoding.encodingId;
+    settings.bitsPerPixel = 4;
+    settings.fontPointSize = ui.fontSize->value();
+    settings.glyphWidth = ui.xWidth->value();
+    settings.glyphHeight = ui.yWidth->value();
+    settings.shiftUp = ui.shiftUp->value();
+    settings.headerConst22 = 1;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui_MainWindow), fileViews(std::make_unique<LatestJob>()),
+      planMemo(std::make_shared<PlanMemo>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     settings.headerConst17 = 128;
     settings.headerConst18 = 0;
     settings.glyphFont = startGlyphFont();
+    connectFileViews();
     // Runs the first preview refresh, and with it the first capture of the settings.
     ui->previewChar->setText(QStringLiteral("永"));
     specialCharDialog = new SpecialChar(this);
@@ -27,19 +49,25 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 }
 
 MainWindow::~MainWindow() {
+    // The views' thread ends before the controls it was started from go.
+    fileViews.reset();
     delete ui;
 }
 
 void MainWindow::captureSettings() {
-    const EncodingChoice encoding = encodingChoiceFor(ui->codeType->currentData().toInt());
-    settings.codeClass = encoding.codeClass;
-    settings.encodingId = encoding.encodingId;
-    settings.bitsPerPixel = 4;
-    settings.fontPointSize = ui->fontSize->value();
-    settings.glyphWidth = ui->xWidth->value();
-    settings.glyphHeight = ui->yWidth->value();
-    settings.shiftUp = ui->shiftUp->value();
-    settings.headerConst22 = 1;
+    readControls(*ui, settings);
+}
+
+Repertoire MainWindow::currentRepertoire() const {
+    const bool custom = ui->userDefinedBox->checkState() != Qt::Unchecked;
+    return {custom, custom ? ui->userDefinedText->toPlainText() : QString()};
+}
+
+GenerationRequest MainWindow::currentRequest() const {
+    GenerationSettings current = settings;
+    readControls(*ui, current);
+    current.glyphFont = sizedGlyphFont(current);
+    return requestFrom(current, currentRepertoire());
 }
 
 bool MainWindow::checkCustomEncoding() {
@@ -47,7 +75,8 @@ bool MainWindow::checkCustomEncoding() {
         return true;
     if (settings.encodingId != AsciiEncoding)
         return true;
-    showNotice(this, refusalNotice(GenerationRefusal::CustomSetInAscii));
+    showNotice(this, refusalNotice(GenerationRefusal::CustomSetInAscii),
+               refusalDetails(GenerationRefusal::CustomSetInAscii));
     return false;
 }
 

@@ -6,9 +6,15 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <memory>
 
+class LatestJob;
+class PlanMemo;
 class SpecialChar;
 class Ui_MainWindow;
+struct ComposedSample;
+struct GenerationEstimate;
+enum class GenerationRefusal;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -23,9 +29,14 @@ public:
     bool checkCustomEncoding();
     // The preview cell of text, drawn as a glyph's first pass draws it.
     QImage renderPreview(const QString &text);
+    // Redraws the preview character's cell as the file stores it, then the views of the file.
     void refreshPreview();
 
     const GenerationSettings &generationSettings() const { return settings; }
+
+    // Whether the line view or the file's size are still being worked out for the latest
+    // settings.
+    bool fileViewsPending() const;
 
 private slots:
     void on_creatFont_clicked();
@@ -55,7 +66,25 @@ private:
     // saved, or an empty string when the user cancelled or it could not be written (said).
     QString saveTextForRecipe(const QString &fontFileName, const QString &proposed);
 
+    // The repertoire and the request the controls stand for now, without capturing them.
+    Repertoire currentRepertoire() const;
+    GenerationRequest currentRequest() const;
+    // The text of the line view: the sample typed, else the custom text's first line.
+    QString sampleLine() const;
+
+    // The line view and the status bar's size of the file, worked out off the GUI thread.
+    void connectFileViews();
+    void scheduleFileViews();
+    void refreshFileViews();
+    void showFileRefusal(GenerationRefusal refusal);
+    void showEstimate(const GenerationEstimate &estimate);
+    void showLine(const QString &line, const ComposedSample &sample);
+    void showView(bool line);
+
     Ui_MainWindow *ui;
     GenerationSettings settings;
     SpecialChar *specialCharDialog;
+    std::unique_ptr<LatestJob> fileViews;
+    std::shared_ptr<PlanMemo> planMemo;
+    bool fileViewsScheduled = false;
 };

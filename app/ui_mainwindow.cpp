@@ -17,11 +17,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,8 +66,25 @@ QSpinBox *makeCellSizeBox(QWidget *parent, const char *name) {
     return box;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("MainWindow", text);
+// A frameless area that scrolls only what does not fit, its picture centred.
+QLabel *makeViewArea(QWidget *parent, const char *areaName, const char *labelName,
+                     QScrollArea **area) {
+    *area = make<QScrollArea>(parent, areaName);
+    (*area)->setGeometry(QRect(10, 48, 441, 231));
+    (*area)->setFrameShape(QFrame::NoFrame);
+    (*area)->setWidgetResizable(true);
+    auto *label = make<QLabel>(nullptr, labelName);
+    label->setAlignment(Qt::AlignCenter);
+    (*area)->setWidget(label);
+    return label;
+}
+
+QToolButton *makeViewToggle(QWidget *parent, const char *name, const QRect &geometry) {
+    auto *toggle = make<QToolButton>(parent, name);
+    toggle->setGeometry(geometry);
+    toggle->setCheckable(true);
+    toggle->setAutoExclusive(true);
+    return toggle;
 }
 
 // What each named set is, in the window's words.
@@ -86,20 +105,21 @@ QString charSetWords(const QString &name) {
         {QStringLiteral("kana"), QT_TRANSLATE_NOOP("MainWindow", "Hiragana e katakana")},
     };
     const char *text = words.value(name);
-    return text ? tr(text) : name;
+    return text ? QCoreApplication::translate("MainWindow", text) : name;
 }
 
 // "Conjunto", then each named set: its name, what it is and its number of characters. Each
 // item carries the set's name: the window never reads the displayed text back.
 void fillCharSetItems(QComboBox *box) {
     box->clear();
-    box->addItem(tr("Conjunto"));
+    box->addItem(QCoreApplication::translate("MainWindow", "Conjunto"));
     for (const QString &name : characterSetNames()) {
         const CharacterSet set = characterSet(name);
         box->addItem(QStringLiteral("%1: %2 (%3)").arg(name, charSetWords(name)).arg(set.size()),
                      name);
     }
-    box->setToolTip(tr("Acrescenta ao texto custom os caracteres de um conjunto"));
+    box->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Acrescenta ao texto custom os caracteres de um conjunto"));
     // The list shows the items whole, wider than the closed box.
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 8);
 }
@@ -132,6 +152,9 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     MainWindow->addToolBar(Qt::TopToolBarArea, mainToolBar);
     statusBar = make<QStatusBar>(MainWindow, "statusBar");
     MainWindow->setStatusBar(statusBar);
+    // The file the settings make, before it is made: kept while messages come and go.
+    fileEstimate = make<QLabel>(statusBar, "fileEstimate");
+    statusBar->addPermanentWidget(fileEstimate);
 
     retranslateUi(MainWindow);
     QMetaObject::connectSlotsByName(MainWindow);
@@ -141,12 +164,22 @@ void Ui_MainWindow::setupPreviewGroup() {
     groupBox = make<QGroupBox>(centralWidget, "groupBox");
     groupBox->setGeometry(QRect(10, 10, 461, 300));
     setExpanding(groupBox);
-    ImageDisplay = make<QLabel>(groupBox, "ImageDisplay");
-    ImageDisplay->setGeometry(QRect(10, 20, 441, 261));
-    // Below the drawing area, inside the group's frame.
+    cellView = makeViewToggle(groupBox, "cellView", QRect(10, 20, 81, 24));
+    cellView->setChecked(true);
+    lineView = makeViewToggle(groupBox, "lineView", QRect(95, 20, 81, 24));
+    sampleText = make<QLineEdit>(groupBox, "sampleText");
+    sampleText->setGeometry(QRect(184, 20, 267, 24));
+    ImageDisplay = makeViewArea(groupBox, "cellArea", "ImageDisplay", &cellArea);
+    lineDisplay = makeViewArea(groupBox, "lineArea", "lineDisplay", &lineArea);
+    lineArea->hide();
+    // Below the drawing area, inside the group's frame: the note of the view shown.
     previewNote = make<QLabel>(groupBox, "previewNote");
     previewNote->setGeometry(QRect(10, 281, 441, 16));
     previewNote->setAlignment(Qt::AlignCenter);
+    lineNote = make<QLabel>(groupBox, "lineNote");
+    lineNote->setGeometry(previewNote->geometry());
+    lineNote->setAlignment(Qt::AlignCenter);
+    lineNote->hide();
 }
 
 void Ui_MainWindow::setupSizeGroup() {
@@ -225,16 +258,20 @@ void Ui_MainWindow::setupFontGroup() {
     groupBox_6->setGeometry(QRect(490, 10, 251, 141));
     setExpanding(groupBox_6);
     setFont = make<QPushButton>(groupBox_6, "setFont");
-    setFont->setGeometry(QRect(20, 30, 221, 31));
+    setFont->setGeometry(QRect(20, 26, 221, 28));
     QSizePolicy buttonPolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     buttonPolicy.setHorizontalStretch(0);
     buttonPolicy.setVerticalStretch(0);
     buttonPolicy.setHeightForWidth(setFont->sizePolicy().hasHeightForWidth());
     setFont->setSizePolicy(buttonPolicy);
     setFont->setMaximumSize(QSize(221, 31));
+    // Between the button and the size row: the face the font draws with. Four rows share
+    // the group, so each is a little shorter than a lone button would be.
+    fontFace = make<QLabel>(groupBox_6, "fontFace");
+    fontFace->setGeometry(QRect(20, 55, 221, 16));
     layoutWidget2 = make<QWidget>(groupBox_6, "layoutWidget2");
     // As wide as the group allows: the size and the shift share the row.
-    layoutWidget2->setGeometry(QRect(10, 66, 235, 31));
+    layoutWidget2->setGeometry(QRect(10, 72, 235, 28));
     horizontalLayout_2 = makeLayout<QHBoxLayout>(layoutWidget2, "horizontalLayout_2");
     horizontalLayout_2->setSpacing(3);
     const QFont labelFont = defaultFamilyFont(10);
@@ -261,43 +298,53 @@ void Ui_MainWindow::setupFontGroup() {
     shiftUp->setValue(0);
     horizontalLayout_2->addWidget(shiftUp);
     fitFont = make<QPushButton>(groupBox_6, "fitFont");
-    fitFont->setGeometry(QRect(20, 102, 221, 31));
+    fitFont->setGeometry(QRect(20, 104, 221, 28));
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
-    MainWindow->setWindowTitle(tr("Orvik Font"));
+    MainWindow->setWindowTitle(QCoreApplication::translate("MainWindow", "Orvik Font"));
     alignType->clear();
-    alignType->insertItems(0, {tr("Esq."), tr("Dir.")});
+    alignType->insertItems(0, {QCoreApplication::translate("MainWindow", "Esq."),
+                               QCoreApplication::translate("MainWindow", "Dir.")});
     PointType->clear();
-    PointType->insertItems(0, {tr("1bit"), tr("2bit"), tr("4bit")});
-    PointType->setCurrentText(tr("1bit"));
-    groupBox->setTitle(tr("Ver"));
+    PointType->insertItems(0, {QCoreApplication::translate("MainWindow", "1bit"),
+                               QCoreApplication::translate("MainWindow", "2bit"),
+                               QCoreApplication::translate("MainWindow", "4bit")});
+    PointType->setCurrentText(QCoreApplication::translate("MainWindow", "1bit"));
+    groupBox->setTitle(QCoreApplication::translate("MainWindow", "Ver"));
+    cellView->setText(QCoreApplication::translate("MainWindow", "Celula"));
+    lineView->setText(QCoreApplication::translate("MainWindow", "Linha"));
+    sampleText->setPlaceholderText(
+        QCoreApplication::translate("MainWindow", "Amostra (vazia: 1a linha do texto)"));
     ImageDisplay->setText(QString());
     previewNote->setText(QString());
-    groupBox_2->setTitle(tr("Tamanho"));
-    label_6->setText(tr(" x"));
-    label_7->setText(tr(" y"));
-    groupBox_3->setTitle(tr("Codificacao"));
+    groupBox_2->setTitle(QCoreApplication::translate("MainWindow", "Tamanho"));
+    label_6->setText(QCoreApplication::translate("MainWindow", " x"));
+    label_7->setText(QCoreApplication::translate("MainWindow", " y"));
+    groupBox_3->setTitle(QCoreApplication::translate("MainWindow", "Codificacao"));
     codeType->clear();
     // Each item carries its encoding's id: the settings never read the displayed text back.
+    // The names are the encodings' own, the same in every language.
     const QVector<EncodingInfo> &encodings = encodingTable();
     for (int item = 0; item < encodings.size(); ++item) {
         const EncodingInfo &encoding = encodings.at(item);
-        codeType->insertItem(item, tr(qPrintable(encoding.name)), int(encoding.id));
+        codeType->insertItem(item, encoding.name, int(encoding.id));
     }
-    userDefinedBox->setText(tr("Texto Custom"));
-    groupBox_4->setTitle(tr("Visualizar"));
-    groupBox_5->setTitle(tr("Config. Texto"));
+    userDefinedBox->setText(QCoreApplication::translate("MainWindow", "Texto Custom"));
+    groupBox_4->setTitle(QCoreApplication::translate("MainWindow", "Visualizar"));
+    groupBox_5->setTitle(QCoreApplication::translate("MainWindow", "Config. Texto"));
     fillCharSetItems(charSet);
-    addChar->setText(tr("Add"));
-    openFile->setText(tr("Abrir Arq."));
-    saveFile->setText(tr("Salvar Arquivo"));
-    groupBox_6->setTitle(tr("Font"));
-    setFont->setText(tr("Def. Fonte"));
-    label_8->setText(tr("Tam. Fonte:"));
-    shiftLabel->setText(tr("Subir:"));
-    shiftUp->setToolTip(tr("Pixels que o texto sobe na celula (negativo: desce)"));
-    fitFont->setText(tr("Ajustar a celula"));
-    fitFont->setToolTip(tr("O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
-    creatFont->setText(tr("Gerar Fonte"));
+    addChar->setText(QCoreApplication::translate("MainWindow", "Add"));
+    openFile->setText(QCoreApplication::translate("MainWindow", "Abrir Arq."));
+    saveFile->setText(QCoreApplication::translate("MainWindow", "Salvar Arquivo"));
+    groupBox_6->setTitle(QCoreApplication::translate("MainWindow", "Font"));
+    setFont->setText(QCoreApplication::translate("MainWindow", "Def. Fonte"));
+    label_8->setText(QCoreApplication::translate("MainWindow", "Tam. Fonte:"));
+    shiftLabel->setText(QCoreApplication::translate("MainWindow", "Subir:"));
+    shiftUp->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Pixels que o texto sobe na celula (negativo: desce)"));
+    fitFont->setText(QCoreApplication::translate("MainWindow", "Ajustar a celula"));
+    fitFont->setToolTip(QCoreApplication::translate(
+        "MainWindow", "O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
+    creatFont->setText(QCoreApplication::translate("MainWindow", "Gerar Fonte"));
 }

@@ -10,11 +10,13 @@ class QLineEdit;
 class QMainWindow;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QSpacerItem;
 class QSpinBox;
 class QStatusBar;
 class QTextEdit;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -26,8 +28,17 @@ public:
     QComboBox *alignType;
     QComboBox *PointType;
     QGroupBox *groupBox;
+    // The "Ver" pane shows one of two views, chosen by two toggles: the preview character's
+    // cell, or a line of text composed as a display draws it.
+    QToolButton *cellView;
+    QToolButton *lineView;
+    QLineEdit *sampleText;
+    QScrollArea *cellArea;
     QLabel *ImageDisplay;
+    QScrollArea *lineArea;
+    QLabel *lineDisplay;
     QLabel *previewNote;
+    QLabel *lineNote;
     QGroupBox *groupBox_2;
     QWidget *layoutWidget;
     QHBoxLayout *horizontalLayout_3;
@@ -53,6 +64,7 @@ public:
     QPushButton *saveFile;
     QGroupBox *groupBox_6;
     QPushButton *setFont;
+    QLabel *fontFace;
     QWidget *layoutWidget2;
     QHBoxLayout *horizontalLayout_2;
     QLabel *label_8;
@@ -64,6 +76,7 @@ public:
     QMenuBar *menuBar;
     QToolBar *mainToolBar;
     QStatusBar *statusBar;
+    QLabel *fileEstimate;
 
     // Builds every control with its defaults, then connects the window's on_<name>_<signal>
     // slots by name.

@@ -7,6 +7,7 @@
 #include "cli/generatewording.h"
 #include "cli/interrupts.h"
 #include "fontfile/generation.h"
+#include "fontfile/generationestimate.h"
 #include "fontfile/generationsummary.h"
 #include "render/defaultfont.h"
 
@@ -32,6 +33,7 @@ struct OptionNames {
     QString quiet = QStringLiteral("quiet");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
+    QString dryRun = QStringLiteral("dry-run");
     QString threads = QStringLiteral("threads");
     QString verbose = QStringLiteral("verbose");
 };
@@ -92,6 +94,9 @@ QList<QCommandLineOption> options() {
         {names.strict,
          QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
                         "missing from every face, is blank or is clipped.")},
+        {names.dryRun,
+         QStringLiteral("Print the glyph count and the exact length of the file, without "
+                        "drawing or writing anything (-o is then optional).")},
         {names.threads,
          QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
                         "the file is the same."),
@@ -239,6 +244,14 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failWith(streams.err, refusalMessage(refusal));
+    if (options.dryRun) {
+        if (!font.warning.isEmpty())
+            printWarning(streams.err, font.warning);
+        streams.out << dryRunLine(options.outputPath, estimateGeneration(planGeneration(request)))
+                    << '\n';
+        streams.out.flush();
+        return ExitStatus::kSuccess;
+    }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
     const QString openError = outputs.open();
@@ -267,7 +280,7 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
 // An output that is an input file (or a report that is the font) is refused before anything
 // is read, and Qt's messages during the run become at most one warning line.
 int runGenerate(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = checkOutputPaths(options);
+    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
     if (!sameFile.isEmpty())
         return failWith(streams.err, sameFile);
     const QtMessageCollector messages;
@@ -284,7 +297,8 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (!arguments.positional().isEmpty())
         return QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first());
     options.outputPath = arguments.value(names.output);
-    if (options.outputPath.isEmpty())
+    options.dryRun = arguments.isSet(names.dryRun);
+    if (options.outputPath.isEmpty() && !options.dryRun)
         return QStringLiteral("no output file given (use -o OUT.bin)");
     QString error = readBoundedValues(arguments, options);
     if (error.isEmpty())
@@ -308,6 +322,15 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
     options.verbose = arguments.isSet(names.verbose);
+    // Each needs the glyphs drawn, and --report writes a file.
+    const char *const drawing = options.reportPath ? "--report"
+                                : options.strict   ? "--strict"
+                                : options.fit      ? "--fit"
+                                : options.fitTo    ? "--fit-to"
+                                                   : nullptr;
+    if (options.dryRun && drawing)
+        return QStringLiteral("--dry-run draws and writes nothing: it cannot be used with %1")
+            .arg(QLatin1String(drawing));
     return QString();
 }
 

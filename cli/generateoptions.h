@@ -40,6 +40,9 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    // Tells what the run would write, from the plan, and writes nothing; outputPath may be
+    // empty then.
+    bool dryRun = false;
     int threads = 0;      // render threads; 0: every core
     bool verbose = false; // which faces were drawn directly, and why not
 };

@@ -2,6 +2,7 @@
 
 #include "fontfile/notices.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -55,6 +56,19 @@ QString fallbackFaces(const GenerationSummary &summary) {
     return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faces.join(", "));
 }
 
+// The summary line's tail: the counts that need no drawing.
+QString uncheckedCounts(int noCharacter, int leftOut, int outsideGb2312) {
+    QString counts;
+    if (noCharacter > 0)
+        counts += QStringLiteral("; %1 codes that stand for no character").arg(noCharacter);
+    if (leftOut > 0)
+        counts += QStringLiteral("; %1 left out").arg(characters(leftOut));
+    if (outsideGb2312 > 0)
+        counts +=
+            QStringLiteral("; %1 outside GB2312, at GBK codes").arg(characters(outsideGb2312));
+    return counts;
+}
+
 } // namespace
 
 QString refusalMessage(GenerationRefusal refusal) {
@@ -76,14 +90,20 @@ QString summaryLine(const QString &output, const GenerationSummary &summary) {
                        .arg(summary.missing)
                        .arg(summary.blank)
                        .arg(summary.clipped);
-    if (summary.noCharacter > 0)
-        line += QStringLiteral("; %1 codes that stand for no character").arg(summary.noCharacter);
-    if (!summary.leftOut.isEmpty())
-        line += QStringLiteral("; %1 left out").arg(characters(summary.leftOut.size()));
-    if (!summary.outsideGb2312.isEmpty())
-        line += QStringLiteral("; %1 outside GB2312, at GBK codes")
-                    .arg(characters(summary.outsideGb2312.size()));
-    return line;
+    return line + uncheckedCounts(summary.noCharacter, summary.leftOut.size(),
+                                  summary.outsideGb2312.size());
+}
+
+QString dryRunLine(const QString &output, const GenerationEstimate &estimate) {
+    const QString size =
+        QLocale::c().formattedDataSize(estimate.fileLength, 2, QLocale::DataSizeIecFormat);
+    QString line = QStringLiteral("%1 glyphs, %2 bytes (%3)")
+                       .arg(estimate.glyphs)
+                       .arg(estimate.fileLength)
+                       .arg(size);
+    if (!output.isEmpty())
+        line = QStringLiteral("%1: %2").arg(output, line);
+    return line + uncheckedCounts(estimate.noCharacter, estimate.leftOut, estimate.outsideGb2312);
 }
 
 QString strictRefusal(const GenerationSummary &summary, bool reportWritten) {

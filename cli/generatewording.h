@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontfile/generationestimate.h"
 #include "fontfile/generationrefusal.h"
 #include "fontfile/generationsummary.h"
 #include "render/facereport.h"
@@ -15,6 +16,10 @@ QString refusalMessage(GenerationRefusal refusal);
 // The line after a generation that wrote `output`: how many glyphs, from which faces,
 // missing, blank and clipped.
 QString summaryLine(const QString &output, const GenerationSummary &summary);
+
+// The line of --dry-run: what the file `output` (may be empty) would hold, with the summary
+// line's counts that need no drawing.
+QString dryRunLine(const QString &output, const GenerationEstimate &estimate);
 
 // Why --strict refuses a generation: how many glyphs of each fault, with a few codes each,
 // and characters left out or outside GB 2312 with a few of them; whether the report was

@@ -38,6 +38,13 @@ set(ORVIK_DEVICE_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/device)
 install(FILES device/orvik_font.h device/orvik_font.c DESTINATION ${ORVIK_DEVICE_DIR})
 install(FILES device/examples/text2pgm.c DESTINATION ${ORVIK_DEVICE_DIR}/examples)
 
+# The window's translations, found from the program by a relative path as the libraries are.
+set(ORVIK_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/translations)
+file(RELATIVE_PATH translations_from_bindir /${CMAKE_INSTALL_BINDIR} /${ORVIK_TRANSLATIONS_DIR})
+target_compile_definitions(orvik_widgets PRIVATE
+    ORVIK_TRANSLATIONS_FROM_BINDIR="${translations_from_bindir}")
+install(FILES ${ORVIK_TRANSLATION_FILES} DESTINATION ${ORVIK_TRANSLATIONS_DIR})
+
 # Menu entry and icon: the SVG is drawn by hand, the PNG sizes are rendered from it.
 set(data_dir ${CMAKE_SOURCE_DIR}/data)
 install(FILES ${data_dir}/orvik-font.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

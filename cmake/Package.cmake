@@ -61,10 +61,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # The Qt 5 runtime comes from dpkg-shlibdeps; the fonts are what the default family
 # "宋体" is drawn with on Linux: UMing first (its ideographs fit the default cell), Noto CJK
-# as the fallback and for scripts UMing lacks.
+# as the fallback and for scripts UMing lacks. Qt's translations put Qt's own dialogs (file,
+# font, message box buttons) in the window's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qttranslations5-l10n")
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -14,7 +14,7 @@ public:
     QtProgressDialog(QWidget *parent, const QString &title) : m_dialog(parent) {
         m_dialog.setWindowTitle(title);
         m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+        m_dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "Cancelar"));
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
         m_dialog.setMinimumDuration(0);
@@ -27,7 +27,8 @@ public:
             return;
         m_updating = true;
         m_dialog.setMaximum(qMax(total, 1));
-        m_dialog.setLabelText(QStringLiteral("%1 de %2 glifos").arg(done).arg(total));
+        m_dialog.setLabelText(
+            QCoreApplication::translate("Dialogs", "%1 de %2 glifos").arg(done).arg(total));
         m_dialog.setValue(done);
         m_updating = false;
     }
@@ -96,15 +97,17 @@ void Dialogs::install(Dialogs *dialogs) {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("Aviso");
+QString noticeTitle() {
+    return QCoreApplication::translate("Dialogs", "Aviso");
+}
 
 } // namespace
 
 void showNotice(QWidget *parent, const QString &text, const QString &details) {
-    Dialogs::current().warning(parent, kNoticeTitle, text, details);
+    Dialogs::current().warning(parent, noticeTitle(), text, details);
 }
 
 int showNoticeWithActions(QWidget *parent, const QString &text, const QString &details,
                           const QStringList &actions) {
-    return Dialogs::current().warningWithActions(parent, kNoticeTitle, text, details, actions);
+    return Dialogs::current().warningWithActions(parent, noticeTitle(), text, details, actions);
 }

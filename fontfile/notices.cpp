@@ -1,6 +1,9 @@
 #include "fontfile/notices.h"
 
-#include <QtGlobal>
+#include "format/fontformat.h"
+#include "text/textfile.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -10,27 +13,33 @@ struct NoticeText {
 };
 
 constexpr NoticeText kNotices[] = {
-    {NoticeId::Generated, "Gerado!"},
-    {NoticeId::Saved, "Salvo com suces"},
-    {NoticeId::CustomSetInAscii, "Cod. ASCII invalida!"},
-    {NoticeId::CellTooLarge, "Tamanho maximo da celula: 255!"},
-    {NoticeId::FileTooLarge, "Arquivo grande demais para o formato!"},
-    {NoticeId::Cancelled, "Geracao cancelada!"},
-    {NoticeId::WriteFailed, "Erro ao gravar o arquivo!"},
-    {NoticeId::OutOfMemory, "Memoria insuficiente!"},
-    {NoticeId::RenderFailed, "Erro ao desenhar os glifos!"},
-    {NoticeId::NothingToFit, "Nenhum caractere a ajustar!"},
-    {NoticeId::NoSizeFits, "Nenhum tamanho cabe na celula!"},
-    {NoticeId::FitCancelled, "Ajuste cancelado!"},
-    {NoticeId::DistinctCharactersOnly, "Texto longo: so os caracteres distintos!"},
+    {NoticeId::Generated, QT_TRANSLATE_NOOP("Notices", "Gerado!")},
+    {NoticeId::Saved, QT_TRANSLATE_NOOP("Notices", "Salvo com suces")},
+    {NoticeId::CustomSetInAscii, QT_TRANSLATE_NOOP("Notices", "Cod. ASCII invalida!")},
+    {NoticeId::CellTooLarge, QT_TRANSLATE_NOOP("Notices", "Tamanho maximo da celula: 255!")},
+    {NoticeId::FileTooLarge, QT_TRANSLATE_NOOP("Notices", "Arquivo grande demais para o formato!")},
+    {NoticeId::Cancelled, QT_TRANSLATE_NOOP("Notices", "Geracao cancelada!")},
+    {NoticeId::WriteFailed, QT_TRANSLATE_NOOP("Notices", "Erro ao gravar o arquivo!")},
+    {NoticeId::ReadFailed, QT_TRANSLATE_NOOP("Notices", "Erro ao ler o arquivo!")},
+    {NoticeId::OutOfMemory, QT_TRANSLATE_NOOP("Notices", "Memoria insuficiente!")},
+    {NoticeId::RenderFailed, QT_TRANSLATE_NOOP("Notices", "Erro ao desenhar os glifos!")},
+    {NoticeId::NothingToFit, QT_TRANSLATE_NOOP("Notices", "Nenhum caractere a ajustar!")},
+    {NoticeId::NoSizeFits, QT_TRANSLATE_NOOP("Notices", "Nenhum tamanho cabe na celula!")},
+    {NoticeId::FitCancelled, QT_TRANSLATE_NOOP("Notices", "Ajuste cancelado!")},
+    {NoticeId::DistinctCharactersOnly,
+     QT_TRANSLATE_NOOP("Notices", "Texto longo: so os caracteres distintos!")},
 };
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("Notices", text);
+}
 
 } // namespace
 
 QString noticeText(NoticeId notice) {
     for (const NoticeText &entry : kNotices) {
         if (entry.id == notice)
-            return QString::fromLatin1(entry.text);
+            return translated(entry.text);
     }
     return QString();
 }
@@ -47,4 +56,35 @@ QString refusalNotice(GenerationRefusal refusal) {
         break;
     }
     return QString();
+}
+
+QString refusalDetails(GenerationRefusal refusal) {
+    switch (refusal) {
+    case GenerationRefusal::CustomSetInAscii:
+        return translated(QT_TRANSLATE_NOOP("Notices",
+                                            "Um arquivo ASCII nao guarda um conjunto custom: "
+                                            "escolha GB2312, GBK, SJIS ou UNICODE."));
+    case GenerationRefusal::CellTooLarge:
+        return translated(
+                   QT_TRANSLATE_NOOP("Notices", "O formato guarda celulas de ate %1 x %1 pixels."))
+            .arg(FontFormat::kLargestCellSide);
+    case GenerationRefusal::OffsetsBeyondFormat:
+        return translated(QT_TRANSLATE_NOOP("Notices",
+                                            "Os glifos passariam do limite de %1 MiB de "
+                                            "enderecos do formato: use uma celula menor ou "
+                                            "menos caracteres."))
+            .arg(FontFormat::kOffsetLimit / (1024 * 1024));
+    case GenerationRefusal::None:
+        break;
+    }
+    return QString();
+}
+
+QString textFileReadDetails(bool tooLarge, const QString &systemReason) {
+    if (!tooLarge)
+        return systemReason;
+    return translated(QT_TRANSLATE_NOOP("Notices",
+                                        "O arquivo tem mais de %1 MiB: grande demais para um "
+                                        "conjunto custom."))
+        .arg(kLargestTextFileBytes / (1024 * 1024));
 }

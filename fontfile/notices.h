@@ -5,8 +5,9 @@
 #include <QString>
 
 // The system's notices, as the window shows them in its "Aviso" box, in one table: the
-// Portuguese source that translations add languages to. The command line quotes a refusal's
-// notice beside its own line, so the two can be matched.
+// Portuguese source that translations add languages to (context "Notices"). Without a
+// translator installed, as on the command line, they are the Portuguese source. The command
+// line quotes a refusal's notice beside its own line, so the two can be matched.
 enum class NoticeId {
     Generated,
     Saved,
@@ -15,6 +16,7 @@ enum class NoticeId {
     FileTooLarge,
     Cancelled,
     WriteFailed,
+    ReadFailed,
     OutOfMemory,
     RenderFailed,
     NothingToFit,
@@ -27,3 +29,11 @@ QString noticeText(NoticeId notice);
 
 // The notice of a refusal; empty for GenerationRefusal::None.
 QString refusalNotice(GenerationRefusal refusal);
+
+// Why a generation is refused and what to do instead, for the details of its notice; empty
+// for GenerationRefusal::None.
+QString refusalDetails(GenerationRefusal refusal);
+
+// Why a text file was not read, for the details of the ReadFailed notice: that it is larger
+// than the largest text file a custom set is read from, or the system's words.
+QString textFileReadDetails(bool tooLarge, const QString &systemReason);

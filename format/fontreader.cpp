@@ -236,11 +236,13 @@ bool FontReader::hasGlyph(int code) const {
 QImage FontReader::glyphLevels(int code) const {
     if (!hasGlyph(code))
         return QImage();
-    const int width = m_header.glyphWidth;
-    const int height = m_header.glyphHeight;
-    const int bytesPerRow = rowBytes(width);
-    QImage levels(width, height, QImage::Format_Grayscale8);
     const auto *bitmap = reinterpret_cast<const uchar *>(m_bytes.constData()) + entry(code).offset;
+    return bitmapLevels(bitmap, m_header.glyphWidth, m_header.glyphHeight);
+}
+
+QImage bitmapLevels(const uchar *bitmap, int width, int height) {
+    const int bytesPerRow = FontFormat::rowBytes(width);
+    QImage levels(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y) {
         const uchar *row = bitmap + y * bytesPerRow;
         uchar *line = levels.scanLine(y);

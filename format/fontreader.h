@@ -8,6 +8,11 @@
 #include <QMap>
 #include <QString>
 
+// A stored bitmap (rows of FontFormat::rowBytes(width) bytes, the left pixel of a pair in the
+// high nibble) as a Format_Grayscale8 cell whose pixels are its levels 0-15. bitmap holds at
+// least rowBytes(width) * height bytes.
+QImage bitmapLevels(const uchar *bitmap, int width, int height);
+
 // The header of a font file as stored: the fields the writer sets from the settings, and
 // those it fills in when the file is finished.
 struct StoredHeader : FontHeader {

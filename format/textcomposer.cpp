@@ -13,11 +13,11 @@ constexpr uint kLineFeed = '\n';
 constexpr uint kCarriageReturn = '\r';
 constexpr int kGrayPerLevel = 255 / 15;
 
-int doubleByteCode(const FontReader &font, uint character) {
-    const QByteArray bytes = characterBytes(character, codecNameFor(font.header().encodingId));
+int doubleByteCode(int encodingId, uint character, const EntryKindOf &kindOf) {
+    const QByteArray bytes = characterBytes(character, codecNameFor(encodingId));
     if (bytes.size() == 1) {
         const int byte = quint8(bytes.at(0));
-        return font.entry(byte).kind != NoEntry ? byte : byte * 256;
+        return kindOf(byte) != NoEntry ? byte : byte * 256;
     }
     if (bytes.size() == 2)
         return quint8(bytes.at(0)) * 256 + quint8(bytes.at(1));
@@ -61,7 +61,12 @@ void drawGlyph(QImage &image, const QImage &glyph, int left, int top) {
 } // namespace
 
 int codeOfCharacter(const FontReader &font, uint character) {
-    switch (font.header().encodingId) {
+    return codeOfCharacter(font.header().encodingId, character,
+                           [&font](int code) { return font.entry(code).kind; });
+}
+
+int codeOfCharacter(int encodingId, uint character, const EntryKindOf &kindOf) {
+    switch (encodingId) {
     case UnicodeEncoding:
         return character <= 0xFFFF && !QChar::isSurrogate(character) ? int(character) : -1;
     case AsciiEncoding:
@@ -69,7 +74,7 @@ int codeOfCharacter(const FontReader &font, uint character) {
     case Gb2312Encoding:
     case GbkEncoding:
     case ShiftJisEncoding:
-        return doubleByteCode(font, character);
+        return doubleByteCode(encodingId, character, kindOf);
     default:
         return -1;
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The most pixels a composed or scaled image may have (64 MB as 8-bit grey).
 constexpr qint64 kLargestComposedPixels = qint64(1) << 26;
@@ -25,6 +26,10 @@ struct ComposedText {
 // character of one byte b, b when the entry of b is not of kind 0 (the code spaces keep
 // ASCII there), else b * 256 (where custom sets keep it).
 int codeOfCharacter(const FontReader &font, uint character);
+
+// The same rule for a table that is not a file yet: kindOf gives the kind of a code's entry.
+using EntryKindOf = std::function<int(int code)>;
+int codeOfCharacter(int encodingId, uint character, const EntryKindOf &kindOf);
 
 // Composes text line by line: a line feed starts a new line one cell lower and a carriage
 // return is skipped; a kind-15 entry draws its cell with column 0 at the pen, where the

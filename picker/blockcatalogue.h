@@ -11,4 +11,6 @@
 constexpr int blockCount = 83;
 
 extern const QStringList blockNames;
+// The names in the application's language: those of its translator, else blockNames.
+QStringList translatedBlockNames();
 extern const std::array<int, blockCount> blockStarts;

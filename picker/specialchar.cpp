@@ -4,7 +4,9 @@
 #include "picker/blockcatalogue.h"
 #include "picker/ui_specialchar.h"
 #include "render/defaultfont.h"
+#include "render/facecoverage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -41,7 +43,11 @@ SpecialChar::SpecialChar(QWidget *parent) : QDialog(parent), ui(new Ui_SpecialCh
     // scrolls through this bar.
     rowScrollBar = new QScrollBar(Qt::Vertical);
     ui->tableWidget->setVerticalScrollBar(rowScrollBar);
-    ui->codeList->addItems(blockNames);
+    ui->codeList->addItems(translatedBlockNames());
+    // A name longer than the selector is read whole in its list.
+    ui->codeList->view()->setMinimumWidth(
+        ui->codeList->view()->sizeHintForColumn(0) +
+        ui->codeList->view()->verticalScrollBar()->sizeHint().width());
 }
 
 SpecialChar::~SpecialChar() = default;
@@ -85,8 +91,9 @@ void SpecialChar::on_insert_clicked() {
 
 void SpecialChar::on_setFont_clicked() {
     bool ok = false;
-    QFont font = Dialogs::current().getFont(&ok, QFont(defaultFontFamily()), this,
-                                            QStringLiteral("Prop. do Texto"));
+    // Opened on the face the default family draws with, not on one of the dialog's choosing.
+    const QFont initial(resolvedFamily(defaultFontFamily()));
+    QFont font = Dialogs::current().getFont(&ok, initial, this, tr("Prop. do Texto"));
     if (!ok)
         return;
     // Cells stay 48 pixels whatever the font; 24 points is the size that fits them.

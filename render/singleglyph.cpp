@@ -44,3 +44,7 @@ bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character) {
     const GlyphLayout layout(settings, sizedGlyphFont(settings));
     return layout.chosenFace().supportsCharacter(character);
 }
+
+QString chosenFamily(const RenderSettings &settings) {
+    return GlyphLayout(settings, sizedGlyphFont(settings)).chosenFamily();
+}

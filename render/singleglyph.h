@@ -30,3 +30,7 @@ GlyphBitmap makeGlyphData(const RenderSettings &settings, int code);
 // Whether the chosen face of the settings' font has the character itself, not through a
 // fallback face.
 bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character);
+
+// The family the settings' font draws with, as a generation's summary names it: what a family
+// that is not installed (the default one on Linux) resolves to.
+QString chosenFamily(const RenderSettings &settings);

@@ -13,9 +13,13 @@ TextFileResult failure(const QString &reason) {
 
 TextFileResult readTextFile(const QString &fileName) {
     const BoundedRead read = readBounded(fileName, kLargestTextFileBytes);
-    if (read.tooLarge)
-        return failure(QStringLiteral("larger than %1 MiB, too large for a custom set")
-                           .arg(kLargestTextFileBytes / (1024 * 1024)));
+    if (read.tooLarge) {
+        TextFileResult result = failure(QStringLiteral("larger than %1 MiB, too large for a "
+                                                       "custom set")
+                                            .arg(kLargestTextFileBytes / (1024 * 1024)));
+        result.tooLarge = true;
+        return result;
+    }
     if (!read.ok())
         return failure(read.error);
     // A file that opened but holds nothing is an empty text, not a null one.

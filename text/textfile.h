@@ -8,8 +8,9 @@ constexpr qint64 kLargestTextFileBytes = 64 * 1024 * 1024;
 
 struct TextFileResult {
     QString text;
-    QString error;  // the window's notice; empty on success
-    QString reason; // why, in the system's words (or ours for a file too large)
+    QString error;         // the window's notice; empty on success
+    QString reason;        // why, in the system's words (or ours for a file too large)
+    bool tooLarge = false; // larger than kLargestTextFileBytes
     bool ok() const { return error.isEmpty(); }
 };
 

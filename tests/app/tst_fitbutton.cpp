@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "fontfile/fontfit.h"
-#include "render/singleglyph.h"
 #include "support/fakedialogs.h"
 
 #include <QCheckBox>
@@ -40,6 +39,16 @@ private:
     FakeDialogs *dialogs = nullptr;
     MainWindow *window = nullptr;
 };
+
+namespace {
+
+QImage shownCell(const MainWindow &window) {
+    return window.findChild<QLabel *>(QStringLiteral("ImageDisplay"))
+        ->pixmap(Qt::ReturnByValue)
+        .toImage();
+}
+
+} // namespace
 
 void TestFitButton::initTestCase() {
     const int id = QFontDatabase::addApplicationFont(
@@ -90,11 +99,15 @@ void TestFitButton::setsBothBoxesAndThePreviewFollows() {
     const RenderSettings &after = window->generationSettings();
     QCOMPARE(after.fontPointSize, sizeBox()->value());
     QCOMPARE(after.shiftUp, shiftBox()->value());
-    const QImage shown = window->findChild<QLabel *>(QStringLiteral("ImageDisplay"))
-                             ->pixmap(Qt::ReturnByValue)
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, drawCell(after, QStringLiteral("永")).convertToFormat(QImage::Format_RGB32));
+    // The preview shows what a window set to those values by hand shows (see tst_preview for
+    // that cell against the file's).
+    MainWindow byHand;
+    QMetaObject::invokeMethod(&byHand, "on_setFont_clicked");
+    byHand.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(20);
+    byHand.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(14);
+    byHand.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(sizeBox()->value());
+    byHand.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shiftBox()->value());
+    QCOMPARE(shownCell(*window), shownCell(byHand));
 }
 
 void TestFitButton::nothingToFitIsANotice() {

@@ -83,8 +83,7 @@ void TestMainWindow::startsWithTheDefaultControls() {
     QCOMPARE(child<QComboBox>(window, "alignType")->currentText(), QStringLiteral("Esq."));
     // The first refresh ran inside the constructor: the preview already holds the cell.
     auto *image = child<QLabel>(window, "ImageDisplay");
-    QCOMPARE(image->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
-    QCOMPARE(image->geometry(), QRect(214, 20, 236, 261));
+    QCOMPARE(image->pixmap(Qt::ReturnByValue).size(), QSize(32 * 7 + 2, 32 * 7 + 2));
     QCOMPARE(child<QPushButton>(window, "creatFont")->geometry(), QRect(490, 520, 251, 41));
     QCOMPARE(child<QTextEdit>(window, "userDefinedText")->font().pointSize(), 14);
     QCOMPARE(window.findChildren<SpecialChar *>().size(), 1);

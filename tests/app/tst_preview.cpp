@@ -1,12 +1,18 @@
 #include "app/mainwindow.h"
-#include "render/singleglyph.h"
+#include "fontfile/generation.h"
+#include "format/fontreader.h"
+#include "format/textcomposer.h"
 #include "support/fakedialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 class TestPreview : public QObject {
@@ -16,8 +22,12 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void labelCentresTheCell_data();
-    void labelCentresTheCell();
+    void cellIsMagnifiedByTheLargestFittingFactor_data();
+    void cellIsMagnifiedByTheLargestFittingFactor();
+    void cellIsTheGlyphTheFileStores_data();
+    void cellIsTheGlyphTheFileStores();
+    void lineIsComposedFromTheFile_data();
+    void lineIsComposedFromTheFile();
     void emptyPreviewIsABlackCell();
     void fontSizeChangeRedrawsAtTheNewSize();
     void fontDialogKeepsThePointSizeOfTheSizeBox();
@@ -27,8 +37,9 @@ private slots:
     void noteMarksALackingOrClippedCharacter();
 
 private:
-    QImage shown() const;
+    QImage shown(const char *label = "ImageDisplay") const;
     int inkRows() const;
+    QByteArray fileOfTheWindow(const QString &customText = QString()) const;
     void chooseFont(const QFont &font);
 
     QString dejaVu;
@@ -53,18 +64,47 @@ void TestPreview::cleanup() {
     delete dialogs;
 }
 
-QImage TestPreview::shown() const {
-    return window->findChild<QLabel *>(QStringLiteral("ImageDisplay"))
+namespace {
+
+// The display's picture of levels, as a reference drawn with plain loops: each pixel a
+// factor x factor square of gray level * 17, inside a one-pixel outline of its own colour.
+QImage magnifiedView(const QImage &levels, int factor) {
+    QImage view(levels.width() * factor + 2, levels.height() * factor + 2, QImage::Format_RGB32);
+    view.fill(QColor(0x30, 0x8C, 0xC6));
+    for (int y = 0; y < view.height() - 2; ++y) {
+        for (int x = 0; x < view.width() - 2; ++x) {
+            const int gray = levels.constScanLine(y / factor)[x / factor] * 17;
+            view.setPixel(x + 1, y + 1, qRgb(gray, gray, gray));
+        }
+    }
+    return view;
+}
+
+} // namespace
+
+QImage TestPreview::shown(const char *label) const {
+    return window->findChild<QLabel *>(QLatin1String(label))
         ->pixmap(Qt::ReturnByValue)
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The file "Gerar Fonte" would write now, made the way a generation makes it.
+QByteArray TestPreview::fileOfTheWindow(const QString &customText) const {
+    window->captureSettings();
+    const Repertoire repertoire{!customText.isNull(), customText};
+    const GenerationResult file =
+        generateFontBytes(requestFrom(window->generationSettings(), repertoire));
+    [&] { QVERIFY(file.ok()); }();
+    return file.bytes;
+}
+
+// Rows of the cell with ink, inside the outline.
 int TestPreview::inkRows() const {
     const QImage image = shown();
     int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
             if (image.pixel(x, y) != 0xFF000000) {
                 ++rows;
                 break;
@@ -80,32 +120,102 @@ void TestPreview::chooseFont(const QFont &font) {
     QMetaObject::invokeMethod(window, "on_setFont_clicked");
 }
 
-void TestPreview::labelCentresTheCell_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("10") << 10 << QRect(225, 20, 225, 261);
-    QTest::newRow("32") << 32 << QRect(214, 20, 236, 261);
-    QTest::newRow("256") << 256 << QRect(102, 20, 348, 261);
+// The view area is 441 x 231: a factor that fits it with the outline, at least 1.
+void TestPreview::cellIsMagnifiedByTheLargestFittingFactor_data() {
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("10 x 10") << QSize(10, 10) << 22;
+    QTest::newRow("32 x 32, the default") << QSize(32, 32) << 7;
+    QTest::newRow("10 x 50, the height bounds it") << QSize(10, 50) << 4;
+    QTest::newRow("256 x 50, the width bounds it") << QSize(256, 50) << 1;
+    QTest::newRow("256 x 256, larger than the area") << QSize(256, 256) << 1;
 }
 
-void TestPreview::labelCentresTheCell() {
-    QFETCH(int, width);
-    QFETCH(QRect, geometry);
-    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(50);
-    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(width);
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("ImageDisplay"))->geometry(), geometry);
-    QCOMPARE(shown().size(), QSize(width, 50));
+void TestPreview::cellIsMagnifiedByTheLargestFittingFactor() {
+    QFETCH(QSize, cell);
+    QFETCH(int, factor);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(cell.height());
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(cell.width());
+    const QImage image = shown();
+    QCOMPARE(image.size(), cell * factor + QSize(2, 2));
+    // The outline marks the cell's edge: its corners are not ink.
+    QCOMPARE(image.pixel(0, 0), qRgb(0x30, 0x8C, 0xC6));
+    QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), qRgb(0x30, 0x8C, 0xC6));
+}
+
+void TestPreview::cellIsTheGlyphTheFileStores_data() {
+    QTest::addColumn<int>("shift"); // of the "Subir:" box, set last
+    QTest::newRow("unshifted") << 0;
+    QTest::newRow("raised 3") << 3;
+    QTest::newRow("lowered 5") << -5;
+}
+
+// The 16 levels the file stores, ink moved to column 0, not the first drawing pass; drawn
+// with the shift the file is drawn with.
+void TestPreview::cellIsTheGlyphTheFileStores() {
+    QFETCH(int, shift);
+    chooseFont(QFont(dejaVu));
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(40);
+    window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(QStringLiteral("W"));
+    window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
+    const FontReader file(fileOfTheWindow());
+    QCOMPARE(shown(), magnifiedView(file.glyphLevels('W'), 7));
+}
+
+void TestPreview::lineIsComposedFromTheFile_data() {
+    QTest::addColumn<int>("encoding"); // item of codeType
+    QTest::addColumn<QString>("customText");
+    QTest::addColumn<QString>("sample"); // empty: the custom text's first line is shown
+    QTest::addColumn<int>("shift");      // of the "Subir:" box, set after the sample
+    QTest::newRow("ASCII, a typed sample") << 0 << QString() << "Ab 1" << 0;
+    QTest::newRow("ASCII, lowered 6") << 0 << QString() << "Ag|" << -6;
+    QTest::newRow("GB2312, a character the file lacks")
+        << 1 << QString() << QStringLiteral("永é한") << 0;
+    QTest::newRow("UNICODE custom text, its first line, raised 2")
+        << 4 << QStringLiteral("Wo 永\nsecond line") << QString() << 2;
+}
+
+// What the window's line view shows is what composing the line from the whole file draws.
+void TestPreview::lineIsComposedFromTheFile() {
+    QFETCH(int, encoding);
+    QFETCH(QString, customText);
+    QFETCH(QString, sample);
+    QFETCH(int, shift);
+    chooseFont(QFont(dejaVu));
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentIndex(encoding);
+    if (!customText.isNull()) {
+        window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
+        window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(customText);
+    }
+    auto *sampleText = window->findChild<QLineEdit *>(QStringLiteral("sampleText"));
+    // Typed, as a user types it: typing a sample shows the line view.
+    for (const QChar character : sample)
+        QTest::sendKeyEvent(QTest::Click, sampleText, Qt::Key_unknown, character, Qt::NoModifier);
+    if (sample.isEmpty())
+        window->findChild<QToolButton *>(QStringLiteral("lineView"))->click();
+    QTRY_VERIFY(!window->fileViewsPending());
+    if (shift != 0) {
+        // The shift alone must redraw the line.
+        window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
+        QTRY_VERIFY(!window->fileViewsPending());
+    }
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("lineArea"))->isVisibleTo(window));
+
+    const QString line = sample.isEmpty() ? customText.section(QLatin1Char('\n'), 0, 0) : sample;
+    const ComposedText composed = composeText(FontReader(fileOfTheWindow(customText)), line);
+    const QSize size = composed.levels.size();
+    const int factor = qMax(1, qMin(439 / size.width(), 229 / size.height()));
+    QCOMPARE(shown("lineDisplay"), magnifiedView(composed.levels, factor));
+    const QString note = window->findChild<QLabel *>(QStringLiteral("lineNote"))->text();
+    QCOMPARE(note.isEmpty(), composed.missing.isEmpty());
 }
 
 void TestPreview::emptyPreviewIsABlackCell() {
     window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(20);
     window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->clear();
-    const QImage image = shown();
-    QCOMPARE(image.size(), QSize(20, 32));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(image.pixel(x, y), 0xFF000000u);
-    }
+    QImage black(20, 32, QImage::Format_Grayscale8);
+    black.fill(0);
+    QCOMPARE(shown(), magnifiedView(black, 7));
 }
 
 void TestPreview::fontSizeChangeRedrawsAtTheNewSize() {
@@ -125,9 +235,9 @@ void TestPreview::fontDialogKeepsThePointSizeOfTheSizeBox() {
     QCOMPARE(dialogs->calls.last().parent, window);
     QCOMPARE(window->generationSettings().glyphFont.family(), dejaVu);
     QCOMPARE(window->generationSettings().glyphFont.pointSizeF(), 24.0);
-    RenderSettings at24;
-    at24.glyphFont = QFont(dejaVu);
-    QCOMPARE(shown(), drawCell(at24, QStringLiteral("永")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(dialogs->lastInitialFont.family(), QFontInfo(QFont(QStringLiteral("宋体"))).family());
+    window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(QStringLiteral("W"));
+    QCOMPARE(shown(), magnifiedView(FontReader(fileOfTheWindow()).glyphLevels('W'), 7));
 }
 
 void TestPreview::cancelledFontDialogChangesNothing() {
@@ -137,7 +247,8 @@ void TestPreview::cancelledFontDialogChangesNothing() {
     dialogs->chosenFont = QFont(dejaVu);
     QMetaObject::invokeMethod(window, "on_setFont_clicked");
     QCOMPARE(dialogs->count(QStringLiteral("font")), 1);
-    QCOMPARE(dialogs->lastInitialFont, fontBefore);
+    QCOMPARE(dialogs->lastInitialFont.family(), QFontInfo(fontBefore).family());
+    QCOMPARE(dialogs->lastInitialFont.pointSizeF(), fontBefore.pointSizeF());
     QCOMPARE(window->generationSettings().glyphFont, fontBefore);
     QCOMPARE(shown(), before);
 }

@@ -283,7 +283,7 @@ void TestSpecialChar::acceptedFontIsShownAt24Points() {
     QCOMPARE(dialogs.count("font"), 1);
     QCOMPARE(dialogs.calls.first().title, QStringLiteral("Prop. do Texto"));
     QCOMPARE(dialogs.calls.first().parent, dialog.get());
-    QCOMPARE(dialogs.lastInitialFont.family(), QStringLiteral("宋体"));
+    QCOMPARE(dialogs.lastInitialFont.family(), QFontInfo(QFont(QStringLiteral("宋体"))).family());
     QCOMPARE(grid()->font().family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(grid()->font().pointSizeF(), 24.0);
     QCOMPARE(grid()->rowHeight(4095), 48);
@@ -291,7 +291,7 @@ void TestSpecialChar::acceptedFontIsShownAt24Points() {
 
     // The next opening starts from the default family again, not from the last choice.
     button("setFont")->click();
-    QCOMPARE(dialogs.lastInitialFont.family(), QStringLiteral("宋体"));
+    QCOMPARE(dialogs.lastInitialFont.family(), QFontInfo(QFont(QStringLiteral("宋体"))).family());
 }
 
 void TestSpecialChar::cancelledFontChangesNothing() {

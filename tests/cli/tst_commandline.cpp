@@ -32,6 +32,8 @@ private slots:
     void helpAndVersion();
     void writesACompleteFontFile_data();
     void writesACompleteFontFile();
+    void dryRunTellsWhatGenerateWrites_data();
+    void dryRunTellsWhatGenerateWrites();
     void optionsReachTheGlyphs_data();
     void optionsReachTheGlyphs();
     void verboseSaysHowEachFaceIsDrawn_data();
@@ -263,6 +265,12 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
         << QStringLiteral("unknown command 'make' (try --help)");
     QTest::newRow("no command") << QStringList{QStringLiteral("-o"), QStringLiteral("out.bin")}
                                 << QStringLiteral("no command given (try --help)");
+    QTest::newRow("--dry-run with --report")
+        << generateWith(QStringLiteral("--dry-run"), QStringLiteral("--report=r.csv"))
+        << QStringLiteral("--dry-run draws and writes nothing: it cannot be used with --report");
+    QTest::newRow("--dry-run with --fit-to")
+        << generateWith(QStringLiteral("--dry-run"), QStringLiteral("--fit-to=AB"))
+        << QStringLiteral("--dry-run draws and writes nothing: it cannot be used with --fit-to");
     QTest::newRow("extra argument")
         << QStringList{QStringLiteral("generate"), QStringLiteral("now"), QStringLiteral("-o"),
                        QStringLiteral("out.bin")}
@@ -490,6 +498,53 @@ void TestCommandLine::writesACompleteFontFile() {
     QCOMPARE(file.mid(15, 2), classAndEncoding);
     QCOMPARE(file.mid(20, 2), cell);
     QCOMPARE(byte(6) | byte(7) << 8, int(modbusCrc(file, 8)));
+}
+
+void TestCommandLine::dryRunTellsWhatGenerateWrites_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("ASCII code space") << QStringList{};
+    // 700 of its codes stand for no character.
+    QTest::newRow("GB2312 code space") << QStringList{
+        QStringLiteral("--encoding"), QStringLiteral("GB2312"), QStringLiteral("--cell"),
+        QStringLiteral("10x10"),      QStringLiteral("--size"), QStringLiteral("7")};
+    QTest::newRow("custom SJIS") << QStringList{QStringLiteral("--encoding"),
+                                                QStringLiteral("SJIS"), QStringLiteral("--text"),
+                                                QStringLiteral("永A あ")};
+    // Two characters GB2312 cannot write are left out, and one GB2312 lacks sits at its GBK code.
+    QTest::newRow("custom GB2312, characters left out")
+        << QStringList{QStringLiteral("--encoding"), QStringLiteral("GB2312"),
+                       QStringLiteral("--text"), QStringLiteral("a한ع啰")};
+}
+
+// The same glyph count, exact length and undrawn counts as the file generate then writes, and
+// nothing written by the dry run.
+void TestCommandLine::dryRunTellsWhatGenerateWrites() {
+    QFETCH(QStringList, options);
+    const QString output = path(QStringLiteral("dry-%1.bin").arg(QTest::currentDataTag()));
+    const QStringList generate{QStringLiteral("generate"), QStringLiteral("-o"), output};
+    const CliRun dry = runCli(generate + options + QStringList{QStringLiteral("--dry-run")});
+    QCOMPARE(dry.err, QString());
+    QCOMPARE(dry.status, 0);
+    QVERIFY(!QFile::exists(output));
+    const QRegularExpression dryLine(
+        QStringLiteral("^(.*): (\\d+) glyphs, (\\d+) bytes \\([\\d.]+ [KM]?i?B\\)(.*)\\n$"));
+    const QRegularExpressionMatch told = dryLine.match(dry.out);
+    QVERIFY2(told.hasMatch(), qPrintable(dry.out));
+    QCOMPARE(told.captured(1), output);
+
+    const CliRun written = runCli(generate + options);
+    QCOMPARE(written.status, 0);
+    QCOMPARE(QFileInfo(output).size(), told.captured(3).toLongLong());
+    QVERIFY2(written.out.startsWith(QStringLiteral("%1: %2 glyphs;").arg(output, told.captured(2))),
+             qPrintable(written.out));
+    const QString tail = written.out.mid(written.out.indexOf(QStringLiteral(" clipped")) + 8);
+    QCOMPARE(told.captured(4) + QLatin1Char('\n'), tail);
+
+    // Without -o it says the same of no file.
+    const CliRun unnamed =
+        runCli(QStringList{QStringLiteral("generate"), QStringLiteral("--dry-run")} + options);
+    QCOMPARE(unnamed.status, 0);
+    QCOMPARE(unnamed.out, dry.out.mid(output.size() + 2));
 }
 
 void TestCommandLine::optionsReachTheGlyphs_data() {

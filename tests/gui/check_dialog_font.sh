@@ -36,7 +36,8 @@ xdotool type G # GB2312, the first encoding with a G
 xdotool key Return
 sleep 0.5
 xdotool mousemove --window "$window" 615 558 click 1
-wait_for_window "Save As" >/dev/null
+# Qt's own dialog speaks the window's language: Portuguese, when Qt's translations are installed.
+wait_for_window "(Salvar como|Save As)" >/dev/null
 xdotool type --delay 20 "$OUT/window.bin"
 xdotool key Return
 wait_for_window "Aviso" >/dev/null

@@ -9,7 +9,7 @@ set -euo pipefail
 start_xvfb() {
     SESSION_DIR=$(mktemp -d)
     mkfifo "$SESSION_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3>"$SESSION_DIR/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     local number=""
@@ -38,8 +38,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A real window, not the offscreen platform the unit tests use.
-unset QT_QPA_PLATFORM
+# A real window, not the offscreen platform the unit tests use, speaking Portuguese (its
+# source texts, which the checks look for) whatever the locale the tests run in.
+unset QT_QPA_PLATFORM LANGUAGE
+export LC_ALL=C.UTF-8
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
@@ -61,6 +63,8 @@ window_size() {
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 close_window() { /usr/bin/python3 "$HERE/xwindow.py" close "$1"; }
+grab_window() { /usr/bin/python3 "$HERE/xwindow.py" grab "$1" "$2"; }
+colour_box() { /usr/bin/python3 "$HERE/xwindow.py" box "$1" "$2"; }
 
 # Asks window $1 to close, as a window manager does, until APP_PID ends, and sets
 # EXIT_STATUS. On a loaded machine the program has been seen to let a first request pass

@@ -1,10 +1,15 @@
 #!/usr/bin/python3
 """Small X11 helper for the real-window checks.
 
-  xwindow.py close WINDOW_ID   asks the window to close, as a window manager does
-                               (a WM_DELETE_WINDOW client message)
+  xwindow.py close WINDOW_ID       asks the window to close, as a window manager does
+                                   (a WM_DELETE_WINDOW client message)
+  xwindow.py grab WINDOW_ID OUT    writes what the window shows as an RGB PNG
+  xwindow.py box WINDOW_ID RRGGBB  prints "X Y WIDTH HEIGHT", the box around the window's
+                                   pixels of that colour (nothing when it has none)
 """
+import struct
 import sys
+import zlib
 
 from Xlib import X, display
 from Xlib.protocol import event
@@ -21,7 +26,59 @@ def close(window_id):
     dpy.flush()
 
 
+def png(width, height, rgb_rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    raw = b"".join(b"\0" + row for row in rgb_rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def rgb_rows(window_id):
+    dpy = display.Display()
+    window = dpy.create_resource_object("window", window_id)
+    geometry = window.get_geometry()
+    # A 24-bit TrueColor screen: each pixel is B, G, R, pad.
+    image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    stride = len(data) // geometry.height
+    rows = []
+    for y in range(geometry.height):
+        line = data[y * stride:y * stride + geometry.width * 4]
+        row = bytearray(geometry.width * 3)
+        row[0::3] = line[2::4]
+        row[1::3] = line[1::4]
+        row[2::3] = line[0::4]
+        rows.append(bytes(row))
+    return geometry.width, geometry.height, rows
+
+
+def grab(window_id, path):
+    width, height, rows = rgb_rows(window_id)
+    with open(path, "wb") as out:
+        out.write(png(width, height, rows))
+
+
+def box(window_id, colour):
+    _, _, rows = rgb_rows(window_id)
+    pixel = bytes.fromhex(colour)
+    xs, ys = [], []
+    for y, row in enumerate(rows):
+        for x in range(0, len(row), 3):
+            if row[x:x + 3] == pixel:
+                xs.append(x // 3)
+                ys.append(y)
+    if xs:
+        print(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] != "close":
+    if len(sys.argv) == 3 and sys.argv[1] == "close":
+        close(int(sys.argv[2], 0))
+    elif len(sys.argv) == 4 and sys.argv[1] == "grab":
+        grab(int(sys.argv[2], 0), sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "box":
+        box(int(sys.argv[2], 0), sys.argv[3])
+    else:
         sys.exit(__doc__)
-    close(int(sys.argv[2], 0))

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR, as `make install DESTDIR=...` does, and checks
-# the tree: the programs load their libraries from it, the command line runs, the menu entry
-# validates and names an installed program and icon, every program has a manual page and the
-# pages render, and the display-side reader's installed sources alone build its example, which
-# draws as the installed one does.
+# the tree: the programs load their libraries from it, the window's translations are where it
+# looks for them, the command line runs, the menu entry validates and names an installed
+# program and icon, every program has a manual page and the pages render, and the
+# display-side reader's installed sources alone build its example, which draws as the
+# installed one does.
 # Usage: check_installed_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -24,7 +25,8 @@ libdir=$(dirname "$(find "$root/lib" -name liborvik_text.so)")
 
 for file in bin/orvik-font bin/orvik-font-cli bin/orvik-font-text2pgm \
     share/applications/orvik-font.desktop share/bash-completion/completions/orvik-font-cli \
-    share/doc/orvik-font/copyright; do
+    share/doc/orvik-font/copyright share/orvik-font/translations/orvik-font_zh_CN.qm \
+    share/orvik-font/translations/orvik-font_en.qm; do
     [ -e "$root/$file" ] || fail "not installed: $file"
 done
 

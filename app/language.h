@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The languages the window speaks. Portuguese is the source text: it needs no translation of
+// its own but for plural forms, and is what the window speaks when the user's locale asks
+// for none of the others.
+enum class Language { Portuguese, English, Chinese };
+
+// The first of the user's preferences, locale names such as "zh_CN.UTF-8", "en" or "C", in
+// a language the window speaks: Chinese for Simplified Chinese (zh, zh_CN, zh_SG; not
+// zh_TW, zh_HK, zh_MO, which are written in traditional characters), English, Portuguese.
+// Portuguese when none is.
+Language languageOf(const QStringList &preferences);
+
+// The user's preferences as gettext reads them: the list in LANGUAGE (unless the locale is C
+// or POSIX), then the first set of LC_ALL, LC_MESSAGES and LANG.
+QStringList languagePreferences();
+
+// The locale the window writes numbers in: the system's when it is of that language (so a
+// Portuguese user in Portugal keeps his own separators), else the language's usual one.
+QLocale numberLocale(Language language, const QLocale &system = QLocale::system());
+
+// Makes the application speak language: the window's translations and Qt's own (its file
+// dialogs, message box buttons), replacing those installed before. Needs a
+// QCoreApplication. Returns why a translation file was not found (empty when none was
+// missing); the window then speaks Portuguese where it lacks one.
+QString installLanguage(Language language);
+
+// What installLanguage installed last: Portuguese, with numberLocale's locale, before any.
+Language currentLanguage();
+QLocale windowLocale();
+
+// Where the translation files are looked for: beside the program in a build tree, in the
+// installed data folder otherwise.
+QStringList translationFolders();

@@ -1,0 +1,44 @@
+#include "fontfile/samplefile.h"
+
+#include "fontfile/generation.h"
+#include "format/fontreader.h"
+
+#include <QSet>
+
+GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text) {
+    const int encodingId = plan.header.encodingId;
+    const auto kindOf = [&plan](int code) {
+        return code >= 0 && code < plan.entries.size() ? plan.entries.at(code).kind : int(NoEntry);
+    };
+    QSet<int> shownCodes;
+    for (const uint character : text.toUcs4())
+        shownCodes.insert(codeOfCharacter(encodingId, character, kindOf));
+
+    GenerationPlan sample = plan;
+    sample.glyphs.clear();
+    for (int code = 0; code < sample.entries.size(); ++code) {
+        PlannedEntry &entry = sample.entries[code];
+        if (entry.kind != GlyphEntry)
+            continue;
+        if (!shownCodes.contains(code)) {
+            entry = {};
+            continue;
+        }
+        PlannedGlyph glyph = plan.glyphs.at(entry.glyph);
+        entry.glyph = sample.glyphs.size();
+        glyph.offset = sample.dataStart + qint64(entry.glyph) * sample.bitmapLength;
+        sample.glyphs.append(glyph);
+    }
+    return sample;
+}
+
+ComposedSample composeSample(const GenerationPlan &plan, const RenderSettings &render,
+                             const QString &text, const GenerationControl &control) {
+    const GenerationResult file = writeFontBytes(samplePlan(plan, text), render, control);
+    ComposedSample sample;
+    sample.status = file.status;
+    sample.errorText = file.errorText;
+    if (file.ok())
+        sample.text = composeText(FontReader(file.bytes), text);
+    return sample;
+}
