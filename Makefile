@@ -1,6 +1,8 @@
 # Two commands do all the set-up: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The unit tests' second run, under AddressSanitizer and UBSan, builds in a tree of its own.
+SANITIZE_DIR ?= build-sanitize
 
 # Where `make install` puts the programs; DESTDIR stages the install under another root.
 PREFIX ?= /usr/local
@@ -18,7 +20,7 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
-	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
+	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user clang-format
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -40,29 +42,63 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup build run test bench bench-check install uninstall package fuzz clean \
-	translations
+.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check install \
+	uninstall package fuzz clean translations
 
 all: build
 
 setup:
 	$(call install_missing,$(PACKAGES))
 
-$(BUILD_DIR)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors in every build the Makefile makes (a tree configured before that is
+# switched over on its next build).
+CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_WERROR=ON
 
-build: setup $(BUILD_DIR)/CMakeCache.txt
+$(BUILD_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD_DIR) $(CONFIGURE_FLAGS)
+
+configure: setup $(BUILD_DIR)/CMakeCache.txt
+	@grep -q '^ORVIK_WERROR:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) $(CONFIGURE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The window and what it needs (its libraries and translations), not the tests.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvik-font
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 		echo "orvik-font: no display found (DISPLAY is not set); start it from a desktop session, or use build/orvik-font-cli."; \
 		exit 1; \
 	fi
 	./$(BUILD_DIR)/orvik-font
 
+# Every test, then the unit tests once more under the sanitizers. For a quick loop run ctest
+# yourself: `cd build && ctest -L unit` (see CONTRIBUTING.md).
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-labels
+	@$(MAKE) --no-print-directory test-sanitize
+
+# Each test carries a label (tests/CMakeLists.txt names them), so `ctest -L` selects it.
+test-labels:
+	@unlabelled=$$(cd $(BUILD_DIR) && ctest -N -LE . | sed -n 's/^ *Test *#[0-9]*: //p'); \
+	if [ -n "$$unlabelled" ]; then \
+		echo "Tests without a label (give each one; see tests/CMakeLists.txt):" $$unlabelled; \
+		exit 1; \
+	fi
+
+# The unit tests once more under AddressSanitizer, LeakSanitizer and UBSan (their environment
+# is set in CMakeLists.txt); a finding fails the run. Only what those tests need is built.
+test-sanitize: setup
+	@[ -f $(SANITIZE_DIR)/CMakeCache.txt ] || \
+		cmake -S . -B $(SANITIZE_DIR) $(CONFIGURE_FLAGS) -DORVIK_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target unit_tests
+	cd $(SANITIZE_DIR) && ctest -L unit --output-on-failure -j $(JOBS)
+
+# Lays out every C and C++ file as .clang-format says (the check_format test fails otherwise).
+format: setup
+	bash tests/structure/check_format.sh --fix .
 
 # Brings the window's translations (translations/*.ts) up to date with the sources: a new
 # text comes in unfinished, for a translator to fill in. See translations/translations.py.
@@ -120,4 +156,4 @@ fuzz: setup
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

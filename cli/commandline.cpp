@@ -133,7 +133,7 @@ QString optionColumn(const QCommandLineOption &option) {
     QStringList names;
     for (const QString &name : option.names())
         names << (name.size() == 1 && option.names().size() > 1 ? QStringLiteral("-")
-                                                                  : QStringLiteral("--")) +
+                                                                : QStringLiteral("--")) +
                      name;
     QString column = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty())
@@ -193,8 +193,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), exportCommand(),
-            encodeCommand(),   fontsCommand(),   setsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(),  renderCommand(),
+            exportCommand(),   encodeCommand(),  fontsCommand(), setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

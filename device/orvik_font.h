@@ -43,7 +43,7 @@ extern "C" {
  * followed by one zero byte, so every bitmap starts at an even offset). */
 #define ORVIK_FONT_ROW_BYTES(width) (((uint32_t)(width) + 1u) / 2u)
 #define ORVIK_FONT_BITMAP_BYTES(width, height) (ORVIK_FONT_ROW_BYTES(width) * (uint32_t)(height))
-#define ORVIK_FONT_STORED_BITMAP_BYTES(width, height) \
+#define ORVIK_FONT_STORED_BITMAP_BYTES(width, height)                                              \
     ((ORVIK_FONT_BITMAP_BYTES(width, height) + 1u) & ~(uint32_t)1u)
 
 /* Header fields, by byte offset. */
