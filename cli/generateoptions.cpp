@@ -4,6 +4,7 @@
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
+#include "render/facefilecheck.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
 #include "text/textfile.h"
@@ -88,6 +89,9 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
+    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes.
+    if (problem.isEmpty())
+        problem = faceFileProblem(path);
     QStringList families;
     if (problem.isEmpty()) {
         const QStringList before = QFontDatabase().families();
