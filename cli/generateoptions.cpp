@@ -98,7 +98,7 @@ LoadedFamilies loadFaceFile(const QString &path) {
         const int id = QFontDatabase::addApplicationFont(path);
         families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
-            problem = QStringLiteral("not a font file that can be loaded (TTF, OTF or TTC)");
+            problem = QString::fromLatin1(kNotAFontFile);
         const QStringList added = namesAdded(before);
         for (QString &family : families) {
             QStringList withFoundry;

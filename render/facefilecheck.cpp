@@ -278,6 +278,8 @@ QString faceFileProblem(const QString &path) {
     const QByteArray encoded = QFile::encodeName(path);
     Library library;
     const Face file(library.get(), encoded, -1);
+    if (file.error() == FT_Err_Unknown_File_Format)
+        return QString::fromLatin1(kNotAFontFile);
     if (!file.get())
         return freeTypeReason(file.error());
     const FT_Long faces = file.get()->num_faces;

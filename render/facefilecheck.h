@@ -8,6 +8,9 @@
 // pixels into an image of its outline's size) under 32 x 64 = 2,048 pixels a side.
 constexpr int kFarthestFaceEms = 32;
 
+// What a file no font library can read is.
+constexpr char kNotAFontFile[] = "not a font file that can be loaded (TTF, OTF or TTC)";
+
 // Why a font file given by name must not be drawn, as FreeType reads it before Qt does: a
 // file FreeType refuses (the system's reason), a face whose units per em lie outside 16 to
 // 16,384, or whose box, vertical metrics (hhea, OS/2), advances or glyph outlines reach

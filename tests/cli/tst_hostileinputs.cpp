@@ -134,7 +134,7 @@ QByteArray hostileFace(QByteArray font, int hostility) {
         setAdvances(font, 0xFFFF);
         break;
     case CutShort:
-        font.truncate(1000);
+        font.truncate(100000);
         break;
     case NotAFont:
         font.fill('x', 4096);
@@ -188,9 +188,11 @@ void TestHostileInputs::hostileFaceIsRefused_data() {
         << int(Upem8) << QStringLiteral("FreeType cannot read it (broken table)");
     QTest::newRow("advances of 65535 units of 1024 an em")
         << int(HugeAdvances) << QStringLiteral("(65535 units of 1024 an em)");
-    QTest::newRow("cut short") << int(CutShort) << QStringLiteral("FreeType cannot read it");
+    QTest::newRow("cut short") << int(CutShort)
+                               << QStringLiteral("not a font file that can be loaded");
     QTest::newRow("not a font") << int(NotAFont)
-                                << QStringLiteral("FreeType cannot read it (unknown file format)");
+                                << QStringLiteral(
+                                       "not a font file that can be loaded (TTF, OTF or TTC)");
 }
 
 // Refused before Qt draws anything: one line naming the file and the reason, nothing written.
