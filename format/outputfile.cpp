@@ -17,6 +17,10 @@ constexpr int kPendingBytes = 256 * 1024;
 // Output files open now, counted before their temporary file exists and until it is gone.
 std::atomic<int> openOutputFiles{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
+// Set once an output file of this process is in place: from then on the run has written it,
+// whatever comes after.
+std::atomic<bool> outputPutInPlace{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 const QString kNotOpen = QStringLiteral("The file is not open");
 
@@ -181,6 +185,10 @@ bool anyOutputFileOpen() {
     return openOutputFiles.load() > 0;
 }
 
+bool anyOutputPutInPlace() {
+    return outputPutInPlace.load();
+}
+
 OutputFile::OutputFile(const QString &fileName) : m_file(fileName) {}
 
 OutputFile::~OutputFile() {
@@ -272,6 +280,8 @@ QString OutputFile::putInPlace() {
     // Nothing is buffered in the save file, and the file is synced: what can fail now is the
     // rename, after which the save file removes its temporary file itself.
     if (m_file.commit()) {
+        // Before the file stops counting as open, so that a signal never finds neither.
+        outputPutInPlace = true;
         closed();
         return QString();
     }

@@ -99,3 +99,7 @@ bool isSameFile(const QString &first, const QString &second);
 // Whether an output file of this process is open, that is whether ending the process now could
 // leave a temporary file behind. Safe to call in a signal handler.
 bool anyOutputFileOpen();
+
+// Whether an output file of this process has been put in place, that is whether ending the
+// process now as cancelled would deny a file it wrote. Safe to call in a signal handler.
+bool anyOutputPutInPlace();
