@@ -19,6 +19,8 @@ private slots:
     void realFacesPassTheCheck_data();
     void realFacesPassTheCheck();
     void renderRefusesAnImageThatWouldOverflow();
+    void generateReplacesOnlyItsOwnFiles_data();
+    void generateReplacesOnlyItsOwnFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -257,6 +259,57 @@ void TestHostileInputs::renderRefusesAnImageThatWouldOverflow() {
                                      "67108864 pixels\n"));
     QCOMPARE(run.status, 1);
     QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestHostileInputs::generateReplacesOnlyItsOwnFiles_data() {
+    QTest::addColumn<QByteArray>("existing"); // at -o before the run
+    QTest::addColumn<bool>("throughLink");    // -o names a symbolic link to it
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("replaced");
+    const QByteArray ours = QByteArray("KVRN_2") + QByteArray(250, '\0');
+    const QByteArray face = fileBytes(kMonoPath);
+    QTest::newRow("a system font") << face << false << false << false;
+    QTest::newRow("a system font through a link") << face << true << false << false;
+    QTest::newRow("a text") << QByteArray("notes\n") << false << false << false;
+    QTest::newRow("a system font, --force") << face << false << true << true;
+    QTest::newRow("a font file of ours, damaged") << ours << false << false << true;
+    QTest::newRow("a font file of ours through a link") << ours << true << false << true;
+    QTest::newRow("an empty file") << QByteArray() << false << false << true;
+}
+
+// A wrong -o once replaced a system font with a font file of ours. Only a file that starts
+// with the format's magic, an empty one or one named with --force is replaced.
+void TestHostileInputs::generateReplacesOnlyItsOwnFiles() {
+    QFETCH(QByteArray, existing);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, force);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("existing"));
+    QVERIFY(writeBytes(file, existing));
+    const QString output = throughLink ? folder.filePath(QStringLiteral("link")) : file;
+    if (throughLink)
+        QVERIFY(QFile::link(file, output));
+    QStringList arguments{
+        QStringLiteral("generate"), QStringLiteral("-o"),    output,
+        QStringLiteral("--cell"),   QStringLiteral("16x16"), QStringLiteral("--size"),
+        QStringLiteral("12")};
+    if (force)
+        arguments << QStringLiteral("--force");
+    const ProcessRun run = runExecutable(arguments);
+    if (replaced) {
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(fileBytes(file).startsWith("KVRN_2"));
+        QVERIFY(fileBytes(file) != existing);
+    } else {
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("orvik-font-cli: '%1' exists and is not a font file of "
+                                         "this tool (it does not start with KVRN_2); give "
+                                         "--force to replace it\n")
+                              .arg(output));
+        QCOMPARE(fileBytes(file), existing);
+    }
+    QCOMPARE(QFileInfo(output).isSymLink(), throughLink);
 }
 
 QTEST_GUILESS_MAIN(TestHostileInputs)

@@ -168,15 +168,16 @@ void TestProcessFaults::fullDiskFailsEveryOutput() {
     };
     for (QString &argument : arguments)
         argument = resolved(argument);
-    QVERIFY(writeBytes(disk.filePath(QStringLiteral("old")), "old on the disk"));
-    QVERIFY(writeBytes(here.filePath(QStringLiteral("old")), "old here"));
+    // Old files that start as font files do: generate replaces no other kind.
+    QVERIFY(writeBytes(disk.filePath(QStringLiteral("old")), "KVRN_2 old on the disk"));
+    QVERIFY(writeBytes(here.filePath(QStringLiteral("old")), "KVRN_2 old here"));
     disk.fill();
     const ProcessRun run = runExecutable(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("orvik-font-cli: cannot write '%1': %2\n")
                           .arg(resolved(failing), disk.reason()));
-    QCOMPARE(fileBytes(disk.filePath(QStringLiteral("old"))), QByteArray("old on the disk"));
-    QCOMPARE(fileBytes(here.filePath(QStringLiteral("old"))), QByteArray("old here"));
+    QCOMPARE(fileBytes(disk.filePath(QStringLiteral("old"))), QByteArray("KVRN_2 old on the disk"));
+    QCOMPARE(fileBytes(here.filePath(QStringLiteral("old"))), QByteArray("KVRN_2 old here"));
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("old")});
     QCOMPARE(entriesOf(here.path()), QStringList{QStringLiteral("old")});
 }
@@ -184,7 +185,7 @@ void TestProcessFaults::fullDiskFailsEveryOutput() {
 void TestProcessFaults::fileSizeLimitIsAFailureWithItsReason() {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("old.bin"));
-    QVERIFY(writeBytes(output, "old"));
+    QVERIFY(writeBytes(output, "KVRN_2 old"));
     LimitedProcess process(4096);
     process.setProcessEnvironment(headlessEnvironment());
     process.start(kCli, {QStringLiteral("generate"), QStringLiteral("-o"), output});
@@ -193,7 +194,7 @@ void TestProcessFaults::fileSizeLimitIsAFailureWithItsReason() {
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("orvik-font-cli: cannot write '%1': File too large\n").arg(output));
-    QCOMPARE(fileBytes(output), QByteArray("old"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("old.bin")});
 }
 
