@@ -105,6 +105,7 @@ void readForCommand(Invocation &invocation, const QStringList &arguments) {
     CommandRun run = command.read(invocation.arguments);
     invocation.usageError = run.usageError;
     invocation.run = std::move(run.run);
+    invocation.givenFontsOnly = run.givenFontsOnly;
 }
 
 Invocation usageError(const QString &text) {
@@ -133,7 +134,7 @@ QString optionColumn(const QCommandLineOption &option) {
     QStringList names;
     for (const QString &name : option.names())
         names << (name.size() == 1 && option.names().size() > 1 ? QStringLiteral("-")
-                                                                  : QStringLiteral("--")) +
+                                                                : QStringLiteral("--")) +
                      name;
     QString column = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty())
@@ -193,8 +194,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(), renderCommand(), exportCommand(),
-            encodeCommand(),   fontsCommand(),   setsCommand()};
+    return {generateCommand(), inspectCommand(), dumpCommand(),  renderCommand(),
+            exportCommand(),   encodeCommand(),  fontsCommand(), setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

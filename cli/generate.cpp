@@ -27,6 +27,8 @@ struct OptionNames {
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
+    QString fallbackFontFile = QStringLiteral("fallback-font-file");
+    QString noHostFonts = QStringLiteral("no-host-fonts");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
@@ -76,6 +78,15 @@ QList<QCommandLineOption> options() {
          QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
                         "--font names another."),
          QStringLiteral("PATH")},
+        {names.fallbackFontFile,
+         QStringLiteral("A TTF, OTF or TTC file whose first face draws what the chosen face "
+                        "lacks, before any other face; may be given more than once, the first "
+                        "tried first."),
+         QStringLiteral("PATH")},
+        {names.noHostFonts,
+         QStringLiteral("Draw with the faces of --font-file and --fallback-font-file alone, "
+                        "under fixed drawing settings, so that the file depends on no installed "
+                        "font, locale or fontconfig setting; needs --font-file.")},
         {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
          QStringLiteral("TEXT")},
         {names.textFile,
@@ -222,6 +233,8 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
     streams.out << '\n';
+    for (const QString &line : drawingFaceLines(summary))
+        streams.out << line << '\n';
     streams.out.flush();
     return ExitStatus::kSuccess;
 }
@@ -310,6 +323,11 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFamily = arguments.value(names.font);
     options.styleName = arguments.value(names.style);
     options.fontFile = arguments.optionalValue(names.fontFile);
+    options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
+    options.noHostFonts = arguments.isSet(names.noHostFonts);
+    if (options.noHostFonts && !options.fontFile)
+        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
+                              "files alone");
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
@@ -349,7 +367,10 @@ Command generateCommand() {
         const QString error = readGenerateOptions(arguments, values);
         if (!error.isEmpty())
             return usageErrorOf(error);
-        return runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        CommandRun run =
+            runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        run.givenFontsOnly = values.noHostFonts;
+        return run;
     };
     return command;
 }
