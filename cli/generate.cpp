@@ -90,7 +90,8 @@ QList<QCommandLineOption> options() {
         {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
          QStringLiteral("TEXT")},
         {names.textFile,
-         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
+         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK); a file "
+                        "with a NUL byte is no text and is refused."),
          QStringLiteral("PATH")},
         {names.set,
          QStringLiteral("A custom set of a named character set's characters, after those of "
@@ -104,18 +105,36 @@ QList<QCommandLineOption> options() {
          QStringLiteral("FILE.csv")},
         {names.strict,
          QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
-                        "missing from every face, is blank or is clipped.")},
+                        "missing from every face, is blank or is clipped, or the custom set is "
+                        "empty.")},
         {names.dryRun,
          QStringLiteral("Print the glyph count and the exact length of the file, without "
                         "drawing or writing anything (-o is then optional).")},
         {names.threads,
-         QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
+         QStringLiteral("Render on N threads, 1 for one after another (default: 4, or the "
+                        "cores it may run on when fewer); "
                         "the file is the same."),
          QStringLiteral("N")},
         {names.verbose,
          QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
                         "if not, why.")},
     };
+}
+
+// "the custom set is empty", with the file it was read from.
+QString emptyCustomSet(const GenerateOptions &options) {
+    const QString empty = QStringLiteral("the custom set is empty");
+    if (!options.textFile || !options.setNames.isEmpty())
+        return empty;
+    return empty +
+           QStringLiteral(" (the text file '%1' holds no characters)").arg(*options.textFile);
+}
+
+bool isEmptyCustomSet(const GenerationRequest &request) {
+    if (!request.repertoire.custom)
+        return false;
+    const GenerationEstimate estimate = estimateGeneration(planGeneration(request));
+    return estimate.glyphs == 0 && estimate.leftOut == 0;
 }
 
 // The values that must fit the window's controls; the first that does not is the error.
@@ -257,6 +276,14 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failWith(streams.err, refusalMessage(refusal));
+    // An empty text is more likely a wrong file than a wish for a font of no glyphs.
+    if (isEmptyCustomSet(request)) {
+        const QString empty = emptyCustomSet(options);
+        if (options.strict)
+            return failWith(streams.err,
+                            QStringLiteral("--strict: %1; nothing written").arg(empty));
+        printWarning(streams.err, empty + QStringLiteral(": the file has no glyphs"));
+    }
     if (options.dryRun) {
         if (!font.warning.isEmpty())
             printWarning(streams.err, font.warning);

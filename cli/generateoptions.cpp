@@ -1,12 +1,12 @@
 #include "cli/generateoptions.h"
 
 #include "cli/exitstatus.h"
+#include "cli/textinput.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
-#include "text/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -278,9 +278,9 @@ RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextFileResult file = readTextFile(*options.textFile);
+        TextInput file = readTextInput(*options.textFile);
         if (!file.ok()) {
-            choice.error = cannotReadTextFile(*options.textFile, file.reason);
+            choice.error = file.error;
             return choice;
         }
         text = std::move(file.text);

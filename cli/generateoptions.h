@@ -48,7 +48,7 @@ struct GenerateOptions {
     // Tells what the run would write, from the plan, and writes nothing; outputPath may be
     // empty then.
     bool dryRun = false;
-    int threads = 0;      // render threads; 0: every core
+    int threads = 0;      // render threads; 0: renderThreadCount()
     bool verbose = false; // which faces were drawn directly, and why not
 };
 

@@ -1,7 +1,5 @@
 #include "cli/generatewording.h"
 
-#include "fontfile/notices.h"
-
 #include <QLocale>
 #include <QStringList>
 
@@ -94,10 +92,7 @@ QString uncheckedCounts(int noCharacter, int leftOut, int outsideGb2312) {
 } // namespace
 
 QString refusalMessage(GenerationRefusal refusal) {
-    const QString notice = refusalNotice(refusal);
-    if (notice.isEmpty())
-        return reasonOf(refusal);
-    return QStringLiteral("%1 (%2)").arg(reasonOf(refusal), notice);
+    return reasonOf(refusal);
 }
 
 QString summaryLine(const QString &output, const GenerationSummary &summary) {

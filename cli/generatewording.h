@@ -9,8 +9,8 @@
 
 // The lines `generate` prints about a generation.
 
-// The line for a refused generation: the reason in English, with the window's notice in
-// parentheses so the two can be matched.
+// The line for a refused generation: the reason in English, as the rest of the command line
+// speaks.
 QString refusalMessage(GenerationRefusal refusal);
 
 // The line after a generation that wrote `output`: how many glyphs, from which faces,

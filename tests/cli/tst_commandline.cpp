@@ -296,21 +296,20 @@ void TestCommandLine::refusesAsTheWindowRefuses_data() {
     QTest::newRow("custom set with ASCII")
         << existing << QStringList{QStringLiteral("--text"), QStringLiteral("abc")}
         << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
-                          "ASCII (Cod. ASCII invalida!)");
+                          "ASCII");
     QTest::newRow("named set with ASCII")
         << existing << QStringList{QStringLiteral("--set"), QStringLiteral("ascii")}
         << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
-                          "ASCII (Cod. ASCII invalida!)");
+                          "ASCII");
     QTest::newRow("cell of 256")
         << existing << QStringList{QStringLiteral("--cell"), QStringLiteral("32x256")}
-        << QStringLiteral("a cell side of 256 does not fit the file's header; use at most 255 "
-                          "(Tamanho maximo da celula: 255!)");
+        << QStringLiteral("a cell side of 256 does not fit the file's header; use at most 255");
     QTest::newRow("offsets past 2^28")
         << existing
         << QStringList{QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
                        QStringLiteral("--cell"), QStringLiteral("200x200")}
         << QStringLiteral("the glyphs would need file offsets beyond 28 bits; use a smaller cell "
-                          "or repertoire (Arquivo grande demais para o formato!)");
+                          "or repertoire");
     const QString notAFont = path(QStringLiteral("not-a-font.ttf"));
     writeBytes(notAFont, "plain text");
     const QString emptyFont = path(QStringLiteral("empty.ttf"));
