@@ -1,13 +1,13 @@
 #include "cli/generateoptions.h"
 
 #include "cli/exitstatus.h"
+#include "cli/textinput.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
 #include "render/facefilecheck.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
-#include "text/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -230,6 +230,7 @@ QString checkSetNames(const QStringList &names) {
 FontChoice chooseFont(const GenerateOptions &options) {
     FontChoice choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
+    QStringList givenFamilies; // every family of the given files, for --no-host-fonts
     if (options.fontFile) {
         const LoadedFamilies loaded = loadFaceFile(*options.fontFile);
         if (!loaded.error.isEmpty()) {
@@ -243,11 +244,31 @@ FontChoice chooseFont(const GenerateOptions &options) {
             if (namesFamily(name, options.fontFamily))
                 family = name;
         }
+        givenFamilies << loaded.families;
+    }
+    QStringList fallbackFamilies;
+    for (const QString &path : options.fallbackFontFiles) {
+        const LoadedFamilies loaded = loadFaceFile(path);
+        if (!loaded.error.isEmpty()) {
+            choice.error = loaded.error;
+            return choice;
+        }
+        fallbackFamilies << loaded.families.first();
+        givenFamilies << loaded.families;
+    }
+    if (options.noHostFonts && !givenFamilies.contains(family)) {
+        choice.error = QStringLiteral("--no-host-fonts draws only the given files' faces, and "
+                                      "'%1' is none of their families (%2)")
+                           .arg(family, givenFamilies.join(QStringLiteral(", ")));
+        return choice;
     }
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
     choice.font = named ? familyStyleFont(family, options.styleName) : startGlyphFont(family);
+    // Qt tries a font's further families, in order, before the faces fontconfig suggests.
+    if (!fallbackFamilies.isEmpty())
+        choice.font.setFamilies(QStringList{family} + fallbackFamilies);
     if (!isAvailable(family)) {
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
                              .arg(family, QFontInfo(choice.font).family());
@@ -261,9 +282,9 @@ RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextFileResult file = readTextFile(*options.textFile);
+        TextInput file = readTextInput(*options.textFile);
         if (!file.ok()) {
-            choice.error = cannotReadTextFile(*options.textFile, file.reason);
+            choice.error = file.error;
             return choice;
         }
         text = std::move(file.text);

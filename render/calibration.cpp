@@ -43,10 +43,13 @@ bool learnCoverage(QtPainter &qt, DirectPainter &direct, const LaidOutUnit &samp
     if (!direct.drawCoverage(sample.glyph, qRound(sample.baseline), &coverage))
         return false;
     const QImage &drawn = qt.draw(sample.glyphRuns(), 0);
-    for (int y = 0; y < drawn.height(); ++y) {
+    const int width = drawn.width();
+    const int height = drawn.height();
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const quint16 *>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            int &known = face.rgb16ForCoverage[coverage[size_t(y * drawn.width() + x)]];
+        const quint8 *covered = coverage.data() + size_t(y * width);
+        for (int x = 0; x < width; ++x) {
+            int &known = face.rgb16ForCoverage[covered[x]];
             if (known < 0)
                 known = line[x];
             else if (known != line[x])
