@@ -16,6 +16,7 @@ private slots:
     void initTestCase();
     void hostileFaceIsRefused_data();
     void hostileFaceIsRefused();
+    void hostileFallbackFaceIsRefused();
     void realFacesPassTheCheck_data();
     void realFacesPassTheCheck();
     void renderRefusesAnImageThatWouldOverflow();
@@ -209,6 +210,20 @@ void TestHostileInputs::hostileFaceIsRefused() {
     QCOMPARE(run.status, 1);
     const QString start = QStringLiteral("orvik-font-cli: cannot load font file '%1': ").arg(face);
     QVERIFY2(run.err.startsWith(start) && run.err.contains(reason) && run.err.count('\n') == 1,
+             qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestHostileInputs::hostileFallbackFaceIsRefused() {
+    const QString face = m_dir.filePath(QStringLiteral("hostile-fallback.ttf"));
+    const QString output = m_dir.filePath(QStringLiteral("fallback.bin"));
+    QVERIFY(writeBytes(face, hostileFace(m_mono, Upem16HugeGlyphBoxes)));
+    const ProcessRun run = runExecutable(generateArguments(kMonoPath, output) +
+                                         QStringList{QStringLiteral("--fallback-font-file"), face});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("orvik-font-cli: cannot load font file '%1': its "
+                                               "box reaches 71.5 em")
+                                    .arg(face)),
              qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(output));
 }
