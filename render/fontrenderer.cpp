@@ -32,18 +32,34 @@ GlyphPainter *FontRenderer::directPainterFor(const LaidOutUnit &unit) {
     return fallbackPainter(unit.face, unit.baseline);
 }
 
+FontRenderer::MetFace &FontRenderer::fallbackFace(const QRawFont &face) {
+    const auto known = m_fallbackFaces.find(face);
+    if (known != m_fallbackFaces.end())
+        return known.value();
+    MetFace met;
+    met.report.family = familyOfFace(face);
+    met.report.style = face.styleName();
+    const FaceLocation location = locateFace(face);
+    met.report.identity = location.identity;
+    met.report.unlocated = location.problem;
+    met.report.reason = QStringLiteral("layout gave it more than a lone glyph");
+    return m_fallbackFaces.insert(face, met).value();
+}
+
 DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baseline) {
     const FaceOnBaseline key{face, baseline};
     const auto known = m_fallbackPainters.constFind(key);
     if (known != m_fallbackPainters.constEnd())
         return known.value().get();
-    FaceReport report;
-    report.family = face.familyName();
-    report.style = face.styleName();
-    const FaceVerdict verdict = fallbackVerdict(face, baseline, &report.identity);
-    report.direct = verdict.face != nullptr;
-    report.reason = verdict.reason;
-    m_font->fallbackFaces->noteMet(report);
+    MetFace &met = fallbackFace(face);
+    const FaceVerdict verdict = fallbackVerdict(face, baseline, met.report);
+    if (!met.noted) {
+        FaceReport report = met.report;
+        report.direct = verdict.face != nullptr;
+        report.reason = verdict.reason;
+        m_font->fallbackFaces->noteMet(report);
+        met.noted = true;
+    }
     const std::shared_ptr<DirectPainter> painter = directPainter(verdict.face, m_font->settings);
     m_fallbackPainters.insert(key, painter);
     return painter.get();
@@ -51,21 +67,41 @@ DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baselin
 
 // Calibrated once per generation, whichever thread meets the face first.
 FaceVerdict FontRenderer::fallbackVerdict(const QRawFont &face, qreal baseline,
-                                          FaceIdentity *identity) {
+                                          const FaceReport &report) {
     if (!m_font->calibratesFallbackFaces)
         return {nullptr, QStringLiteral("Qt draws the chosen face, and every fallback face")};
     const QString obstacle = directPathObstacle(face, m_font->font);
     if (!obstacle.isEmpty())
         return {nullptr, obstacle};
-    const FaceLocation location = locateFace(face);
-    if (!location.found())
-        return {nullptr, location.problem};
-    *identity = location.identity;
+    const FaceIdentity &identity = report.identity;
+    if (identity.file.isEmpty())
+        return {nullptr, report.unlocated};
     FallbackFaces &fallbackFaces = *m_font->fallbackFaces;
-    if (const std::optional<FaceVerdict> verdict = fallbackFaces.find(*identity, baseline))
+    if (const std::optional<FaceVerdict> verdict = fallbackFaces.find(identity, baseline))
         return *verdict;
-    return fallbackFaces.keep(*identity, baseline,
-                              calibrateLocatedFace(m_qt, face, *identity, baseline, m_font->font));
+    return fallbackFaces.keep(identity, baseline,
+                              calibrateLocatedFace(m_qt, face, identity, baseline, m_font->font));
+}
+
+// The style and file of the face that drew the unit; a fallback face that layout met other
+// than as a lone glyph is noted here.
+void FontRenderer::nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnostics) {
+    if (unit.family.isEmpty())
+        return;
+    const QRawFont face =
+        unit.lone || unit.runs.isEmpty() ? unit.face : unit.runs.first().rawFont();
+    if (!face.isValid() || face == m_layout.chosenFace()) {
+        diagnostics.faceStyle = m_font->chosenReport.style;
+        diagnostics.faceFile = m_font->chosenReport.identity.file;
+        return;
+    }
+    MetFace &met = fallbackFace(face);
+    if (!met.noted) {
+        m_font->fallbackFaces->noteMet(met.report);
+        met.noted = true;
+    }
+    diagnostics.faceStyle = met.report.style;
+    diagnostics.faceFile = met.report.identity.file;
 }
 
 GlyphBitmap FontRenderer::render(int unit) {
@@ -79,6 +115,7 @@ GlyphBitmap FontRenderer::render(int unit) {
     else
         m_qt.paint(laidOut, &drawn);
     drawn.diagnostics.face = laidOut.family;
+    nameFace(laidOut, drawn.diagnostics);
     if (isSpace(unit))
         drawn.advance = m_font->settings.glyphHeight / 2;
     return drawn;

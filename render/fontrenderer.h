@@ -42,7 +42,13 @@ private:
 
     GlyphPainter *directPainterFor(const LaidOutUnit &unit);
     DirectPainter *fallbackPainter(const QRawFont &face, qreal baseline);
-    FaceVerdict fallbackVerdict(const QRawFont &face, qreal baseline, FaceIdentity *identity);
+    FaceVerdict fallbackVerdict(const QRawFont &face, qreal baseline, const FaceReport &report);
+    struct MetFace {
+        FaceReport report;
+        bool noted = false; // in the prepared font's list of fallback faces met
+    };
+    MetFace &fallbackFace(const QRawFont &face);
+    void nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnostics);
 
     std::shared_ptr<const PreparedFont> m_font;
     GlyphLayout m_layout;
@@ -50,6 +56,8 @@ private:
     std::unique_ptr<DirectPainter> m_direct; // the chosen face's
     // This thread's painters of the fallback faces met so far; null: Qt draws the face.
     QHash<FaceOnBaseline, std::shared_ptr<DirectPainter>> m_fallbackPainters;
+    // This thread's fallback faces, each located once.
+    QHash<QRawFont, MetFace> m_fallbackFaces;
     int m_directlyDrawn = 0;
 };
 
