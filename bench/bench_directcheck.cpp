@@ -40,7 +40,10 @@ QVector<int> unitsOf(const QString &name) {
 
 bool sameGlyph(const GlyphBitmap &a, const GlyphBitmap &b) {
     return a.bytes == b.bytes && a.advance == b.advance &&
-           a.diagnostics.face == b.diagnostics.face && a.diagnostics.blank == b.diagnostics.blank &&
+           a.diagnostics.face == b.diagnostics.face &&
+           a.diagnostics.faceStyle == b.diagnostics.faceStyle &&
+           a.diagnostics.faceFile == b.diagnostics.faceFile &&
+           a.diagnostics.blank == b.diagnostics.blank &&
            a.diagnostics.clipped == b.diagnostics.clipped;
 }
 

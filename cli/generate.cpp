@@ -27,10 +27,13 @@ struct OptionNames {
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
+    QString fallbackFontFile = QStringLiteral("fallback-font-file");
+    QString noHostFonts = QStringLiteral("no-host-fonts");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
     QString quiet = QStringLiteral("quiet");
+    QString force = QStringLiteral("force");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
     QString dryRun = QStringLiteral("dry-run");
@@ -76,6 +79,15 @@ QList<QCommandLineOption> options() {
          QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
                         "--font names another."),
          QStringLiteral("PATH")},
+        {names.fallbackFontFile,
+         QStringLiteral("A TTF, OTF or TTC file whose first face draws what the chosen face "
+                        "lacks, before any other face; may be given more than once, the first "
+                        "tried first."),
+         QStringLiteral("PATH")},
+        {names.noHostFonts,
+         QStringLiteral("Draw with the faces of --font-file and --fallback-font-file alone, "
+                        "under fixed drawing settings, so that the file depends on no installed "
+                        "font, locale or fontconfig setting; needs --font-file.")},
         {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
          QStringLiteral("TEXT")},
         {names.textFile,
@@ -88,6 +100,9 @@ QList<QCommandLineOption> options() {
                         "command)."),
          QStringLiteral("NAME")},
         {names.quiet, QStringLiteral("Show no progress.")},
+        {names.force,
+         QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
+                        "(by default such a file is left as it is).")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
                         "drew it, advance, blank, clipped."),
@@ -241,6 +256,8 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
     streams.out << '\n';
+    for (const QString &line : drawingFaceLines(summary))
+        streams.out << line << '\n';
     streams.out.flush();
     return ExitStatus::kSuccess;
 }
@@ -337,6 +354,11 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFamily = arguments.value(names.font);
     options.styleName = arguments.value(names.style);
     options.fontFile = arguments.optionalValue(names.fontFile);
+    options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
+    options.noHostFonts = arguments.isSet(names.noHostFonts);
+    if (options.noHostFonts && !options.fontFile)
+        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
+                              "files alone");
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
@@ -348,6 +370,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.force = arguments.isSet(names.force);
     options.verbose = arguments.isSet(names.verbose);
     // Each needs the glyphs drawn, and --report writes a file.
     const char *const drawing = options.reportPath ? "--report"
@@ -376,7 +399,10 @@ Command generateCommand() {
         const QString error = readGenerateOptions(arguments, values);
         if (!error.isEmpty())
             return usageErrorOf(error);
-        return runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        CommandRun run =
+            runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        run.givenFontsOnly = values.noHostFonts;
+        return run;
     };
     return command;
 }

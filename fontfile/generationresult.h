@@ -33,6 +33,8 @@ struct GlyphReport {
     // The family of the face that drew it (see GlyphDiagnostics): empty when no installed
     // face has the character.
     QString face;
+    QString faceStyle;
+    QByteArray faceFile;     // empty when no file fontconfig knows holds the face
     bool blank = false;      // no ink, for a character that is not invisible by design
     bool clipped = false;    // ink that the cell cut off
     bool isCharacter = true; // see PlannedGlyph

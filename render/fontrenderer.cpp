@@ -4,6 +4,10 @@
 
 namespace {
 
+bool isSpace(int unit) {
+    return unit == ' ';
+}
+
 // A lone glyph of a fallback face that calibration kept for the direct painter, at the pen's
 // origin on the baseline layout gives that face: what the ordered renderer worked out for a
 // unit, for any thread to draw.
@@ -13,12 +17,19 @@ struct FallbackPlan final : PlannedDrawing {
     std::shared_ptr<const DirectFace> face;
     qreal baseline = 0;
     QString family;
+    QString style;
+    QByteArray file;
     int plannedFace = 0; // in the ordered renderer's list
-};
 
-bool isSpace(int unit) {
-    return unit == ' ';
-}
+    // What the glyph's diagnostics tell of its face, and a space's advance.
+    void name(GlyphBitmap *glyph, int spaceAdvance) const {
+        glyph->diagnostics.face = family;
+        glyph->diagnostics.faceStyle = style;
+        glyph->diagnostics.faceFile = file;
+        if (isSpace(unit))
+            glyph->advance = spaceAdvance;
+    }
+};
 
 std::unique_ptr<DirectPainter> directPainter(const std::shared_ptr<const DirectFace> &face,
                                              const RenderSettings &settings) {
@@ -47,18 +58,34 @@ GlyphPainter *FontRenderer::directPainterFor(const LaidOutUnit &unit) {
     return fallbackPainter(unit.face, unit.baseline);
 }
 
+FontRenderer::MetFace &FontRenderer::fallbackFace(const QRawFont &face) {
+    const auto known = m_fallbackFaces.find(face);
+    if (known != m_fallbackFaces.end())
+        return known.value();
+    MetFace met;
+    met.report.family = familyOfFace(face);
+    met.report.style = face.styleName();
+    const FaceLocation location = locateFace(face);
+    met.report.identity = location.identity;
+    met.report.unlocated = location.problem;
+    met.report.reason = QStringLiteral("layout gave it more than a lone glyph");
+    return m_fallbackFaces.insert(face, met).value();
+}
+
 DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baseline) {
     const FaceOnBaseline key{face, baseline};
     const auto known = m_fallbackPainters.constFind(key);
     if (known != m_fallbackPainters.constEnd())
         return known.value().get();
-    FaceReport report;
-    report.family = face.familyName();
-    report.style = face.styleName();
-    const FaceVerdict verdict = fallbackVerdict(face, baseline, &report.identity);
-    report.direct = verdict.face != nullptr;
-    report.reason = verdict.reason;
-    m_font->fallbackFaces->noteMet(report);
+    MetFace &met = fallbackFace(face);
+    const FaceVerdict verdict = fallbackVerdict(face, baseline, met.report);
+    if (!met.noted) {
+        FaceReport report = met.report;
+        report.direct = verdict.face != nullptr;
+        report.reason = verdict.reason;
+        m_font->fallbackFaces->noteMet(report);
+        met.noted = true;
+    }
     const std::shared_ptr<DirectPainter> painter = directPainter(verdict.face, m_font->settings);
     m_fallbackPainters.insert(key, painter);
     return painter.get();
@@ -66,21 +93,41 @@ DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baselin
 
 // Calibrated once per generation, whichever thread meets the face first.
 FaceVerdict FontRenderer::fallbackVerdict(const QRawFont &face, qreal baseline,
-                                          FaceIdentity *identity) {
+                                          const FaceReport &report) {
     if (!m_font->calibratesFallbackFaces)
         return {nullptr, QStringLiteral("Qt draws the chosen face, and every fallback face")};
     const QString obstacle = directPathObstacle(face, m_font->font);
     if (!obstacle.isEmpty())
         return {nullptr, obstacle};
-    const FaceLocation location = locateFace(face);
-    if (!location.found())
-        return {nullptr, location.problem};
-    *identity = location.identity;
+    const FaceIdentity &identity = report.identity;
+    if (identity.file.isEmpty())
+        return {nullptr, report.unlocated};
     FallbackFaces &fallbackFaces = *m_font->fallbackFaces;
-    if (const std::optional<FaceVerdict> verdict = fallbackFaces.find(*identity, baseline))
+    if (const std::optional<FaceVerdict> verdict = fallbackFaces.find(identity, baseline))
         return *verdict;
-    return fallbackFaces.keep(*identity, baseline,
-                              calibrateLocatedFace(m_qt, face, *identity, baseline, m_font->font));
+    return fallbackFaces.keep(identity, baseline,
+                              calibrateLocatedFace(m_qt, face, identity, baseline, m_font->font));
+}
+
+// The style and file of the face that drew the unit; a fallback face that layout met other
+// than as a lone glyph is noted here.
+void FontRenderer::nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnostics) {
+    if (unit.family.isEmpty())
+        return;
+    const QRawFont face =
+        unit.lone || unit.runs.isEmpty() ? unit.face : unit.runs.first().rawFont();
+    if (!face.isValid() || face == m_layout.chosenFace()) {
+        diagnostics.faceStyle = m_font->chosenReport.style;
+        diagnostics.faceFile = m_font->chosenReport.identity.file;
+        return;
+    }
+    MetFace &met = fallbackFace(face);
+    if (!met.noted) {
+        m_font->fallbackFaces->noteMet(met.report);
+        met.noted = true;
+    }
+    diagnostics.faceStyle = met.report.style;
+    diagnostics.faceFile = met.report.identity.file;
 }
 
 GlyphBitmap FontRenderer::render(int unit) {
@@ -97,6 +144,7 @@ GlyphBitmap FontRenderer::draw(int unit, const LaidOutUnit &laidOut) {
     else
         m_qt.paint(laidOut, &drawn);
     drawn.diagnostics.face = laidOut.family;
+    nameFace(laidOut, drawn.diagnostics);
     if (isSpace(unit))
         drawn.advance = m_font->settings.glyphHeight / 2;
     return drawn;
@@ -120,6 +168,8 @@ OrderedGlyph FontRenderer::renderInOrder(int unit) {
             plan->face = face.direct;
             plan->baseline = face.baseline;
             plan->family = face.family;
+            plan->style = face.style;
+            plan->file = face.file;
             plan->plannedFace = known.value();
             return {std::nullopt, plan};
         }
@@ -147,8 +197,9 @@ void FontRenderer::learnFace(const FallbackChoice::Choice &choice, QChar charact
     if (shaped.contains(choice.glyph))
         return; // this glyph says nothing of the face's others
     m_plannedFaceAt.insert(choice.face, int(m_plannedFaces.size()));
-    m_plannedFaces.push_back(
-        {laidOut.face, laidOut.baseline, std::move(shaped), painter->face(), laidOut.family});
+    const FaceReport &report = fallbackFace(laidOut.face).report;
+    m_plannedFaces.push_back({laidOut.face, laidOut.baseline, std::move(shaped), painter->face(),
+                              laidOut.family, report.style, report.identity.file});
 }
 
 DirectPainter *FontRenderer::planPainter(const std::shared_ptr<const DirectFace> &face) {
@@ -170,9 +221,7 @@ bool FontRenderer::renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out
     if (!painter || !painter->paint(unit, out))
         return false;
     ++m_directlyDrawn;
-    out->diagnostics.face = plan.family;
-    if (isSpace(plan.unit))
-        out->advance = m_font->settings.glyphHeight / 2;
+    plan.name(out, m_font->settings.glyphHeight / 2);
     return true;
 }
 
@@ -187,9 +236,7 @@ GlyphBitmap FontRenderer::drawPlanInOrder(const PlannedDrawing &planned) {
     unit.family = plan.family;
     GlyphBitmap drawn;
     m_qt.paint(unit, &drawn);
-    drawn.diagnostics.face = plan.family;
-    if (isSpace(plan.unit))
-        drawn.advance = m_font->settings.glyphHeight / 2;
+    plan.name(&drawn, m_font->settings.glyphHeight / 2);
     return drawn;
 }
 

@@ -55,12 +55,20 @@ private:
         ShapedGlyphs shaped;
         std::shared_ptr<const DirectFace> direct;
         QString family;
+        QString style;
+        QByteArray file;
     };
 
     GlyphBitmap draw(int unit, const LaidOutUnit &laidOut);
     GlyphPainter *directPainterFor(const LaidOutUnit &unit);
     DirectPainter *fallbackPainter(const QRawFont &face, qreal baseline);
-    FaceVerdict fallbackVerdict(const QRawFont &face, qreal baseline, FaceIdentity *identity);
+    FaceVerdict fallbackVerdict(const QRawFont &face, qreal baseline, const FaceReport &report);
+    struct MetFace {
+        FaceReport report;
+        bool noted = false; // in the prepared font's list of fallback faces met
+    };
+    MetFace &fallbackFace(const QRawFont &face);
+    void nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnostics);
     void learnFace(const FallbackChoice::Choice &choice, QChar character,
                    const LaidOutUnit &laidOut);
     DirectPainter *planPainter(const std::shared_ptr<const DirectFace> &face);
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<DirectPainter> m_direct; // the chosen face's
     // This thread's painters of the fallback faces met so far; null: Qt draws the face.
     QHash<FaceOnBaseline, std::shared_ptr<DirectPainter>> m_fallbackPainters;
+    // This thread's fallback faces, each located once.
+    QHash<QRawFont, MetFace> m_fallbackFaces;
     // In list order: the faces plans are made for, and those Qt draws.
     std::vector<PlannedFace> m_plannedFaces;
     QHash<const void *, int> m_plannedFaceAt;
