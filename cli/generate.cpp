@@ -33,6 +33,7 @@ struct OptionNames {
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
     QString quiet = QStringLiteral("quiet");
+    QString force = QStringLiteral("force");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
     QString dryRun = QStringLiteral("dry-run");
@@ -99,6 +100,9 @@ QList<QCommandLineOption> options() {
                         "command)."),
          QStringLiteral("NAME")},
         {names.quiet, QStringLiteral("Show no progress.")},
+        {names.force,
+         QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
+                        "(by default such a file is left as it is).")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
                         "drew it, advance, blank, clipped."),
@@ -371,6 +375,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.force = arguments.isSet(names.force);
     options.verbose = arguments.isSet(names.verbose);
     // Each needs the glyphs drawn, and --report writes a file.
     const char *const drawing = options.reportPath ? "--report"

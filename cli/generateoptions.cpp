@@ -6,6 +6,7 @@
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
+#include "render/facefilecheck.h"
 #include "render/fontnames.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
@@ -90,13 +91,16 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
+    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes.
+    if (problem.isEmpty())
+        problem = faceFileProblem(path);
     QStringList families;
     if (problem.isEmpty()) {
         const QStringList before = QFontDatabase().families();
         const int id = QFontDatabase::addApplicationFont(path);
         families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
-            problem = QStringLiteral("not a font file that can be loaded (TTF, OTF or TTC)");
+            problem = QString::fromLatin1(kNotAFontFile);
         const QStringList added = namesAdded(before);
         for (QString &family : families) {
             QStringList withFoundry;

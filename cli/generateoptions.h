@@ -45,6 +45,8 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    // Replace an existing file at outputPath even when it is not a font file of this tool.
+    bool force = false;
     // Tells what the run would write, from the plan, and writes nothing; outputPath may be
     // empty then.
     bool dryRun = false;

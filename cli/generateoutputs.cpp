@@ -3,6 +3,7 @@
 #include "cli/generateoptions.h"
 #include "format/fontformat.h"
 #include "format/hexcode.h"
+#include "format/replaceguard.h"
 
 #include <QHash>
 #include <QStringList>
@@ -105,12 +106,18 @@ QByteArray glyphReportCsv(const GenerationResult &result) {
 }
 
 GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
-    : m_fontPath(options.outputPath), m_font(options.outputPath), m_reportPath(options.reportPath) {
+    : m_fontPath(options.outputPath), m_force(options.force), m_font(options.outputPath),
+      m_reportPath(options.reportPath) {
     if (m_reportPath)
         m_report.emplace(*m_reportPath);
 }
 
 QString GenerateOutputs::open() {
+    if (!m_force) {
+        const QString foreign = foreignFileRefusal(m_fontPath);
+        if (!foreign.isEmpty())
+            return foreign;
+    }
     QString error = outcome(m_fontPath, m_font.open());
     if (error.isEmpty() && m_report)
         error = outcome(*m_reportPath, m_report->open());

@@ -164,7 +164,7 @@ void TestGenerateReport::strictRefusesFaults() {
     QFETCH(bool, executable);
     const QString output = path(QStringLiteral("strict.bin"));
     const QString report = path(QStringLiteral("strict.csv"));
-    QVERIFY(writeBytes(output, "old font"));
+    QVERIFY(writeBytes(output, "KVRN_2 old font"));
     QVERIFY(writeBytes(report, "old report"));
     const QStringList arguments =
         generateTo(output, options + QStringList{QStringLiteral("--strict"),
@@ -183,7 +183,7 @@ void TestGenerateReport::strictRefusesFaults() {
     QVERIFY2(QRegularExpression(refusal).match(run.err).hasMatch(), qPrintable(run.err));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
-    QCOMPARE(fileBytes(output), QByteArray("old font"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old font"));
     QVERIFY(fileBytes(report).startsWith(kHeader.toUtf8() + '\n'));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("strict*")}, QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("strict.bin"), QStringLiteral("strict.csv")}));
