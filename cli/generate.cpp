@@ -270,6 +270,11 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const FontChoice font = chooseFont(options);
     if (!font.error.isEmpty())
         return failWith(streams.err, font.error);
+    if (options.strict && !font.missingFamily.isEmpty())
+        return failWith(streams.err,
+                        QStringLiteral("--strict: font family '%1' is not installed "
+                                       "('%2' would be drawn instead); nothing written")
+                            .arg(font.missingFamily, font.substitute));
     const RepertoireChoice repertoire = chooseRepertoire(options);
     if (!repertoire.error.isEmpty())
         return failWith(streams.err, repertoire.error);
