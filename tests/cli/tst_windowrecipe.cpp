@@ -1,3 +1,4 @@
+#include "app/commandrecipe.h"
 #include "cli/clirun.h"
 #include "cli/windowcontrols.h"
 #include "format/fontbytes.h"
@@ -5,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 // "Gerado!" ends its details with the command line that makes the same file, and copies it:
@@ -21,13 +23,11 @@ private slots:
 
 namespace {
 
-// A command line run by a shell in folder, with the built programs first on the PATH.
+// A command line run by a shell in folder, as a user pastes it after "make run": the built
+// programs are not on the PATH.
 ProcessRun runShell(const QString &commandLine, const QString &folder) {
-    QProcessEnvironment environment = headlessEnvironment();
-    environment.insert(QStringLiteral("PATH"), QStringLiteral(ORVIK_BUILD_DIR ":") +
-                                                   environment.value(QStringLiteral("PATH")));
-    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, environment,
-                      folder);
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine},
+                      headlessEnvironment(), folder);
 }
 
 // The one notice shown.
@@ -129,8 +129,15 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
     const FakeDialogs::Call notice = noticeOf(dialogs);
     QCOMPARE(notice.actions, QStringList{button});
     const QString commandLine = QGuiApplication::clipboard()->text();
-    QVERIFY2(notice.details.endsWith(QLatin1Char('\n') + commandLine), qPrintable(notice.details));
-    QVERIFY2(commandLine.startsWith(QStringLiteral("orvik-font-cli generate --encoding ")),
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusNote"))->text(),
+             QStringLiteral("Linha de comando copiada"));
+    // Among the first lines, which the box shows without scrolling; the one beside this
+    // test, not installed, by its path.
+    const QStringList lines = notice.details.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(3), commandLine);
+    const QString program =
+        shellCommandLine({QCoreApplication::applicationDirPath() + "/orvik-font-cli"});
+    QVERIFY2(commandLine.startsWith(program + QStringLiteral(" generate --encoding ")),
              qPrintable(commandLine));
     QCOMPARE(commandLine.contains(QStringLiteral(" --text ")), textArgument == "--text");
     QCOMPARE(commandLine.contains(QStringLiteral(" --text-file ")), textArgument == "--text-file");

@@ -25,8 +25,21 @@ shot() {
     sleep 0.3
     grab_screen 1100 660 "$SCREENSHOT_DIR/$1.png"
 }
-SAVE_TITLE="(Salvar como|Save As|另存为)"
-NOTICE_TITLE="(Aviso|Notice|提示)"
+SAVE_TITLE="^(Salvar como|Save As|另存为)$"
+NOTICE_TITLE="^(Aviso|Notice|提示)$"
+# Waits up to 30 s for a window of the program whose title matches the extended regular
+# expression $1, in any language: xdotool's own search matches ASCII titles only.
+wait_for_title() {
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            [[ "$(xdotool getwindowname "$id" 2>/dev/null || true)" =~ $1 ]] && return 0
+        done
+        sleep 0.1
+    done
+    echo "no window titled '$1' appeared" >&2
+    return 1
+}
 shot 1-cell
 # Places in window coordinates: "Ajustar a celula", "Conjunto" and "Gerar Fonte".
 xdotool mousemove --window "$window" 620 145 click 1
@@ -51,12 +64,12 @@ xdotool key Escape
 
 # The first font file by a full path typed over the proposed name...
 xdotool mousemove --window "$window" 615 558 click 1
-wait_for_window "$SAVE_TITLE" >/dev/null
+wait_for_title "$SAVE_TITLE"
 sleep 0.3
 shot 4-save
 xdotool type --delay 20 "$OUT/fonts/first.bin"
 xdotool key Return
-wait_for_window "$NOTICE_TITLE" >/dev/null
+wait_for_title "$NOTICE_TITLE"
 sleep 0.3
 xdotool key Tab Tab space # "Mostrar detalhes..."
 shot 5-generated
@@ -64,10 +77,10 @@ xdotool key shift+Tab space # "Copiar comando"
 shot 6-copied
 # ... and the next in the same folder, under the name proposed.
 xdotool mousemove --window "$window" 615 558 click 1
-wait_for_window "$SAVE_TITLE" >/dev/null
+wait_for_title "$SAVE_TITLE"
 sleep 0.3
 xdotool key Return
-wait_for_window "$NOTICE_TITLE" >/dev/null
+wait_for_title "$NOTICE_TITLE"
 xdotool key Return
 close_until_exit "$window"
 [ "$EXIT_STATUS" = 0 ] || { echo "exit status $EXIT_STATUS, expected 0" >&2; exit 1; }
