@@ -1,5 +1,7 @@
 #include "render/fontrenderer.h"
 
+#include "render/cellpacking.h"
+
 namespace {
 
 bool isSpace(int unit) {
@@ -79,6 +81,10 @@ GlyphBitmap FontRenderer::render(int unit) {
     else
         m_qt.paint(laidOut, &drawn);
     drawn.diagnostics.face = laidOut.family;
+    const RenderSettings &settings = m_font->settings;
+    if (!drawn.bytes.isEmpty())
+        drawn.bytes = storeAtDepth(drawn.bytes, settings.glyphWidth, settings.glyphHeight,
+                                   settings.bitsPerPixel);
     if (isSpace(unit))
         drawn.advance = m_font->settings.glyphHeight / 2;
     return drawn;
