@@ -33,6 +33,8 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
     recipe.cellHeight = settings.glyphHeight;
     recipe.pointSize = settings.fontPointSize;
     recipe.shiftUp = settings.shiftUp;
+    recipe.bitsPerPixel = settings.bitsPerPixel;
+    recipe.sparseIndex = settings.index == FontFormat::IndexForm::Sparse && repertoire.custom;
     if (settings.glyphFont.family() != defaultFontFamily())
         recipe.fontFamily = settings.glyphFont.family();
     recipe.styleName = settings.glyphFont.styleName();
