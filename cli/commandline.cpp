@@ -162,6 +162,7 @@ void readForCommand(Invocation &invocation, const QStringList &arguments) {
     CommandRun run = command.read(invocation.arguments);
     invocation.usageError = run.usageError;
     invocation.run = std::move(run.run);
+    invocation.givenFontsOnly = run.givenFontsOnly;
 }
 
 Invocation usageError(const QString &text) {

@@ -27,15 +27,20 @@ struct OptionNames {
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
+    QString fallbackFontFile = QStringLiteral("fallback-font-file");
+    QString noHostFonts = QStringLiteral("no-host-fonts");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
     QString quiet = QStringLiteral("quiet");
+    QString force = QStringLiteral("force");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
     QString dryRun = QStringLiteral("dry-run");
     QString threads = QStringLiteral("threads");
     QString verbose = QStringLiteral("verbose");
+    QString index = QStringLiteral("index");
+    QString bpp = QStringLiteral("bpp");
 };
 
 const OptionNames names;
@@ -76,6 +81,15 @@ QList<QCommandLineOption> options() {
          QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
                         "--font names another."),
          QStringLiteral("PATH")},
+        {names.fallbackFontFile,
+         QStringLiteral("A TTF, OTF or TTC file whose first face draws what the chosen face "
+                        "lacks, before any other face; may be given more than once, the first "
+                        "tried first."),
+         QStringLiteral("PATH")},
+        {names.noHostFonts,
+         QStringLiteral("Draw with the faces of --font-file and --fallback-font-file alone, "
+                        "under fixed drawing settings, so that the file depends on no installed "
+                        "font, locale or fontconfig setting; needs --font-file.")},
         {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
          QStringLiteral("TEXT")},
         {names.textFile,
@@ -88,6 +102,9 @@ QList<QCommandLineOption> options() {
                         "command)."),
          QStringLiteral("NAME")},
         {names.quiet, QStringLiteral("Show no progress.")},
+        {names.force,
+         QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
+                        "(by default such a file is left as it is).")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
                         "drew it, advance, blank, clipped."),
@@ -100,13 +117,40 @@ QList<QCommandLineOption> options() {
          QStringLiteral("Print the glyph count and the exact length of the file, without "
                         "drawing or writing anything (-o is then optional).")},
         {names.threads,
-         QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
+         QStringLiteral("Render on N threads, 1 for one after another (default: 4, or the "
+                        "cores it may run on when fewer); "
                         "the file is the same."),
          QStringLiteral("N")},
         {names.verbose,
          QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
                         "if not, why.")},
+        {names.index,
+         QStringLiteral("dense: an entry for every code (default); sparse: entries only for the "
+                        "codes the file holds, searched by halves (a small custom set's file "
+                        "shrinks by about 320 KiB; readers of dense files refuse it)."),
+         QStringLiteral("FORM")},
+        {names.bpp,
+         QStringLiteral("Bits per pixel: 4 (16 levels, default), 2 (4 levels) or 1 (drawn "
+                        "without antialiasing, for monochrome screens)."),
+         QStringLiteral("BITS")},
     };
+}
+
+// --index and --bpp: the form of the file, whatever is drawn.
+QString readFileForm(const CommandArguments &arguments, GenerateOptions &options) {
+    if (arguments.isSet(names.index)) {
+        const IndexFormValue index = parseIndexForm(arguments.value(names.index));
+        if (!index.error.isEmpty())
+            return index.error;
+        options.index = index.form;
+    }
+    if (arguments.isSet(names.bpp)) {
+        const BitsPerPixelValue bits = parseBitsPerPixel(arguments.value(names.bpp));
+        if (!bits.error.isEmpty())
+            return bits.error;
+        options.bitsPerPixel = bits.bits;
+    }
+    return QString();
 }
 
 // "the custom set is empty", with the file it was read from.
@@ -164,7 +208,7 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
             return shift.error;
         options.shiftUp = shift.pixels;
     }
-    return QString();
+    return readFileForm(arguments, options);
 }
 
 // --fit and --fit-to choose the size and the shift themselves.
@@ -240,6 +284,8 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
     streams.out << '\n';
+    for (const QString &line : drawingFaceLines(summary))
+        streams.out << line << '\n';
     streams.out.flush();
     return ExitStatus::kSuccess;
 }
@@ -252,6 +298,11 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
     const FontChoice font = chooseFont(options);
     if (!font.error.isEmpty())
         return failWith(streams.err, font.error);
+    if (options.strict && !font.missingFamily.isEmpty())
+        return failWith(streams.err,
+                        QStringLiteral("--strict: font family '%1' is not installed "
+                                       "('%2' would be drawn instead); nothing written")
+                            .arg(font.missingFamily, font.substitute));
     const RepertoireChoice repertoire = chooseRepertoire(options);
     if (!repertoire.error.isEmpty())
         return failWith(streams.err, repertoire.error);
@@ -336,6 +387,11 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFamily = arguments.value(names.font);
     options.styleName = arguments.value(names.style);
     options.fontFile = arguments.optionalValue(names.fontFile);
+    options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
+    options.noHostFonts = arguments.isSet(names.noHostFonts);
+    if (options.noHostFonts && !options.fontFile)
+        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
+                              "files alone");
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
@@ -347,6 +403,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.force = arguments.isSet(names.force);
     options.verbose = arguments.isSet(names.verbose);
     // Each needs the glyphs drawn, and --report writes a file.
     const char *const drawing = options.reportPath ? "--report"
@@ -375,7 +432,10 @@ Command generateCommand() {
         const QString error = readGenerateOptions(arguments, values);
         if (!error.isEmpty())
             return usageErrorOf(error);
-        return runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        CommandRun run =
+            runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        run.givenFontsOnly = values.noHostFonts;
+        return run;
     };
     return command;
 }

@@ -17,6 +17,10 @@ QString refusalMessage(GenerationRefusal refusal);
 // missing, blank and clipped.
 QString summaryLine(const QString &output, const GenerationSummary &summary);
 
+// The lines after it, one for each face that drew glyphs, by what it is: "  chosen face
+// 'Family' Style: 94 glyphs, FILE, sha256 HEX".
+QStringList drawingFaceLines(const GenerationSummary &summary);
+
 // The line of --dry-run: what the file `output` (may be empty) would hold, with the summary
 // line's counts that need no drawing.
 QString dryRunLine(const QString &output, const GenerationEstimate &estimate);

@@ -34,7 +34,7 @@ QBitArray unitsMappedBy(const QRawFont &face) {
 std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, RenderPath path) {
     auto prepared = std::make_shared<PreparedFont>();
     prepared->settings = settings;
-    prepared->font = sizedGlyphFont(settings);
+    prepared->font = drawnGlyphFont(settings);
     GlyphLayout probe(settings, prepared->font);
     prepared->shortcut.changedByShaping = glyphsShapingMayChange(probe.chosenFace());
     probe = GlyphLayout(settings, prepared->font, prepared->shortcut);
@@ -55,8 +55,13 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, 
     chosen.chosen = true;
     chosen.direct = prepared->chosenFace.face != nullptr;
     chosen.reason = prepared->chosenFace.reason;
-    if (chosen.direct)
+    if (chosen.direct) {
         chosen.identity = prepared->chosenFace.face->identity;
+    } else {
+        const FaceLocation location = locateFace(probe.chosenFace());
+        chosen.identity = location.identity;
+        chosen.unlocated = location.problem;
+    }
     return prepared;
 }
 

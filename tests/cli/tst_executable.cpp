@@ -570,7 +570,7 @@ void TestExecutable::signalCancelsCleanly() {
     QFETCH(int, status);
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("old.bin"));
-    QVERIFY(writeBytes(output, "old"));
+    QVERIFY(writeBytes(output, "KVRN_2 old"));
     QProcess process;
     process.setProcessEnvironment(headlessEnvironment());
     process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
@@ -600,7 +600,7 @@ void TestExecutable::signalCancelsCleanly() {
     QCOMPARE(process.exitCode(), status);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("orvik-font-cli: cancelled\n"));
-    QCOMPARE(fileBytes(output), QByteArray("old"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.bin")});
 }

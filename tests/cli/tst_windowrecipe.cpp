@@ -2,6 +2,7 @@
 #include "cli/clirun.h"
 #include "cli/windowcontrols.h"
 #include "format/fontbytes.h"
+#include "format/fontreader.h"
 #include "render/defaultfont.h"
 
 #include <QClipboard>
@@ -25,7 +26,7 @@ namespace {
 
 // A command line run by a shell in folder, as a user pastes it after "make run": the built
 // programs are not on the PATH.
-ProcessRun runShell(const QString &commandLine, const QString &folder) {
+ProcessRun runPasted(const QString &commandLine, const QString &folder) {
     return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine},
                       headlessEnvironment(), folder);
 }
@@ -98,6 +99,22 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
                                            << "Salvar texto e copiar"
                                            << "--text-file";
 
+    WindowControls monochrome = quoted;
+    monochrome.encoding = QStringLiteral("GB2312");
+    monochrome.text = QStringLiteral("温度湿度 OK");
+    monochrome.bitsPerPixel = 1;
+    monochrome.sparseIndex = true;
+    QTest::newRow("1 bit, a sparse index") << monochrome << "mono.bin"
+                                           << "Copiar comando"
+                                           << "--text";
+    WindowControls fourLevels = monochrome;
+    fourLevels.bitsPerPixel = 2;
+    fourLevels.sparseIndex = false;
+    fourLevels.fit = true;
+    QTest::newRow("2 bits, fitted") << fourLevels << "grey.bin"
+                                    << "Copiar comando"
+                                    << "--text";
+
     WindowControls kana;
     kana.encoding = QStringLiteral("SJIS");
     kana.cellWidth = kana.cellHeight = 12;
@@ -145,11 +162,14 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
 
     const QString fromWindow = dir.filePath(QStringLiteral("from-window.bin"));
     QVERIFY(QFile::rename(windowFile, fromWindow));
-    const ProcessRun run = runShell(commandLine, dir.path());
+    const ProcessRun run = runPasted(commandLine, dir.path());
     verifyLeftOutAlike(run.err, dialogs);
     QCOMPARE(run.status, 0);
     QVERIFY(fileBytes(fromWindow).size() > 256);
     QVERIFY(fileBytes(windowFile) == fileBytes(fromWindow));
+    const FontReader made(fileBytes(fromWindow));
+    QCOMPARE(made.header().bitsPerPixel, controls.bitsPerPixel);
+    QCOMPARE(made.isSparse(), controls.sparseIndex);
 }
 
 // A zero character reaches neither an argument nor a text file: no line, no button.
