@@ -106,19 +106,23 @@ void TestLanguage::windowSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("block"); // the picker's first block
     QTest::addColumn<QString>("oneGlyph");
     QTest::addColumn<QString>("manyGlyphs");
+    QTest::addColumn<QString>("fitted");
     QTest::newRow("Portuguese") << Language::Portuguese << "Ver"
                                 << "Gerado!" << QStringLiteral("基本拉丁文")
                                 << "1 glifo · 2.048 bytes (2,00 KiB)"
-                                << "8.272 glifos · 1.386.752 bytes (1,32 MiB)";
+                                << "8.272 glifos · 1.386.752 bytes (1,32 MiB)"
+                                << "Ajustado: 9,25 pt, subir -1";
     QTest::newRow("English") << Language::English << "View"
                              << "Generated!"
                              << "Basic Latin"
                              << "1 glyph · 2,048 bytes (2.00 KiB)"
-                             << "8,272 glyphs · 1,386,752 bytes (1.32 MiB)";
+                             << "8,272 glyphs · 1,386,752 bytes (1.32 MiB)"
+                             << "Fitted: 9.25 pt, raise -1";
     QTest::newRow("Chinese") << Language::Chinese << QStringLiteral("预览")
                              << QStringLiteral("已生成！") << QStringLiteral("基本拉丁文")
                              << QStringLiteral("1 个字形 · 2,048 字节 (2.00 KiB)")
-                             << QStringLiteral("8,272 个字形 · 1,386,752 字节 (1.32 MiB)");
+                             << QStringLiteral("8,272 个字形 · 1,386,752 字节 (1.32 MiB)")
+                             << QStringLiteral("已适配：9.25 pt，上移 -1");
 }
 
 // The window's texts, the core's notices, the picker's block names and the status bar's
@@ -130,6 +134,7 @@ void TestLanguage::windowSpeaksTheLanguage() {
     QFETCH(QString, block);
     QFETCH(QString, oneGlyph);
     QFETCH(QString, manyGlyphs);
+    QFETCH(QString, fitted);
     QCOMPARE(installLanguage(language), QString());
     QCOMPARE(currentLanguage(), language);
     const MainWindow window;
@@ -140,6 +145,7 @@ void TestLanguage::windowSpeaksTheLanguage() {
     const QLocale locale = numberLocale(language, QLocale::c());
     QCOMPARE(fileEstimateText({1, 2048, 0, 0}, locale), oneGlyph);
     QCOMPARE(fileEstimateText({8272, 1386752, 700, 0}, locale), manyGlyphs);
+    QCOMPARE(fitStatusText(9.25, -1, locale), fitted);
 }
 
 QTEST_MAIN(TestLanguage)
