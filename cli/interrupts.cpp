@@ -35,8 +35,11 @@ extern "C" void onInterrupt(int signalNumber) {
 void installInterruptHandlers() {
     struct sigaction action = {};
     action.sa_handler = onInterrupt;
-    // No SA_RESTART, and the default disposition back after the first signal.
-    action.sa_flags = SA_RESETHAND;
+    // The default disposition back after the first signal. SA_RESTART: a write the signal
+    // comes in (the summary line to a full pipe) goes on once the handler returns, where an
+    // EINTR would make stdio drop the buffered line; a wait with nothing open never returns
+    // to its call (the handler ends the process), and Qt retries its own calls anyway.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM})
         sigaction(signalNumber, &action, nullptr);
