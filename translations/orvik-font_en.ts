@@ -741,5 +741,25 @@
         <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
         <translation>Outside GB2312, at their GBK code (a strict GB2312 reader cannot reach them): %1</translation>
     </message>
+    <message>
+        <source>Fonte escolhida</source>
+        <translation>Chosen font</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>Other font</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>file unknown</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1: %2 %3, %4 glyphs, %5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation> (%1 from other fonts)</translation>
+    </message>
 </context>
 </TS>

@@ -740,5 +740,25 @@
         <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
         <translation>不在 GB2312 中，位于 GBK 编码（严格的 GB2312 读取器无法访问）：%1</translation>
     </message>
+    <message>
+        <source>Fonte escolhida</source>
+        <translation>所选字体</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>其他字体</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>文件未知</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1：%2 %3，%4 个字形，%5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation>（其中 %1 个来自其他字体）</translation>
+    </message>
 </context>
 </TS>

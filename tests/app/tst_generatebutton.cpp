@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -101,8 +102,22 @@ void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
         qPrintable(lines.value(2)));
     QCOMPARE(lines.mid(3, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
                                                          "Em branco: 0 | Cortados pela celula: 0"));
+    // Then each face that drew glyphs, by family, style, file and the file's SHA-256.
+    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QFile dejaVuFile(dejaVu);
+    QVERIFY(dejaVuFile.open(QIODevice::ReadOnly));
+    const QString dejaVuDigest = QString::fromLatin1(
+        QCryptographicHash::hash(dejaVuFile.readAll(), QCryptographicHash::Sha256).toHex());
+    QCOMPARE(lines.value(6), QStringLiteral("Fonte escolhida: DejaVu Sans Book, 3 glifos, %1, "
+                                            "sha256 %2")
+                                 .arg(dejaVu, dejaVuDigest));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Outra fonte: .+, 1 glifos, /.+, sha256 [0-9a-f]{64}$"))
+            .match(lines.value(7))
+            .hasMatch(),
+        qPrintable(lines.value(7)));
     // Then the command line that makes the same file, in the file's folder, to copy.
-    QCOMPARE(lines.mid(6),
+    QCOMPARE(lines.mid(8),
              (QStringList{QString(), "Linha de comando que faz o mesmo arquivo, na pasta dele:",
                           "orvik-font-cli generate --encoding GB2312 --cell 48x48 --size 24 "
                           "--font 'DejaVu Sans' --text 'AB永 ' -o details.bin"}));
