@@ -95,3 +95,15 @@ QString summaryDetails(const GenerationSummary &summary) {
     lines << drawingFaces(summary);
     return lines.join(QLatin1Char('\n'));
 }
+
+QString summaryCounts(const GenerationSummary &summary, bool customSet) {
+    QString counts =
+        QCoreApplication::translate("SummaryDetails", "Glifos: %1 · cortados: %2 · ausentes: %3")
+            .arg(summary.written)
+            .arg(summary.clipped)
+            .arg(summary.missing);
+    if (customSet)
+        counts += QCoreApplication::translate("SummaryDetails", " · deixados de fora: %1")
+                      .arg(summary.leftOut.size());
+    return counts;
+}
