@@ -2,7 +2,8 @@
  * check_reader on an ATmega2560 with the font in its own program memory: check_target.sh
  * writes it with "orvik-font-cli export FILE --c --progmem --name progmem_font", and the
  * reader opens it through the header's progmem_font_read, a memcpy_P callback. The console
- * is UART0; avr_spi_flash.c runs the board (its SPI flash unused here).
+ * is UART0 and PB7 is raised while the checksum runs; avr_spi_flash.c runs the board (its SPI
+ * flash unused here) and counts the checksum's cycles.
  */
 #include "check_reader.h"
 #include "progmem_font.h"
@@ -19,15 +20,25 @@ static void print(const char *text) {
     }
 }
 
+#define CHECKSUM_MARK (1u << PB7)
+
+static void mark(int on) {
+    if (on)
+        PORTB |= CHECKSUM_MARK;
+    else
+        PORTB &= (uint8_t)~CHECKSUM_MARK;
+}
+
 int main(void) {
     check_board board;
     orvik_font font;
     orvik_font_status status;
+    DDRB = CHECKSUM_MARK;
     UBRR0 = 0;
     UCSR0A = 1u << U2X0;
     UCSR0B = 1u << TXEN0;
     board.print = print;
-    board.mark = 0;
+    board.mark = mark;
     status = orvik_font_open(&font, progmem_font_read, 0, progmem_font_SIZE);
     check_reader(&board, &font, status);
     print("end\n");

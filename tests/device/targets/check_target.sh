@@ -10,8 +10,9 @@
 #                                               the file in a simulated SPI flash
 #   check_target.sh avr-progmem SOURCE WORK CLI an ASCII file exported --progmem into the
 #                                               ATmega2560's own flash, read with memcpy_P
-#   check_target.sh lvgl-cortex-m0 SOURCE WORK LVGL...  the LVGL driver built for Cortex-M0
-#                                               against each LVGL tree given: code size
+#   check_target.sh lvgl-cortex-m0 SOURCE WORK LVGL...  the LVGL driver and its SPI flash
+#                                               example built for Cortex-M0 against each LVGL
+#                                               tree given: code size and stack frames
 #   check_target.sh cortex-m0 SOURCE WORK       Cortex-M0 build: code size and stack
 #   check_target.sh powerpc   SOURCE WORK       32-bit big-endian under qemu-user
 #
@@ -147,6 +148,12 @@ lvgl-cortex-m0)
             "$(arm-none-eabi-size "$work/lvgl-m0-$release.o" | awk 'NR == 2 { print $1 }') bytes"
         echo "  stack frames:" $(awk -F'\t' '{ split($1, at, ":"); print at[4] " " $2 }' \
             "$work/lvgl-m0-$release.su" | sort)
+        # device/README.md's example builds as it stands.
+        arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" -DLV_CONF_INCLUDE_SIMPLE \
+            -DLV_LVGL_H_INCLUDE_SIMPLE -isystem "$lvgl" \
+            -isystem "$source_dir/device/lvgl/examples" -I"$source_dir/device" \
+            -I"$source_dir/device/lvgl" -c "$source_dir/device/lvgl/examples/spi_flash_font.c" \
+            -o "$work/spi_flash_font-m0-$release.o"
         built=$((built + 1))
     done
     [ "$built" -gt 0 ] || skip "no LVGL sources found (${*:4})"
