@@ -113,7 +113,8 @@ QString writeExport(const ExportValues &values, const FontReader &font, QString 
     failedPath = values.sourcePath;
     if (isBinary(values))
         return writeBinary(values, bytes, cancelled);
-    OutputFile source(values.sourcePath), header(values.headerPath);
+    // The header is named by the source's name, not by the user: a link there is replaced.
+    OutputFile source(values.sourcePath), header(values.headerPath, OutputFile::Links::Replace);
     QString reason = source.open();
     if (reason.isEmpty())
         reason = writeSource(source, values, bytes, about);

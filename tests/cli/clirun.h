@@ -27,6 +27,12 @@ inline CliRun runCli(const QStringList &arguments, bool errIsTerminal = false) {
     return run;
 }
 
+// generate's summary line, with its line feed: the first line of what it prints; the faces
+// that drew the glyphs follow it, a line each.
+inline QString summaryLineOf(const QString &out) {
+    return out.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+}
+
 inline QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -66,6 +72,15 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// A command line run by a shell in folder, with the built programs first on the PATH.
+inline ProcessRun runShell(const QString &commandLine, const QString &folder,
+                           QProcessEnvironment environment = headlessEnvironment()) {
+    environment.insert(QStringLiteral("PATH"), QStringLiteral(ORVIK_BUILD_DIR ":") +
+                                                   environment.value(QStringLiteral("PATH")));
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, environment,
+                      folder);
 }
 
 inline ProcessRun runExecutable(const QStringList &arguments,
