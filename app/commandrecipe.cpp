@@ -75,6 +75,10 @@ QStringList recipeArguments(const RecipeSettings &settings) {
     words << QStringLiteral("--size") << pointSizeArgument(settings.pointSize);
     if (settings.shiftUp != 0)
         words << QStringLiteral("--shift-up") << QString::number(settings.shiftUp);
+    if (settings.bitsPerPixel != 4)
+        words << QStringLiteral("--bpp") << QString::number(settings.bitsPerPixel);
+    if (settings.sparseIndex)
+        words << QStringLiteral("--index") << QStringLiteral("sparse");
     if (!settings.fontFamily.isEmpty())
         words << QStringLiteral("--font") << settings.fontFamily;
     if (!settings.styleName.isEmpty())

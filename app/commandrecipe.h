@@ -11,6 +11,8 @@ struct RecipeSettings {
     int cellHeight = 32;
     double pointSize = 24;
     int shiftUp = 0;
+    int bitsPerPixel = 4;
+    bool sparseIndex = false;
     QString fontFamily; // empty: the default family
     QString styleName;  // empty: none chosen
     bool custom = false;

@@ -52,6 +52,8 @@ private slots:
     void on_fontSize_valueChanged(double);
     void on_shiftUp_valueChanged(int);
     void on_fitFont_clicked();
+    void on_PointType_currentIndexChanged(int);
+    void on_sparseIndex_toggled(bool);
 
 private:
     // Builds the font file and writes it; returns the notice to show.

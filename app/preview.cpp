@@ -32,14 +32,15 @@ QString previewNote(const RenderSettings &settings, const QString &text, const G
 // The cell as the file stores it: the ink moved to column 0, 16 levels. A character the file
 // cannot hold (none, or one above U+FFEF) is an empty cell.
 QImage storedCell(const RenderSettings &settings, const GlyphBitmap &glyph) {
-    const qint64 stored = qint64(FontFormat::rowBytes(settings.glyphWidth)) * settings.glyphHeight;
+    const qint64 stored =
+        FontFormat::bitmapBytes(settings.glyphWidth, settings.glyphHeight, settings.bitsPerPixel);
     if (glyph.isEmpty() || glyph.bytes.size() < stored) {
         QImage empty(settings.glyphWidth, settings.glyphHeight, QImage::Format_Grayscale8);
         empty.fill(0);
         return empty;
     }
     return bitmapLevels(reinterpret_cast<const uchar *>(glyph.bytes.constData()),
-                        settings.glyphWidth, settings.glyphHeight);
+                        settings.glyphWidth, settings.glyphHeight, settings.bitsPerPixel);
 }
 
 // "宋体 → AR PL UMing CN" when the family is drawn with another, else the family.

@@ -51,6 +51,8 @@ public:
     QVBoxLayout *verticalLayout;
     QComboBox *codeType;
     QCheckBox *userDefinedBox;
+    QHBoxLayout *fileFormLayout;
+    QCheckBox *sparseIndex;
     QGroupBox *groupBox_4;
     QLineEdit *previewChar;
     QGroupBox *groupBox_5;

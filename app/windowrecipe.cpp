@@ -34,6 +34,8 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
     recipe.cellHeight = settings.glyphHeight;
     recipe.pointSize = settings.fontPointSize;
     recipe.shiftUp = settings.shiftUp;
+    recipe.bitsPerPixel = settings.bitsPerPixel;
+    recipe.sparseIndex = settings.index == FontFormat::IndexForm::Sparse && repertoire.custom;
     // Names the command line finds in any locale: a Chinese window lists 文泉驿正黑 for the
     // family another locale knows as WenQuanYi Zen Hei.
     const QString family = settings.glyphFont.family();

@@ -14,8 +14,13 @@ GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text) {
     for (const uint character : text.toUcs4())
         shownCodes.insert(codeOfCharacter(encodingId, character, kindOf));
 
+    // Drawn from a dense table whatever the file's: the sample's entries differ from the
+    // file's, the pixels do not.
     GenerationPlan sample = plan;
     sample.glyphs.clear();
+    sample.header.index = FontFormat::IndexForm::Dense;
+    sample.dataStart =
+        FontFormat::kIndexStart + qint64(FontFormat::kIndexEntrySize) * sample.entries.size();
     for (int code = 0; code < sample.entries.size(); ++code) {
         PlannedEntry &entry = sample.entries[code];
         if (entry.kind != GlyphEntry)

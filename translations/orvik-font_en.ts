@@ -584,6 +584,18 @@
         <source>O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres distintos, na ordem em que aparecem, que fazem o mesmo conjunto custom. &quot;Salvar Arquivo&quot; grava o texto da caixa.</source>
         <translation>The file has %1 characters; the box gets only its %2 distinct characters, in the order they first appear, which make the same custom set. &quot;Save File&quot; saves the text in the box.</translation>
     </message>
+    <message>
+        <source>Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas</source>
+        <translation>Bits per pixel: 1bit is drawn without antialiasing, for monochrome screens</translation>
+    </message>
+    <message>
+        <source>Indice esparso</source>
+        <translation>Sparse index</translation>
+    </message>
+    <message>
+        <source>So as entradas dos caracteres do texto: um arquivo muito menor, que leitores sem indice esparso recusam</source>
+        <translation>Only the entries of the text&apos;s characters: a much smaller file, which readers without sparse indexes refuse</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

@@ -46,16 +46,24 @@ orvik_font_status orvik_font_lvgl_entry(const orvik_font_lvgl *driver, uint32_t 
                : ORVIK_FONT_ERROR_NO_CODE;
 }
 
-/* The glyph box: the cell. LVGL 8 reads 4-bit bitmaps as one stream of pixels, with no
- * padding at a row's end, so an odd-width cell is described one pixel wider: the file ends
- * each such row with a zero nibble, which is then that column, and draws nothing. */
+/* The glyph box: the cell. LVGL 8 reads a bitmap as one stream of pixels, with no padding at
+ * a row's end, so a cell whose rows end inside a byte is described as wide as its whole
+ * bytes: the file leaves the bits behind a row's last pixel 0, which are then those columns,
+ * and draw nothing. */
 static uint16_t box_width(const orvik_font *file) {
 #if ORVIK_FONT_LVGL_9
     return file->width;
 #else
-    return (uint16_t)(2u * ORVIK_FONT_ROW_BYTES(file->width));
+    return (uint16_t)(ORVIK_FONT_DEPTH_ROW_BYTES(file->width, file->bits_per_pixel) * 8u /
+                      file->bits_per_pixel);
 #endif
 }
+
+#if !ORVIK_FONT_LVGL_9
+static uint32_t bitmap_bytes(const orvik_font *file) {
+    return ORVIK_FONT_DEPTH_BITMAP_BYTES(file->width, file->height, file->bits_per_pixel);
+}
+#endif
 
 static bool describe(const lv_font_t *font, lv_font_glyph_dsc_t *glyph, uint32_t letter,
                      uint32_t letter_next) {
@@ -99,11 +107,14 @@ static bool describe(const lv_font_t *font, lv_font_glyph_dsc_t *glyph, uint32_t
         glyph->ofs_y = (int16_t)-font->base_line;
     }
 #if ORVIK_FONT_LVGL_9
-    glyph->format = LV_FONT_GLYPH_FORMAT_A4;
-    glyph->stride = (uint16_t)ORVIK_FONT_ROW_BYTES(file->width);
+    /* LVGL's 1-, 2- and 4-bit formats, whose opacities are the file's levels x 17. */
+    glyph->format = file->bits_per_pixel == 1u   ? LV_FONT_GLYPH_FORMAT_A1
+                    : file->bits_per_pixel == 2u ? LV_FONT_GLYPH_FORMAT_A2
+                                                 : LV_FONT_GLYPH_FORMAT_A4;
+    glyph->stride = (uint16_t)ORVIK_FONT_DEPTH_ROW_BYTES(file->width, file->bits_per_pixel);
     glyph->gid.index = entry.offset;
 #else
-    glyph->bpp = ORVIK_FONT_BITS_PER_PIXEL;
+    glyph->bpp = file->bits_per_pixel & 0x0Fu;
     driver->described = letter;
     driver->described_entry = entry;
 #endif
@@ -111,7 +122,8 @@ static bool describe(const lv_font_t *font, lv_font_glyph_dsc_t *glyph, uint32_t
 }
 
 #if ORVIK_FONT_LVGL_9
-/* One read of the packed bitmap into LVGL's glyph buffer, widened there to 8-bit alpha. */
+/* One read of the packed bitmap into LVGL's glyph buffer, widened there to 8-bit alpha (the
+ * buffer holds stride x height bytes, more than the packed bitmap). */
 static const void *bitmap_of(lv_font_glyph_dsc_t *glyph, lv_draw_buf_t *buffer) {
     const orvik_font_lvgl *driver = driver_of(glyph->resolved_font);
     const orvik_font *file = &driver->file;
@@ -125,7 +137,8 @@ static const void *bitmap_of(lv_font_glyph_dsc_t *glyph, lv_draw_buf_t *buffer) 
         buffer->data_size < (uint32_t)buffer->header.stride * file->height ||
         orvik_font_read_glyph(file, &entry, buffer->data, buffer->data_size) != ORVIK_FONT_OK)
         return NULL;
-    orvik_font_widen_levels(buffer->data, file->width, file->height, buffer->header.stride);
+    orvik_font_widen_levels(buffer->data, file->width, file->height, file->bits_per_pixel,
+                            buffer->header.stride);
     lv_draw_buf_flush_cache(buffer, NULL);
     return buffer;
 }
@@ -164,8 +177,7 @@ orvik_font_status orvik_font_lvgl_init(orvik_font_lvgl *driver, const orvik_font
         driver->has_map = 1;
     }
 #if !ORVIK_FONT_LVGL_9
-    if (!file->memory &&
-        (!glyph_buffer || glyph_size < ORVIK_FONT_LVGL_GLYPH_BYTES(file->width, file->height)))
+    if (!file->memory && (!glyph_buffer || glyph_size < bitmap_bytes(file)))
         return ORVIK_FONT_ERROR_ARGUMENT;
 #endif
     driver->glyph = (unsigned char *)glyph_buffer;

@@ -18,7 +18,8 @@
  *   lv_obj_set_style_text_font(label, &cjk.lv_font, 0);
  *
  * Glyphs. Each glyph is its cell: the box is the cell (width x height), the advance the
- * entry's, LVGL draws 4-bit levels as opacities 0, 17, ... 255. The line height is the cell's
+ * entry's; a 4-, 2- or 1-bit file is LVGL's A4, A2 or A1 glyph, each level drawn at opacity
+ * level x 17. A dense or sparse index alike. The line height is the cell's
  * height and every cell's top is the top of the line, as render draws it.
  * - LVGL 9: a glyph's bitmap is read with one read (one callback call) straight into LVGL's
  *   glyph buffer and widened there to LVGL's 8-bit alpha. A font in memory also offers its
@@ -53,7 +54,7 @@
 extern "C" {
 #endif
 
-/* The glyph buffer LVGL 8 needs for a font read through the callback. */
+/* The glyph buffer LVGL 8 needs for a font read through the callback, enough at any depth. */
 #define ORVIK_FONT_LVGL_GLYPH_BYTES(width, height) ORVIK_FONT_BITMAP_BYTES(width, height)
 
 typedef struct orvik_font_lvgl {

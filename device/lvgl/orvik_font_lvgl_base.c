@@ -119,20 +119,26 @@ orvik_font_status orvik_font_map_find(const orvik_font_map *map, uint32_t charac
     return ORVIK_FONT_ERROR_NO_CODE;
 }
 
-/* ---- 8-bit alpha ------------------------------------------------------------------------ */
+/* ---- 8-bit alpha ---------------------------------------------------------------------- */
 
 void orvik_font_widen_levels(unsigned char *buffer, unsigned width, unsigned height,
-                             size_t stride) {
-    const size_t row_bytes = (size_t)ORVIK_FONT_ROW_BYTES(width);
+                             unsigned bits_per_pixel, size_t stride) {
+    const unsigned bits = bits_per_pixel, mask = (1u << bits) - 1u;
+    const size_t row_bytes = (size_t)ORVIK_FONT_DEPTH_ROW_BYTES(width, bits);
+    /* Pixels a byte holds, as a shift: 8 / bits. */
+    const unsigned per_byte_shift = bits == 1u ? 3u : bits == 2u ? 2u : 1u;
     unsigned y = height;
+    if (!ORVIK_FONT_DEPTH_IS_KNOWN(bits))
+        return;
     while (y-- > 0) {
         const unsigned char *packed = buffer + (size_t)y * row_bytes;
         unsigned char *alpha = buffer + (size_t)y * stride;
         unsigned x = width;
         while (x-- > 0) {
-            const unsigned byte = packed[x / 2u];
-            const unsigned level = (x % 2u == 0u ? byte >> 4 : byte) & 0x0Fu;
-            alpha[x] = (unsigned char)(level * 17u);
+            const unsigned byte = packed[x >> per_byte_shift];
+            /* The leftmost pixel in the highest bits. */
+            const unsigned shift = 8u - bits - (x & ((1u << per_byte_shift) - 1u)) * bits;
+            alpha[x] = (unsigned char)(ORVIK_FONT_LEVEL_OF((byte >> shift) & mask, bits) * 17u);
         }
     }
 }

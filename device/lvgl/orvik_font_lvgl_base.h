@@ -4,7 +4,7 @@
  *
  * The parts of the LVGL font driver that need no LVGL, so that they build and are tested
  * alone: the Unicode map of a file indexed by GB2312, GBK or Shift-JIS codes, and the
- * widening of a glyph's 4-bit levels to the 8-bit alpha LVGL 9 draws. Strict C99, no
+ * widening of a glyph's 1-, 2- or 4-bit pixels to the 8-bit alpha LVGL 9 draws. Strict C99, no
  * allocation, no stdio, like orvik_font.h.
  */
 #ifndef ORVIK_FONT_LVGL_BASE_H
@@ -67,10 +67,12 @@ orvik_font_status orvik_font_map_find(const orvik_font_map *map, uint32_t charac
 /* ---- 8-bit alpha ------------------------------------------------------------------------ */
 
 /* Widens, in place, a glyph's packed bitmap at the start of buffer (as orvik_font_read_glyph
- * stores it) to one byte a pixel, level * 17 (0, 17, ... 255, LVGL's 4-bit opacities), rows of
- * stride bytes (stride >= width). buffer holds stride * height bytes. Done from the last pixel
- * back, so that no packed byte is overwritten before it is read. */
-void orvik_font_widen_levels(unsigned char *buffer, unsigned width, unsigned height, size_t stride);
+ * stores it, bits_per_pixel 1, 2 or 4) to one byte a pixel, its level * 17 (0, 17, ... 255:
+ * LVGL's opacities of 1-, 2- and 4-bit glyphs), rows of stride bytes (stride >= width). buffer
+ * holds stride * height bytes. Done from the last pixel back, so that no packed byte is
+ * overwritten before it is read. */
+void orvik_font_widen_levels(unsigned char *buffer, unsigned width, unsigned height,
+                             unsigned bits_per_pixel, size_t stride);
 
 #ifdef __cplusplus
 }

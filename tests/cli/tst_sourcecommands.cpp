@@ -380,175 +380,175 @@ void TestSourceCommands::exportWritesTheUnicodeMap() {
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(path(QStringLiteral("none.map"))));
     }
+}
 
-    void TestSourceCommands::exportFollowsOnlyTheLinksNamed_data() {
-        QTest::addColumn<QString>("linked"); // the file that is a link to "target": .c or .h
-        QTest::addColumn<bool>("dangling");  // target does not exist
-        QTest::newRow("a header that links to a file") << QStringLiteral("h") << false;
-        QTest::newRow("a header that links to nothing") << QStringLiteral("h") << true;
-        QTest::newRow("the source named, a link to a file") << QStringLiteral("c") << false;
-    }
+void TestSourceCommands::exportFollowsOnlyTheLinksNamed_data() {
+    QTest::addColumn<QString>("linked"); // the file that is a link to "target": .c or .h
+    QTest::addColumn<bool>("dangling");  // target does not exist
+    QTest::newRow("a header that links to a file") << QStringLiteral("h") << false;
+    QTest::newRow("a header that links to nothing") << QStringLiteral("h") << true;
+    QTest::newRow("the source named, a link to a file") << QStringLiteral("c") << false;
+}
 
-    // The source is the file the user named: a link there is written through, as any program
-    // writes a file. The header beside it was never named: a link there is replaced by the
-    // header itself, and what it led to stays as it was.
-    void TestSourceCommands::exportFollowsOnlyTheLinksNamed() {
-        QFETCH(QString, linked);
-        QFETCH(bool, dangling);
-        const QString target = path(QStringLiteral("target"));
-        const QString source = path(QStringLiteral("linked.c")),
-                      header = path(QStringLiteral("linked.h"));
-        const QString link = linked == QLatin1String("c") ? source : header;
-        QFile::remove(target);
-        QFile::remove(source);
-        QFile::remove(header);
+// The source is the file the user named: a link there is written through, as any program
+// writes a file. The header beside it was never named: a link there is replaced by the
+// header itself, and what it led to stays as it was.
+void TestSourceCommands::exportFollowsOnlyTheLinksNamed() {
+    QFETCH(QString, linked);
+    QFETCH(bool, dangling);
+    const QString target = path(QStringLiteral("target"));
+    const QString source = path(QStringLiteral("linked.c")),
+                  header = path(QStringLiteral("linked.h"));
+    const QString link = linked == QLatin1String("c") ? source : header;
+    QFile::remove(target);
+    QFile::remove(source);
+    QFile::remove(header);
+    if (!dangling)
+        QVERIFY(writeBytes(target, "the target"));
+    QVERIFY(QFile::link(target, link));
+    const ProcessRun run =
+        runExecutable({QStringLiteral("export"), m_fonts.value(QStringLiteral("ascii")),
+                       QStringLiteral("--c"), QStringLiteral("-o"), source});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(fileBytes(header).contains("#define linked_SIZE "));
+    QVERIFY(fileBytes(source).contains("const unsigned char linked["));
+    if (linked == QLatin1String("h")) {
+        QVERIFY(!QFileInfo(header).isSymLink());
+        QCOMPARE(QFileInfo::exists(target), !dangling);
         if (!dangling)
-            QVERIFY(writeBytes(target, "the target"));
-        QVERIFY(QFile::link(target, link));
-        const ProcessRun run =
-            runExecutable({QStringLiteral("export"), m_fonts.value(QStringLiteral("ascii")),
-                           QStringLiteral("--c"), QStringLiteral("-o"), source});
-        QVERIFY2(run.status == 0, qPrintable(run.err));
-        QVERIFY(fileBytes(header).contains("#define linked_SIZE "));
-        QVERIFY(fileBytes(source).contains("const unsigned char linked["));
-        if (linked == QLatin1String("h")) {
-            QVERIFY(!QFileInfo(header).isSymLink());
-            QCOMPARE(QFileInfo::exists(target), !dangling);
-            if (!dangling)
-                QCOMPARE(fileBytes(target), QByteArray("the target"));
-        } else {
-            QVERIFY(QFileInfo(source).isSymLink());
-            QVERIFY(fileBytes(target).contains("const unsigned char linked["));
-        }
-        QCOMPARE(QDir(m_dir.path())
-                     .entryList({QStringLiteral("*orvik*")}, QDir::AllEntries | QDir::Hidden),
-                 QStringList());
+            QCOMPARE(fileBytes(target), QByteArray("the target"));
+    } else {
+        QVERIFY(QFileInfo(source).isSymLink());
+        QVERIFY(fileBytes(target).contains("const unsigned char linked["));
     }
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral("*orvik*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+}
 
-    void TestSourceCommands::usageErrors_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message");
-        const QString file = QStringLiteral("f.bin");
-        const auto exporting = [&](const QStringList &options) {
-            return QStringList{QStringLiteral("export"), file, QStringLiteral("--c")} + options;
-        };
-        const QString o = QStringLiteral("-o");
-        QTest::newRow("export without --c")
-            << QStringList{QStringLiteral("export"), file, o, QStringLiteral("x.c")}
-            << QStringLiteral("no form given (use --c or --unicode-map)");
-        QTest::newRow("export with two forms")
-            << exporting({QStringLiteral("--unicode-map"), o, QStringLiteral("x.c")})
-            << QStringLiteral("give one form: --c or --unicode-map");
-        QTest::newRow("export --progmem of a binary map")
-            << QStringList{QStringLiteral("export"),    file, QStringLiteral("--unicode-map"),
-                           QStringLiteral("--progmem"), o,    QStringLiteral("x.map")}
-            << QStringLiteral("--progmem is for C source: the output 'x.map' is a binary map (name "
-                              "it NAME.c for C source)");
-        QTest::newRow("export --unicode-map without an output")
-            << QStringList{QStringLiteral("export"), file, QStringLiteral("--unicode-map")}
-            << QStringLiteral("no output file given (use -o MAP)");
-        QTest::newRow("export without an output")
-            << exporting({}) << QStringLiteral("no output file given (use -o NAME.c)");
-        QTest::newRow("export without a file")
-            << QStringList{QStringLiteral("export"), QStringLiteral("--c"), o,
-                           QStringLiteral("x.c")}
-            << QStringLiteral("no font file given");
-        for (const char *output : {"x.h", "x", "dir/.c"})
-            QTest::addRow("export -o %s", output)
-                << exporting({o, QString::fromLatin1(output)})
-                << QStringLiteral("the output '%1' is not a .c file (its header is written beside "
-                                  "it as .h)")
-                       .arg(QString::fromLatin1(output));
-        QTest::newRow("export to a name that is no identifier")
-            << exporting({o, QStringLiteral("my-font.c")})
-            << QStringLiteral("the output's name cannot name the array: 'my-font' is not a C "
-                              "identifier (letters, digits and _, not a digit first); give one "
-                              "with --name");
-        const QList<QPair<QString, QString>> names = {
-            {QStringLiteral("9lives"), QStringLiteral("'9lives' is not a C identifier (letters, "
-                                                      "digits and _, not a digit first)")},
-            {QStringLiteral("é"), QStringLiteral("'é' is not a C identifier (letters, digits and "
-                                                 "_, not a digit first)")},
-            {QString(), QStringLiteral("a C name cannot be empty")},
-            {QStringLiteral("static"), QStringLiteral("'static' is a keyword of C or C++")},
-            {QStringLiteral("class"), QStringLiteral("'class' is a keyword of C or C++")},
-            {QStringLiteral("__font"), QStringLiteral("'__font' is reserved for the C library (it "
-                                                      "starts with __ or _ and a capital)")},
-            {QStringLiteral("_Font"), QStringLiteral("'_Font' is reserved for the C library (it "
-                                                     "starts with __ or _ and a capital)")},
-            {QStringLiteral("orvik_font"),
-             QStringLiteral("'orvik_font' is one of the reader's own names (orvik_font...)")},
-            {QStringLiteral("orvik_font_gb"),
-             QStringLiteral("'orvik_font_gb' is one of the reader's own names (orvik_font...)")},
-        };
-        for (const auto &name : names)
-            QTest::addRow("export --name '%s'", qPrintable(name.first))
-                << exporting({QStringLiteral("--name"), name.first, o, QStringLiteral("x.c")})
-                << QStringLiteral("invalid --name: ") + name.second;
-        QTest::newRow("encode without a text") << QStringList{QStringLiteral("encode"), file}
-                                               << QStringLiteral("no text given (use --text TEXT)");
-        QTest::newRow("encode with an option of export")
-            << QStringList{QStringLiteral("encode"), file, QStringLiteral("--text"),
-                           QStringLiteral("a"), QStringLiteral("--c")}
-            << QStringLiteral("unknown option 'c' for encode (try 'orvik-font-cli encode --help')");
-    }
+void TestSourceCommands::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString file = QStringLiteral("f.bin");
+    const auto exporting = [&](const QStringList &options) {
+        return QStringList{QStringLiteral("export"), file, QStringLiteral("--c")} + options;
+    };
+    const QString o = QStringLiteral("-o");
+    QTest::newRow("export without --c")
+        << QStringList{QStringLiteral("export"), file, o, QStringLiteral("x.c")}
+        << QStringLiteral("no form given (use --c or --unicode-map)");
+    QTest::newRow("export with two forms")
+        << exporting({QStringLiteral("--unicode-map"), o, QStringLiteral("x.c")})
+        << QStringLiteral("give one form: --c or --unicode-map");
+    QTest::newRow("export --progmem of a binary map")
+        << QStringList{QStringLiteral("export"),    file, QStringLiteral("--unicode-map"),
+                       QStringLiteral("--progmem"), o,    QStringLiteral("x.map")}
+        << QStringLiteral("--progmem is for C source: the output 'x.map' is a binary map (name "
+                          "it NAME.c for C source)");
+    QTest::newRow("export --unicode-map without an output")
+        << QStringList{QStringLiteral("export"), file, QStringLiteral("--unicode-map")}
+        << QStringLiteral("no output file given (use -o MAP)");
+    QTest::newRow("export without an output")
+        << exporting({}) << QStringLiteral("no output file given (use -o NAME.c)");
+    QTest::newRow("export without a file")
+        << QStringList{QStringLiteral("export"), QStringLiteral("--c"), o, QStringLiteral("x.c")}
+        << QStringLiteral("no font file given");
+    for (const char *output : {"x.h", "x", "dir/.c"})
+        QTest::addRow("export -o %s", output)
+            << exporting({o, QString::fromLatin1(output)})
+            << QStringLiteral("the output '%1' is not a .c file (its header is written beside "
+                              "it as .h)")
+                   .arg(QString::fromLatin1(output));
+    QTest::newRow("export to a name that is no identifier")
+        << exporting({o, QStringLiteral("my-font.c")})
+        << QStringLiteral("the output's name cannot name the array: 'my-font' is not a C "
+                          "identifier (letters, digits and _, not a digit first); give one "
+                          "with --name");
+    const QList<QPair<QString, QString>> names = {
+        {QStringLiteral("9lives"), QStringLiteral("'9lives' is not a C identifier (letters, "
+                                                  "digits and _, not a digit first)")},
+        {QStringLiteral("é"), QStringLiteral("'é' is not a C identifier (letters, digits and "
+                                             "_, not a digit first)")},
+        {QString(), QStringLiteral("a C name cannot be empty")},
+        {QStringLiteral("static"), QStringLiteral("'static' is a keyword of C or C++")},
+        {QStringLiteral("class"), QStringLiteral("'class' is a keyword of C or C++")},
+        {QStringLiteral("__font"), QStringLiteral("'__font' is reserved for the C library (it "
+                                                  "starts with __ or _ and a capital)")},
+        {QStringLiteral("_Font"), QStringLiteral("'_Font' is reserved for the C library (it "
+                                                 "starts with __ or _ and a capital)")},
+        {QStringLiteral("orvik_font"),
+         QStringLiteral("'orvik_font' is one of the reader's own names (orvik_font...)")},
+        {QStringLiteral("orvik_font_gb"),
+         QStringLiteral("'orvik_font_gb' is one of the reader's own names (orvik_font...)")},
+    };
+    for (const auto &name : names)
+        QTest::addRow("export --name '%s'", qPrintable(name.first))
+            << exporting({QStringLiteral("--name"), name.first, o, QStringLiteral("x.c")})
+            << QStringLiteral("invalid --name: ") + name.second;
+    QTest::newRow("encode without a text") << QStringList{QStringLiteral("encode"), file}
+                                           << QStringLiteral("no text given (use --text TEXT)");
+    QTest::newRow("encode with an option of export")
+        << QStringList{QStringLiteral("encode"), file, QStringLiteral("--text"),
+                       QStringLiteral("a"), QStringLiteral("--c")}
+        << QStringLiteral("unknown option 'c' for encode (try 'orvik-font-cli encode --help')");
+}
 
-    void TestSourceCommands::usageErrors() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, message);
-        const CheckedRun run = runBoth(arguments);
-        QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
-        QCOMPARE(run.status, 2);
-        QCOMPARE(run.err, QStringLiteral("orvik-font-cli: %1\n").arg(message));
-        QCOMPARE(run.out, QString());
-    }
+void TestSourceCommands::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CheckedRun run = runBoth(arguments);
+    QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("orvik-font-cli: %1\n").arg(message));
+    QCOMPARE(run.out, QString());
+}
 
-    void TestSourceCommands::refusals_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("errStart");
-        const QString damaged = path(QStringLiteral("damaged.bin"));
-        const QString missing = path(QStringLiteral("missing.bin"));
-        const QString checksum = QStringLiteral("orvik-font-cli: checksum");
-        QTest::newRow("export, a file with problems")
-            << QStringList{QStringLiteral("export"), damaged, QStringLiteral("--c"),
-                           QStringLiteral("-o"), QStringLiteral("refused.c")}
-            << checksum;
-        QTest::newRow("encode, a file with problems")
-            << QStringList{QStringLiteral("encode"), damaged, QStringLiteral("--text"),
-                           QStringLiteral("a")}
-            << checksum;
-        QTest::newRow("export, a missing file")
-            << QStringList{QStringLiteral("export"), missing, QStringLiteral("--c"),
-                           QStringLiteral("-o"), QStringLiteral("refused.c")}
-            << QStringLiteral("orvik-font-cli: cannot read '%1'").arg(missing);
-        // A font file named like the header the output would have.
-        const QString headerNamed = path(QStringLiteral("refused.h"));
-        QFile::copy(m_fonts.value(QStringLiteral("ascii")), headerNamed);
-        QTest::newRow("export, the header would be the font file")
-            << QStringList{QStringLiteral("export"), headerNamed, QStringLiteral("--c"),
-                           QStringLiteral("-o"), QStringLiteral("refused.c")}
-            << QStringLiteral("orvik-font-cli: the output 'refused.h' is the font file");
-        QTest::newRow("export, an output in a missing folder")
-            << QStringList{QStringLiteral("export"), m_fonts.value(QStringLiteral("ascii")),
-                           QStringLiteral("--c"), QStringLiteral("-o"),
-                           QStringLiteral("nowhere/refused.c")}
-            << QStringLiteral("orvik-font-cli: cannot write 'nowhere/refused.c'");
-    }
+void TestSourceCommands::refusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errStart");
+    const QString damaged = path(QStringLiteral("damaged.bin"));
+    const QString missing = path(QStringLiteral("missing.bin"));
+    const QString checksum = QStringLiteral("orvik-font-cli: checksum");
+    QTest::newRow("export, a file with problems")
+        << QStringList{QStringLiteral("export"), damaged, QStringLiteral("--c"),
+                       QStringLiteral("-o"), QStringLiteral("refused.c")}
+        << checksum;
+    QTest::newRow("encode, a file with problems")
+        << QStringList{QStringLiteral("encode"), damaged, QStringLiteral("--text"),
+                       QStringLiteral("a")}
+        << checksum;
+    QTest::newRow("export, a missing file")
+        << QStringList{QStringLiteral("export"), missing, QStringLiteral("--c"),
+                       QStringLiteral("-o"), QStringLiteral("refused.c")}
+        << QStringLiteral("orvik-font-cli: cannot read '%1'").arg(missing);
+    // A font file named like the header the output would have.
+    const QString headerNamed = path(QStringLiteral("refused.h"));
+    QFile::copy(m_fonts.value(QStringLiteral("ascii")), headerNamed);
+    QTest::newRow("export, the header would be the font file")
+        << QStringList{QStringLiteral("export"), headerNamed, QStringLiteral("--c"),
+                       QStringLiteral("-o"), QStringLiteral("refused.c")}
+        << QStringLiteral("orvik-font-cli: the output 'refused.h' is the font file");
+    QTest::newRow("export, an output in a missing folder")
+        << QStringList{QStringLiteral("export"), m_fonts.value(QStringLiteral("ascii")),
+                       QStringLiteral("--c"), QStringLiteral("-o"),
+                       QStringLiteral("nowhere/refused.c")}
+        << QStringLiteral("orvik-font-cli: cannot write 'nowhere/refused.c'");
+}
 
-    // Exit status 1, the reason on stderr, and nothing written.
-    void TestSourceCommands::refusals() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, errStart);
-        const CheckedRun run = runBoth(arguments);
-        QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
-        QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
-        QCOMPARE(run.out, QString());
-        QVERIFY(!QFile::exists(path(QStringLiteral("refused.c"))));
-        if (QFile::exists(path(QStringLiteral("refused.h"))))
-            QCOMPARE(fileBytes(path(QStringLiteral("refused.h"))),
-                     fileBytes(m_fonts.value(QStringLiteral("ascii"))));
-    }
+// Exit status 1, the reason on stderr, and nothing written.
+void TestSourceCommands::refusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errStart);
+    const CheckedRun run = runBoth(arguments);
+    QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QVERIFY(!QFile::exists(path(QStringLiteral("refused.c"))));
+    if (QFile::exists(path(QStringLiteral("refused.h"))))
+        QCOMPARE(fileBytes(path(QStringLiteral("refused.h"))),
+                 fileBytes(m_fonts.value(QStringLiteral("ascii"))));
+}
 
-    QTEST_MAIN(TestSourceCommands)
+QTEST_MAIN(TestSourceCommands)
 #include "tst_sourcecommands.moc"

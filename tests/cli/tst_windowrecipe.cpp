@@ -1,6 +1,7 @@
 #include "cli/clirun.h"
 #include "cli/windowcontrols.h"
 #include "format/fontbytes.h"
+#include "format/fontreader.h"
 #include "render/defaultfont.h"
 
 #include <QClipboard>
@@ -89,6 +90,22 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
                                            << "Salvar texto e copiar"
                                            << "--text-file";
 
+    WindowControls monochrome = quoted;
+    monochrome.encoding = QStringLiteral("GB2312");
+    monochrome.text = QStringLiteral("温度湿度 OK");
+    monochrome.bitsPerPixel = 1;
+    monochrome.sparseIndex = true;
+    QTest::newRow("1 bit, a sparse index") << monochrome << "mono.bin"
+                                           << "Copiar comando"
+                                           << "--text";
+    WindowControls fourLevels = monochrome;
+    fourLevels.bitsPerPixel = 2;
+    fourLevels.sparseIndex = false;
+    fourLevels.fit = true;
+    QTest::newRow("2 bits, fitted") << fourLevels << "grey.bin"
+                                    << "Copiar comando"
+                                    << "--text";
+
     WindowControls kana;
     kana.encoding = QStringLiteral("SJIS");
     kana.cellWidth = kana.cellHeight = 12;
@@ -134,6 +151,9 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
     QCOMPARE(run.status, 0);
     QVERIFY(fileBytes(fromWindow).size() > 256);
     QVERIFY(fileBytes(windowFile) == fileBytes(fromWindow));
+    const FontReader made(fileBytes(fromWindow));
+    QCOMPARE(made.header().bitsPerPixel, controls.bitsPerPixel);
+    QCOMPARE(made.isSparse(), controls.sparseIndex);
 }
 
 // A zero character reaches neither an argument nor a text file: no line, no button.

@@ -52,12 +52,16 @@ FontRecipe recipe(const QString &encoding, const QString &customText) {
 void TestLvglBase::mapFindsWhatRenderFinds_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("customText");
+    QTest::addColumn<bool>("sparse");
     const QString text =
         QStringLiteral("Ab z\n\u4E2D\u6587\u3042\uFF71\u20AC\uFF5E\u2225\u0E01~\\");
     for (const char *encoding : {"GB2312", "GBK", "SJIS"}) {
-        QTest::addRow("%s code space", encoding) << QString::fromLatin1(encoding) << QString();
-        QTest::addRow("%s custom set", encoding) << QString::fromLatin1(encoding) << text;
+        QTest::addRow("%s code space", encoding)
+            << QString::fromLatin1(encoding) << QString() << false;
+        QTest::addRow("%s custom set", encoding) << QString::fromLatin1(encoding) << text << false;
     }
+    QTest::newRow("GBK code space, sparse index") << QStringLiteral("GBK") << QString() << true;
+    QTest::newRow("SJIS custom set, sparse index") << QStringLiteral("SJIS") << text << true;
 }
 
 // For every BMP character the map gives the code render draws it from, or none when render
@@ -66,7 +70,11 @@ void TestLvglBase::mapFindsWhatRenderFinds_data() {
 void TestLvglBase::mapFindsWhatRenderFinds() {
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
-    const QByteArray file = generateFont(recipe(encoding, customText));
+    QFETCH(bool, sparse);
+    FontRecipe made = recipe(encoding, customText);
+    if (sparse)
+        made.index = FontFormat::IndexForm::Sparse;
+    const QByteArray file = generateFont(made);
     const FontReader font(file);
     QVERIFY(font.isValid());
     const QByteArray bytes = unicodeMapBytes(font);
@@ -145,33 +153,40 @@ void TestLvglBase::refusesAnotherFilesMap() {
 void TestLvglBase::widensLevelsInPlace_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bits");
     QTest::addColumn<int>("stride");
-    QTest::newRow("1 x 1") << 1 << 1 << 1;
-    QTest::newRow("odd width, stride the width") << 13 << 15 << 13;
-    QTest::newRow("even width, padded stride") << 16 << 16 << 20;
-    QTest::newRow("odd width, padded stride") << 11 << 3 << 16;
-    QTest::newRow("widest cell") << 255 << 2 << 256;
+    for (const int bits : {4, 2, 1}) {
+        QTest::addRow("1 x 1, %d bits", bits) << 1 << 1 << bits << 1;
+        QTest::addRow("odd width, stride the width, %d bits", bits) << 13 << 15 << bits << 13;
+        QTest::addRow("even width, padded stride, %d bits", bits) << 16 << 16 << bits << 20;
+        QTest::addRow("odd width, padded stride, %d bits", bits) << 11 << 3 << bits << 16;
+        QTest::addRow("widest cell, %d bits", bits) << 255 << 2 << bits << 256;
+    }
 }
 
-// Each pixel becomes level x 17, every row at its stride, whatever the packed bytes were.
+// Each pixel becomes the opacity LVGL gives its value (4 bits: value x 17; 2 bits: 0, 85, 170,
+// 255; 1 bit: 0, 255), every row at its stride, whatever the packed bytes were.
 void TestLvglBase::widensLevelsInPlace() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, bits);
     QFETCH(int, stride);
-    std::mt19937 random(uint(width * 1000 + stride));
-    const int packedBytes = int(ORVIK_FONT_BITMAP_BYTES(width, height));
-    QByteArray packed(packedBytes, '\0');
+    std::mt19937 random(uint(width * 1000 + stride * 10 + bits));
+    const int rowBytes = (width * bits + 7) / 8;
+    QByteArray packed(rowBytes * height, '\0');
     for (char &byte : packed)
         byte = char(random() & 0xFF);
     QByteArray buffer(stride * height, '\x5A');
-    std::memcpy(buffer.data(), packed.constData(), size_t(packedBytes));
+    std::memcpy(buffer.data(), packed.constData(), size_t(packed.size()));
     orvik_font_widen_levels(reinterpret_cast<unsigned char *>(buffer.data()), unsigned(width),
-                            unsigned(height), size_t(stride));
-    const auto *levels = reinterpret_cast<const unsigned char *>(packed.constData());
+                            unsigned(height), unsigned(bits), size_t(stride));
+    const int mask = (1 << bits) - 1;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            QCOMPARE(int(uchar(buffer.at(y * stride + x))),
-                     int(orvik_font_level(levels, unsigned(width), unsigned(x), unsigned(y)) * 17));
+        for (int x = 0; x < width; ++x) {
+            const int byte = uchar(packed.at(y * rowBytes + x * bits / 8));
+            const int value = (byte >> (8 - bits - x * bits % 8)) & mask;
+            QCOMPARE(int(uchar(buffer.at(y * stride + x))), value * (255 / mask));
+        }
 }
 
 QTEST_MAIN(TestLvglBase)

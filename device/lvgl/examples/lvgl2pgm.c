@@ -288,7 +288,8 @@ static orvik_font_status open_font(orvik_font *font, source *from) {
     if (status == ORVIK_FONT_OK)
         status = orvik_font_verify(font);
     from->data_start = font->data_start;
-    from->bitmap_bytes = ORVIK_FONT_BITMAP_BYTES(font->width, font->height);
+    from->bitmap_bytes =
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     from->whole_reads = from->other_reads = 0;
     return status;
 }

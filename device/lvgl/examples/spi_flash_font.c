@@ -21,6 +21,7 @@ int ui_font_init(lv_obj_t *label, uint32_t font_size, uint32_t map_size) {
         return -1; /* not what was flashed: keep LVGL's default font */
     cjk.lv_font.fallback = &lv_font_montserrat_14; /* LVGL's symbols, what the file lacks */
     lv_obj_set_style_text_font(label, &cjk.lv_font, 0);
-    lv_label_set_text(label, "\xE6\xB8\xA9\xE5\xBA\xA6 23\xE2\x84\x83 " LV_SYMBOL_OK); /* 温度 23℃ */
+    lv_label_set_text(label,
+                      "\xE6\xB8\xA9\xE5\xBA\xA6 23\xE2\x84\x83 " LV_SYMBOL_OK); /* 温度 23℃ */
     return 0;
 }

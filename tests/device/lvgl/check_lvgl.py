@@ -4,7 +4,7 @@
     check_lvgl.py CLI LVGL2PGM WORK
 
 Generates GB2312, GBK, SJIS, UNICODE and ASCII files (code spaces and custom sets, odd and
-even cells), exports the Unicode map of each double-byte one, and draws texts with
+even cells, dense and sparse indexes, 4, 2 and 1 bits a pixel), exports the Unicode map of each double-byte one, and draws texts with
 LVGL2PGM (an lv_label on a headless LVGL display) through the reader's callback and from
 memory, and with the command line's render: every level must be the same, and through the
 callback each glyph must be one read of its whole bitmap. LVGL's blending
@@ -47,6 +47,15 @@ FILES = [
     ("UNICODE custom", ["--encoding", "UNICODE", "--cell", "11x13", "--size", "10",
                         "--text", CHINESE], CHINESE),
     ("ASCII", ["--encoding", "ASCII", "--cell", "10x17", "--size", "12"], LATIN),
+    # The other forms of the file: a sparse index, 2 and 1 bits a pixel (LVGL's A2 and A1).
+    ("GB2312 sparse 2-bit 13x15", ["--encoding", "GB2312", "--cell", "13x15", "--size", "12",
+                                   "--index", "sparse", "--bpp", "2"], CHINESE),
+    ("GBK custom sparse", ["--encoding", "GBK", "--cell", "16x16", "--size", "12",
+                           "--text", CHINESE, "--index", "sparse"], CHINESE),
+    ("SJIS custom 1-bit 11x12", ["--encoding", "SJIS", "--cell", "11x12", "--size", "10",
+                                 "--text", JAPANESE, "--bpp", "1"], JAPANESE),
+    ("UNICODE sparse 1-bit", ["--encoding", "UNICODE", "--cell", "12x12", "--size", "10",
+                              "--index", "sparse", "--bpp", "1"], CHINESE + JAPANESE),
 ]
 
 
