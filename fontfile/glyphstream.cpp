@@ -262,7 +262,9 @@ struct GlyphStream::State {
                 batch.push_back(std::move(*claim));
             }
             if (batch.empty()) {
-                if (helpersDone())
+                // A cancel wakes no one: one that came as the claim was refused ends the
+                // helper here, or it would wait for work that never comes.
+                if (helpersDone() || stopped())
                     return;
                 ++helpersWaiting;
                 workArrived.wait(&mutex);
@@ -351,6 +353,9 @@ struct GlyphStream::State {
             }
             if (!plans.empty() && helpersWaiting > 0)
                 workArrived.wakeAll();
+            // As for a helper: a cancel that came as the claim was refused ends it here.
+            if (stopped())
+                break;
             orderedWaiting = true;
             orderedWoken.wait(&mutex);
             orderedWaiting = false;
@@ -491,8 +496,12 @@ GlyphBitmap GlyphStream::next() {
         std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % kWindow)];
         while (!slot && !state.stopped()) {
             // The reader renders too, rather than wait for helpers the pool has not started.
-            if (!readerDraws())
-                state.glyphStored.wait(&state.mutex);
+            if (readerDraws())
+                continue;
+            // A cancel that came as its claim was refused: no renderer may be left to wake it.
+            if (state.stopped())
+                break;
+            state.glyphStored.wait(&state.mutex);
         }
         if (state.failure)
             std::rethrow_exception(state.failure);
