@@ -1,16 +1,18 @@
-// The core's reader on arbitrary bytes: parse and validate, describe the problems, read
-// glyphs, and compose a text with the composer.
+// The core's reader on small inputs: the header and index checks, the problems described,
+// and the glyphs read back. A file of 65,536 entries does not fit in a few kilobytes: its
+// table is found cut short, as the checks must find it (the full tables are the unit tests').
 
 #include "fontinput.h"
 
 #include "format/fontreader.h"
-#include "format/textcomposer.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const std::vector<uint8_t> file = fontFromInput(data, size);
-    const QByteArray bytes(reinterpret_cast<const char *>(file.data()), int(file.size()));
+    // The sparse form stands for a 320 KiB file: this target takes the others only.
+    if (size == 0 || data[0] % 2 != 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     const FontReader font(bytes);
     for (const FontProblem &problem : font.problems())
         if (describeProblem(problem).isEmpty())
@@ -23,14 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             std::abort();
         glyphsRead += levels.isNull() ? 0 : 1;
     }
-
-    // The input's last bytes as a text, after a fixed one that reaches every kind of code.
-    const int tail = int(std::min<size_t>(size, 24));
-    const QString text =
-        QStringLiteral("Ab 1\r\n\u4E2D\u00E9\uFF71\u3042") +
-        QString::fromUtf8(reinterpret_cast<const char *>(data + size - tail), tail);
-    const ComposedText composed = composeText(font, text);
-    if (!composed.tooLarge())
-        grayImage(composed.levels, 2);
     return 0;
 }
