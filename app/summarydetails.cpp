@@ -68,3 +68,15 @@ QString summaryDetails(const GenerationSummary &summary) {
                      .arg(characterList(summary.outsideGb2312));
     return lines.join(QLatin1Char('\n'));
 }
+
+QString summaryCounts(const GenerationSummary &summary, bool customSet) {
+    QString counts =
+        QCoreApplication::translate("SummaryDetails", "Glifos: %1 · cortados: %2 · ausentes: %3")
+            .arg(summary.written)
+            .arg(summary.clipped)
+            .arg(summary.missing);
+    if (customSet)
+        counts += QCoreApplication::translate("SummaryDetails", " · deixados de fora: %1")
+                      .arg(summary.leftOut.size());
+    return counts;
+}

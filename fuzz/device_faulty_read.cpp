@@ -58,13 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The largest requests the reader may make: the header's fields or a chunk, and once the
     // cell is known one glyph's bitmap.
     FaultyMedium medium{&input, data + 1, planLength, 0,
-                        std::max<size_t>(23, ORVIK_FONT_CHUNK_SIZE)};
+                        std::max<size_t>(27, ORVIK_FONT_CHUNK_SIZE)};
     orvik_font font;
     const orvik_font_status opened = orvik_font_open(&font, readFaultily, &medium, input.size());
     if (!deviceexercise::isStatus(opened))
         std::abort();
-    medium.largestRequest =
-        std::max<size_t>(medium.largestRequest, ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    medium.largestRequest = std::max<size_t>(
+        medium.largestRequest,
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font.width, font.height, font.bits_per_pixel));
     deviceexercise::exercise(font, rest, restSize, false);
     return 0;
 }

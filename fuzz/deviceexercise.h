@@ -33,7 +33,8 @@ inline void checkPixel(void *context, unsigned x, unsigned y, unsigned level) {
 }
 
 inline void readGlyph(const orvik_font &font, const orvik_font_entry &entry, bool reliable) {
-    std::vector<unsigned char> bitmap(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    std::vector<unsigned char> bitmap(
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font.width, font.height, font.bits_per_pixel));
     expect(reliable, orvik_font_read_glyph(&font, &entry, bitmap.data(), bitmap.size()),
            ORVIK_FONT_OK);
     // A buffer one byte short is refused before anything is read, on any medium.
@@ -104,7 +105,8 @@ inline void drawText(const orvik_font &font, const uint8_t *text, size_t length,
         return;
     Box box = reliable ? Box{uint64_t(size.width) + font.width, uint64_t(size.lines) * font.height}
                        : widestBox(font, text, length);
-    std::vector<unsigned char> glyph(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    std::vector<unsigned char> glyph(
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font.width, font.height, font.bits_per_pixel));
     orvik_font_target target{};
     target.pixel = checkTextPixel;
     target.context = &box;
