@@ -6,6 +6,7 @@
 
 #include "format/fontreader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -18,12 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (describeProblem(problem).isEmpty())
             std::abort();
 
+    // The first codes, and the last ones and one past them: a small file with a sparse index
+    // may still stand for all 65,536 codes, and looking each up would only make a run slow.
     int glyphsRead = 0;
-    for (int code = -1; code <= font.entryCount() && glyphsRead < 16; ++code) {
+    const auto readBack = [&](int code) {
         const QImage levels = font.glyphLevels(code);
         if (levels.isNull() != !font.hasGlyph(code))
             std::abort();
         glyphsRead += levels.isNull() ? 0 : 1;
-    }
+    };
+    for (int code = -1; code <= std::min(font.entryCount(), 1024) && glyphsRead < 16; ++code)
+        readBack(code);
+    for (int code = std::max(1025, font.entryCount() - 4); code <= font.entryCount(); ++code)
+        readBack(code);
     return 0;
 }

@@ -14,6 +14,7 @@ printf '%-20s %12s %8s %10s %10s\n' target runs seconds 'a second' 'a core'
 for pair in "$@"; do
     target=${pair%%:*} seeds=${pair#*:}
     mkdir -p "$fuzz_dir/corpus/$target"
+    rm -f "$fuzz_dir"/logs/"$target"-*.log
     start=$(date +%s.%N)
     pids=()
     for worker in $(seq "$workers"); do
