@@ -66,7 +66,8 @@ void MainWindow::refreshPreview() {
     const QImage levels = storedCell(settings, glyph);
     const int factor = magnification(levels.size(), ui->cellArea->size());
     ui->ImageDisplay->setPixmap(QPixmap::fromImage(magnifiedLevels(levels, factor)));
-    ui->previewNote->setText(previewNote(settings, text, glyph));
+    cellDrawingNote = previewNote(settings, text, glyph);
+    showCellNote();
     const QString drawnWith = chosenFamily(settings);
     ui->fontFace->setText(faceInUse(settings, drawnWith));
     ui->fontFace->setToolTip(tr("Desenhada com %1").arg(drawnWith));
@@ -83,23 +84,37 @@ void MainWindow::on_setFont_clicked() {
     if (!accepted)
         return;
     settings.glyphFont = chosen;
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_xWidth_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_yWidth_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_fontSize_valueChanged(double) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_shiftUp_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
+}
+
+void MainWindow::showStatusNote(const QString &note) {
+    ui->statusNote->setText(note);
+}
+
+// What the status note said no longer holds once the file would be another.
+void MainWindow::settingsChanged() {
+    ui->statusNote->clear();
 }
 
 void MainWindow::on_previewChar_textChanged(const QString &) {

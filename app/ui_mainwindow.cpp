@@ -1,5 +1,7 @@
 #include "app/ui_mainwindow.h"
 
+#include "app/boundedcombobox.h"
+
 #include "fontfile/generationsettings.h"
 #include "format/encodings.h"
 #include "text/charactersets.h"
@@ -154,6 +156,9 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     // The file the settings make, before it is made: kept while messages come and go.
     fileEstimate = make<QLabel>(statusBar, "fileEstimate");
     statusBar->addPermanentWidget(fileEstimate);
+    // What the last action did ("Ajustado: ..."), until the settings change.
+    statusNote = make<QLabel>(statusBar, "statusNote");
+    statusBar->addWidget(statusNote, 1);
 
     retranslateUi(MainWindow);
     QMetaObject::connectSlotsByName(MainWindow);
@@ -247,7 +252,7 @@ void Ui_MainWindow::setupCustomTextGroup() {
     horizontalLayoutWidget->setGeometry(QRect(10, 40, 441, 51));
     horizontalLayout = makeLayout<QHBoxLayout>(horizontalLayoutWidget, "horizontalLayout");
     // Appends a named set's characters to the text; it shows "Conjunto" between choices.
-    charSet = make<QComboBox>(horizontalLayoutWidget, "charSet");
+    charSet = make<BoundedComboBox>(horizontalLayoutWidget, "charSet");
     charSet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     charSet->setMinimumContentsLength(9);
     horizontalLayout->addWidget(charSet);

@@ -79,6 +79,7 @@ public:
     QToolBar *mainToolBar;
     QStatusBar *statusBar;
     QLabel *fileEstimate;
+    QLabel *statusNote;
 
     // Builds every control with its defaults, then connects the window's on_<name>_<signal>
     // slots by name.

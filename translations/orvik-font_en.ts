@@ -596,6 +596,18 @@
         <source>So as entradas dos caracteres do texto: um arquivo muito menor, que leitores sem indice esparso recusam</source>
         <translation>Only the entries of the text&apos;s characters: a much smaller file, which readers without sparse indexes refuse</translation>
     </message>
+    <message>
+        <source>Ajustado: %1 pt, subir %2</source>
+        <translation>Fitted: %1 pt, raise %2</translation>
+    </message>
+    <message>
+        <source>Sem glifo no arquivo</source>
+        <translation>No glyph in the file</translation>
+    </message>
+    <message>
+        <source>Linha de comando copiada</source>
+        <translation>Command line copied</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -752,6 +764,34 @@
     <message>
         <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
         <translation>Outside GB2312, at their GBK code (a strict GB2312 reader cannot reach them): %1</translation>
+    </message>
+    <message>
+        <source>Fonte escolhida</source>
+        <translation>Chosen font</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>Other font</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>file unknown</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1: %2 %3, %4 glyphs, %5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation> (%1 from other fonts)</translation>
+    </message>
+    <message>
+        <source>Glifos: %1 · cortados: %2 · ausentes: %3</source>
+        <translation>Glyphs: %1 · cut off: %2 · missing: %3</translation>
+    </message>
+    <message>
+        <source> · deixados de fora: %1</source>
+        <translation> · left out: %1</translation>
     </message>
 </context>
 </TS>
