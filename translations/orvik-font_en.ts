@@ -766,6 +766,26 @@
         <translation>Outside GB2312, at their GBK code (a strict GB2312 reader cannot reach them): %1</translation>
     </message>
     <message>
+        <source>Fonte escolhida</source>
+        <translation>Chosen font</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>Other font</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>file unknown</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1: %2 %3, %4 glyphs, %5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation> (%1 from other fonts)</translation>
+    </message>
+    <message>
         <source>Glifos: %1 · cortados: %2 · ausentes: %3</source>
         <translation>Glyphs: %1 · cut off: %2 · missing: %3</translation>
     </message>

@@ -765,6 +765,26 @@
         <translation>不在 GB2312 中，位于 GBK 编码（严格的 GB2312 读取器无法访问）：%1</translation>
     </message>
     <message>
+        <source>Fonte escolhida</source>
+        <translation>所选字体</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>其他字体</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>文件未知</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1：%2 %3，%4 个字形，%5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation>（其中 %1 个来自其他字体）</translation>
+    </message>
+    <message>
         <source>Glifos: %1 · cortados: %2 · ausentes: %3</source>
         <translation>字形：%1 · 被裁切：%2 · 缺失：%3</translation>
     </message>

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -111,8 +112,23 @@ void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
             .match(lines.value(7))
             .hasMatch(),
         qPrintable(lines.value(7)));
-    QCOMPARE(lines.mid(8).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
-                                                      "Em branco: 0 | Cortados pela celula: 0"));
+    QCOMPARE(lines.mid(8, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
+                                                         "Em branco: 0 | Cortados pela celula: 0"));
+    // Then each face that drew glyphs, by family, style, file and the file's SHA-256.
+    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QFile dejaVuFile(dejaVu);
+    QVERIFY(dejaVuFile.open(QIODevice::ReadOnly));
+    const QString dejaVuDigest = QString::fromLatin1(
+        QCryptographicHash::hash(dejaVuFile.readAll(), QCryptographicHash::Sha256).toHex());
+    QCOMPARE(lines.value(11), QStringLiteral("Fonte escolhida: DejaVu Sans Book, 3 glifos, %1, "
+                                             "sha256 %2")
+                                  .arg(dejaVu, dejaVuDigest));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Outra fonte: .+, 1 glifos, /.+, sha256 [0-9a-f]{64}$"))
+            .match(lines.value(12))
+            .hasMatch(),
+        qPrintable(lines.value(12)));
+    QCOMPARE(lines.size(), 13);
     QCOMPARE(notice.actions, QStringList{QStringLiteral("Copiar comando")});
 }
 
