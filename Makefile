@@ -20,6 +20,11 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-priv
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
 	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
 
+# The fonts a desktop has, for `make bench`: the CPU figures with the host's fonts are taken
+# with hundreds of fallback faces, as a user's generation meets them.
+BENCH_PACKAGES := fonts-noto-core fonts-freefont-ttf fonts-unifont fonts-liberation2 \
+	fonts-ipafont-gothic fonts-unfonts-core
+
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_DIR ?= build-fuzz
@@ -71,6 +76,7 @@ translations: setup
 
 # Speed and memory figures; see README.md. The offscreen platform needs no display.
 bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
