@@ -1,7 +1,11 @@
 #include "app/commandrecipe.h"
 
 #include "text/codeconversion.h"
+#include "text/textfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -59,22 +63,41 @@ TextArgument textArgumentFor(const QString &customText) {
     });
     if (visible && customText.size() <= kLongestTextArgument)
         return TextArgument::OnCommandLine;
-    // A text file loses a leading byte order mark, which an argument keeps.
+    // A text file loses a leading byte order mark, which an argument keeps; and the command
+    // line takes a file of mostly control characters (icons at control codes) for no text.
     const QByteArray utf8 = customText.toUtf8();
-    if (decodeText(utf8) == customText)
+    if (decodeText(utf8) == customText && !isMostlyStrayControls(customText))
         return TextArgument::InTextFile;
     return utf8.size() <= kLongestArgumentBytes ? TextArgument::OnCommandLine
                                                 : TextArgument::Impossible;
 }
 
+QString commandLineProgram(const QString &programFolder, const QString &searchPath) {
+    const QString name = QStringLiteral("orvik-font-cli");
+    const QFileInfo beside(QDir(programFolder).absoluteFilePath(name));
+    if (!beside.isExecutable())
+        return name;
+    // An empty list would have the search fall back on this process's own PATH.
+    const QStringList folders = searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString found =
+        folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == beside.canonicalFilePath())
+        return name;
+    return QDir::cleanPath(beside.absoluteFilePath());
+}
+
 QStringList recipeArguments(const RecipeSettings &settings) {
-    QStringList words{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")};
+    QStringList words{settings.program, QStringLiteral("generate")};
     words << QStringLiteral("--encoding") << settings.encodingName;
     words << QStringLiteral("--cell")
           << QStringLiteral("%1x%2").arg(settings.cellWidth).arg(settings.cellHeight);
     words << QStringLiteral("--size") << pointSizeArgument(settings.pointSize);
     if (settings.shiftUp != 0)
         words << QStringLiteral("--shift-up") << QString::number(settings.shiftUp);
+    if (settings.bitsPerPixel != 4)
+        words << QStringLiteral("--bpp") << QString::number(settings.bitsPerPixel);
+    if (settings.sparseIndex)
+        words << QStringLiteral("--index") << QStringLiteral("sparse");
     if (!settings.fontFamily.isEmpty())
         words << QStringLiteral("--font") << settings.fontFamily;
     if (!settings.styleName.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "fontfile/generationrequest.h"
 #include "fontfile/generationsettings.h"
+#include "format/fontformat.h"
 #include "render/rendersettings.h"
 
 #include <QFont>
@@ -52,6 +53,8 @@ struct GenerateOptions {
     bool dryRun = false;
     int threads = 0;      // render threads; 0: renderThreadCount()
     bool verbose = false; // which faces were drawn directly, and why not
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
+    int bitsPerPixel = FontFormat::kBitsPerPixel;
 };
 
 struct CellSizeValue {
@@ -95,6 +98,22 @@ struct ShiftValue {
 // Whole pixels, as the shift box allows.
 ShiftValue parseShiftUp(const QString &text);
 
+struct IndexFormValue {
+    FontFormat::IndexForm form = FontFormat::IndexForm::Dense;
+    QString error;
+};
+
+// "dense" or "sparse", in any case.
+IndexFormValue parseIndexForm(const QString &text);
+
+struct BitsPerPixelValue {
+    int bits = 0;
+    QString error;
+};
+
+// 1, 2 or 4.
+BitsPerPixelValue parseBitsPerPixel(const QString &text);
+
 struct EncodingNameValue {
     QString name; // as the encoding box has it
     QString error;
@@ -110,12 +129,17 @@ QString checkSetNames(const QStringList &names);
 
 struct FontChoice {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
-    QString error;   // a font file that cannot be loaded
+    QString error;   // a font file that cannot be loaded, a style the family does not have
     QString warning; // the family asked for is not installed; names the one drawn instead
+    // The family asked for when it is not installed, and the one drawn instead: --strict
+    // refuses that.
+    QString missingFamily;
+    QString substitute;
 };
 
-// The rendering font of the options: --font-file loaded first, then --font (or the file's
-// first family, or the default family) with --style, then each --fallback-font-file, whose
+// The rendering font of the options: --font-file loaded first, then --font (any name of the
+// family, in any language; or the file's first family, or the default family) with --style
+// (see chooseStyle), then each --fallback-font-file, whose
 // first families follow the chosen one in the font's families. Needs a QGuiApplication.
 FontChoice chooseFont(const GenerateOptions &options);
 

@@ -5,8 +5,10 @@
 #include "cli/fontwords.h"
 #include "cli/interrupts.h"
 #include "cli/readinput.h"
+#include "format/encodings.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
+#include "format/unicodemap.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,8 @@ namespace {
 
 struct ExportOptionNames {
     QString c = QStringLiteral("c");
+    QString unicodeMap = QStringLiteral("unicode-map");
+    QString progmem = QStringLiteral("progmem");
     QString name = QStringLiteral("name");
     QString output = QStringLiteral("output");
 };
@@ -27,10 +31,16 @@ const ExportOptionNames exportNames;
 
 struct ExportValues {
     QString path;
-    QString sourcePath; // NAME.c
-    QString headerPath; // NAME.h beside it
+    QString sourcePath; // NAME.c, or the binary map
+    QString headerPath; // NAME.h beside it; empty for a binary map
     QString name;
+    bool unicodeMap = false;
+    bool progmem = false;
 };
+
+bool isBinary(const ExportValues &values) {
+    return values.headerPath.isEmpty();
+}
 
 // Bytes formatted at a time, whole lines, so that a large file is written as it is formatted.
 constexpr int kExportChunk = kCArrayBytesPerLine * 4096;
@@ -48,18 +58,28 @@ QString fileDescription(const QString &path, const FontReader &font) {
 
 QString exportSameFileRefusal(const ExportValues &values) {
     for (const QString &output : {values.sourcePath, values.headerPath})
-        if (isSameFile(output, values.path))
+        if (!output.isEmpty() && isSameFile(output, values.path))
             return QStringLiteral("the output '%1' is the font file '%2'; writing it would "
                                   "replace the font")
                 .arg(output, values.path);
     return QString();
 }
 
-QString writeSource(OutputFile &source, const ExportValues &values, const FontReader &font,
+CArrayForm formOf(const ExportValues &values) {
+    CArrayForm form;
+    if (values.unicodeMap) {
+        form.openMemory = "orvik_font_map_open_memory";
+        form.openCallback = "orvik_font_map_open";
+        form.opened = "&map";
+    }
+    form.progmem = values.progmem;
+    return form;
+}
+
+QString writeSource(OutputFile &source, const ExportValues &values, const QByteArray &bytes,
                     const QString &about) {
-    const QByteArray &bytes = font.bytes();
-    QString reason = source.write(
-        cArrayOpening(values.name, QFileInfo(values.headerPath).fileName(), bytes.size(), about));
+    QString reason = source.write(cArrayOpening(
+        values.name, QFileInfo(values.headerPath).fileName(), bytes.size(), about, formOf(values)));
     for (int at = 0; reason.isEmpty() && at < bytes.size(); at += kExportChunk)
         reason = source.write(
             cArrayBytes(bytes.constData() + at, std::min(kExportChunk, bytes.size() - at)));
@@ -68,24 +88,42 @@ QString writeSource(OutputFile &source, const ExportValues &values, const FontRe
     return reason;
 }
 
+// A binary map, written complete and put in place unless a stop was asked for meanwhile.
+QString writeBinary(const ExportValues &values, const QByteArray &bytes, bool &cancelled) {
+    OutputFile file(values.sourcePath);
+    QString reason = file.open();
+    if (reason.isEmpty())
+        reason = file.write(bytes);
+    if (!reason.isEmpty())
+        return reason;
+    cancelled = interruptRequested();
+    return cancelled ? QString() : file.commit();
+}
+
 // Writes NAME.c and NAME.h complete, then puts them in place together (see commitTogether),
 // unless a stop was asked for meanwhile (cancelled is then set); the reason when that failed
-// (nothing has changed then), or an empty string. failedPath names the file.
+// (nothing has changed then), or an empty string. failedPath names the file. A binary map is
+// the one file.
 QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
                     bool &cancelled) {
-    const QString about = fileDescription(values.path, font);
+    QString about = fileDescription(values.path, font);
+    const QByteArray bytes = values.unicodeMap ? unicodeMapBytes(font) : font.bytes();
+    if (values.unicodeMap)
+        about = QStringLiteral("the Unicode map of ") + about;
+    failedPath = values.sourcePath;
+    if (isBinary(values))
+        return writeBinary(values, bytes, cancelled);
     // The header is named by the source's name, not by the user: a link there is replaced.
     OutputFile source(values.sourcePath), header(values.headerPath, OutputFile::Links::Replace);
-    failedPath = values.sourcePath;
     QString reason = source.open();
     if (reason.isEmpty())
-        reason = writeSource(source, values, font, about);
+        reason = writeSource(source, values, bytes, about);
     if (reason.isEmpty()) {
         failedPath = values.headerPath;
         reason = header.open();
     }
     if (reason.isEmpty())
-        reason = header.write(cArrayHeader(values.name, font.bytes().size(), about));
+        reason = header.write(cArrayHeader(values.name, bytes.size(), about, formOf(values)));
     if (!reason.isEmpty())
         return reason;
     cancelled = interruptRequested();
@@ -104,6 +142,14 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
     if (!valid)
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
+    if (values.unicodeMap && font.header().codeClass != DoubleByteClass)
+        return failWith(
+            streams.err,
+            QStringLiteral("'%1' is a%2 %3 file: its codes are the characters, so it "
+                           "needs no Unicode map")
+                .arg(values.path,
+                     font.header().encodingId == UnicodeEncoding ? QString() : QStringLiteral("n"),
+                     encodingNameOf(font.header().encodingId)));
     QString failedPath;
     bool cancelled = false;
     const QString reason = writeExport(values, font, failedPath, cancelled);
@@ -119,16 +165,30 @@ CommandRun readExport(const CommandArguments &arguments) {
     const QString error = takeFontFileArgument(arguments.positional(), values.path);
     if (!error.isEmpty())
         return usageErrorOf(error);
-    if (!arguments.isSet(exportNames.c))
-        return usageErrorOf(QStringLiteral("no form given (use --c)"));
+    values.unicodeMap = arguments.isSet(exportNames.unicodeMap);
+    values.progmem = arguments.isSet(exportNames.progmem);
+    if (arguments.isSet(exportNames.c) == values.unicodeMap)
+        return usageErrorOf(values.unicodeMap
+                                ? QStringLiteral("give one form: --c or --unicode-map")
+                                : QStringLiteral("no form given (use --c or --unicode-map)"));
     values.sourcePath = arguments.value(exportNames.output);
     if (values.sourcePath.isEmpty())
-        return usageErrorOf(QStringLiteral("no output file given (use -o NAME.c)"));
-    if (!values.sourcePath.endsWith(QLatin1String(".c")) ||
-        QFileInfo(values.sourcePath).fileName() == QLatin1String(".c"))
+        return usageErrorOf(values.unicodeMap
+                                ? QStringLiteral("no output file given (use -o MAP)")
+                                : QStringLiteral("no output file given (use -o NAME.c)"));
+    const bool source = values.sourcePath.endsWith(QLatin1String(".c"));
+    if ((source && QFileInfo(values.sourcePath).fileName() == QLatin1String(".c")) ||
+        (!source && !values.unicodeMap))
         return usageErrorOf(QStringLiteral("the output '%1' is not a .c file (its header is "
                                            "written beside it as .h)")
                                 .arg(values.sourcePath));
+    if (!source && (values.progmem || arguments.isSet(exportNames.name)))
+        return usageErrorOf(
+            QStringLiteral("--%1 is for C source: the output '%2' is a binary map (name it "
+                           "NAME.c for C source)")
+                .arg(values.progmem ? exportNames.progmem : exportNames.name, values.sourcePath));
+    if (!source)
+        return runOf([values](CommandStreams &streams) { return runExport(values, streams); });
     values.headerPath = values.sourcePath.chopped(1) + QLatin1Char('h');
     const bool named = arguments.isSet(exportNames.name);
     values.name =
@@ -157,15 +217,23 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
     const int encodingId = font.header().encodingId;
-    const EncodedText encoded = encodeForFile(encodingId, values.text);
+    // What the encoding cannot write is written as bytes the display draws as a gap, as the
+    // preview (render) draws it.
+    const QByteArray gap = gapBytes(font);
+    const EncodedText encoded = encodeForFile(encodingId, values.text, gap);
     streams.out << QString::fromLatin1(cStringLiteral(encoded.bytes)) << '\n';
     streams.out.flush();
     if (!encoded.unwritable.isEmpty())
-        printWarning(
-            streams.err,
-            charactersLine(
-                encoded.unwritable,
-                QStringLiteral("that %1 cannot write, left out").arg(encodingNameOf(encodingId))));
+        printWarning(streams.err,
+                     charactersLine(encoded.unwritable,
+                                    gap.isEmpty()
+                                        ? QStringLiteral("that %1 cannot write, left out")
+                                              .arg(encodingNameOf(encodingId))
+                                        : QStringLiteral("that %1 cannot write, written as %2, "
+                                                         "which the file has no glyph for (a "
+                                                         "gap, as render draws them)")
+                                              .arg(encodingNameOf(encodingId),
+                                                   QString::fromLatin1(cStringLiteral(gap)))));
     QList<uint> missing;
     for (const uint character : composeText(font, values.text).missing)
         if (!encoded.unwritable.contains(character))
@@ -193,22 +261,32 @@ CommandRun readEncode(const CommandArguments &arguments) {
 Command exportCommand() {
     Command command;
     command.name = QStringLiteral("export");
-    command.summary = QStringLiteral("Write a font file as C source, to link it into firmware.");
-    command.usage = QStringLiteral("FILE --c [--name NAME] -o NAME.c");
+    command.summary = QStringLiteral(
+        "Write a font file as C source, or its Unicode map, to link or flash into firmware.");
+    command.usage = QStringLiteral("FILE (--c | --unicode-map) [--progmem] [--name NAME] -o OUT");
     command.description = QStringLiteral(
         "Writes the font file as a C array: NAME.c holds const unsigned char NAME[] (its bytes, "
         "four-byte aligned) and NAME.h beside it declares it with #define NAME_SIZE, so that "
         "orvik_font_open_memory(&font, NAME, NAME_SIZE) opens it. NAME is the output's name "
-        "unless --name gives one; it must be a C identifier. Both files are replaced together, "
-        "and only when both are complete. A font file with problems is refused, one line each "
-        "(exit status 1).");
+        "unless --name gives one; it must be a C identifier. With --progmem the array goes to "
+        "an AVR's program memory and the header defines NAME_read, a memcpy_P read callback: "
+        "orvik_font_open(&font, NAME_read, NULL, NAME_SIZE) opens it. With --unicode-map the "
+        "output is the Unicode map of a GB2312, GBK or SJIS file instead, the table the display "
+        "side's LVGL driver finds a character's code in: binary, or C source and header when "
+        "OUT ends in .c. C source and header are replaced together, and only when both are "
+        "complete. A font file with problems is refused, one line each (exit status 1).");
     command.options = {
-        {exportNames.c, QStringLiteral("Write C source (the one form so far).")},
+        {exportNames.c, QStringLiteral("Write the font as C source.")},
+        {exportNames.unicodeMap,
+         QStringLiteral("Write the Unicode map of a GB2312, GBK or SJIS file (binary, or C source "
+                        "for OUT.c).")},
+        {exportNames.progmem,
+         QStringLiteral("Put the array in an AVR's program memory, read through NAME_read.")},
         {exportNames.name, QStringLiteral("The array's name (default: the output's name)."),
          QStringLiteral("NAME")},
         {{QStringLiteral("o"), exportNames.output},
-         QStringLiteral("The .c file to write; the .h goes beside it."),
-         QStringLiteral("NAME.c")},
+         QStringLiteral("The file to write; the .h of a .c goes beside it."),
+         QStringLiteral("OUT")},
     };
     command.arguments = fileArgument(QStringLiteral("The font file to export."));
     command.read = readExport;
@@ -224,9 +302,12 @@ Command encodeCommand() {
         "Prints the text as one C string literal in the bytes a display reads with this font "
         "file: GB2312, GBK or Shift-JIS as the tool's tables write them, UTF-8 for a UNICODE "
         "file, ASCII for an ASCII file. Bytes outside printable ASCII are hex escapes, and the "
-        "literal is split where a digit would run on into one. A warning names each character "
-        "the encoding cannot write (left out) and each one the file has no glyph or space for "
-        "(a display draws a gap). A font file with problems is refused, one line each (exit "
+        "literal is split where a digit would run on into one. A character the encoding cannot "
+        "write is written as the bytes of a code the file leaves empty, so that a display draws "
+        "it as a gap of half a cell, as render does (left out only when the file has no empty "
+        "code). A warning names each such character, and each one the file has no glyph or "
+        "space for (a display draws a gap). A font file with problems is refused, one line each "
+        "(exit "
         "status 1).");
     command.options = {{kText, QStringLiteral("The text to encode."), QStringLiteral("TEXT")}};
     command.arguments = fileArgument(QStringLiteral("The font file whose encoding to use."));

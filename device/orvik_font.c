@@ -10,6 +10,7 @@
  */
 #include "orvik_font.h"
 
+#include <limits.h>
 #include <string.h>
 
 /* ---- Reading bytes ----------------------------------------------------------------- */
@@ -43,7 +44,27 @@ static uint16_t big_endian_16(const unsigned char *bytes) {
 /* ---- Opening ------------------------------------------------------------------------- */
 
 /* The header's fields, up to the last one that is not zero. */
-#define HEADER_FIELDS_SIZE (ORVIK_FONT_CONSTANT_22_OFFSET + 1)
+#define HEADER_FIELDS_SIZE (ORVIK_FONT_SPARSE_COUNT_OFFSET + 4)
+
+/* Where the index table ends and the glyph data start, by the header's code class. */
+static orvik_font_status place_index(orvik_font *font, const unsigned char *header) {
+    const uint32_t codes = font->code_class == ORVIK_FONT_CLASS_SINGLE_BYTE
+                               ? ORVIK_FONT_SINGLE_BYTE_CODES
+                               : ORVIK_FONT_DOUBLE_BYTE_CODES;
+    font->entry_count = codes;
+    if (!font->sparse) {
+        font->data_start = codes == ORVIK_FONT_SINGLE_BYTE_CODES
+                               ? ORVIK_FONT_SINGLE_BYTE_DATA_START
+                               : ORVIK_FONT_DOUBLE_BYTE_DATA_START;
+        return font->size < font->data_start ? ORVIK_FONT_ERROR_INDEX : ORVIK_FONT_OK;
+    }
+    /* Compared before it is multiplied: no count from a damaged header can wrap round. */
+    font->sparse_entries = big_endian_32(header + ORVIK_FONT_SPARSE_COUNT_OFFSET);
+    if (font->sparse_entries > codes)
+        return ORVIK_FONT_ERROR_INDEX;
+    font->data_start = ORVIK_FONT_SPARSE_DATA_START(font->sparse_entries);
+    return font->size < font->data_start ? ORVIK_FONT_ERROR_INDEX : ORVIK_FONT_OK;
+}
 
 static orvik_font_status check_header(orvik_font *font) {
     unsigned char header[HEADER_FIELDS_SIZE];
@@ -62,27 +83,26 @@ static orvik_font_status check_header(orvik_font *font) {
         return ORVIK_FONT_ERROR_LENGTH;
 
     font->code_class = header[ORVIK_FONT_CODE_CLASS_OFFSET];
+    if (font->code_class & ORVIK_FONT_CLASS_SPARSE) {
+        font->sparse = 1;
+        font->code_class = (uint8_t)(font->code_class & ~ORVIK_FONT_CLASS_SPARSE);
+    }
     font->encoding = header[ORVIK_FONT_ENCODING_OFFSET];
     if (!orvik_font_encoding_fits_class(font->code_class, font->encoding))
         return ORVIK_FONT_ERROR_ENCODING;
 
     font->width = header[ORVIK_FONT_WIDTH_OFFSET];
     font->height = header[ORVIK_FONT_HEIGHT_OFFSET];
-    if (font->width == 0 || font->height == 0 ||
-        header[ORVIK_FONT_BITS_PER_PIXEL_OFFSET] != ORVIK_FONT_BITS_PER_PIXEL)
+    font->bits_per_pixel = header[ORVIK_FONT_BITS_PER_PIXEL_OFFSET];
+    if (font->width == 0 || font->height == 0 || !ORVIK_FONT_DEPTH_IS_KNOWN(font->bits_per_pixel))
         return ORVIK_FONT_ERROR_CELL;
 
-    if (font->code_class == ORVIK_FONT_CLASS_SINGLE_BYTE) {
-        font->entry_count = ORVIK_FONT_SINGLE_BYTE_CODES;
-        font->data_start = ORVIK_FONT_SINGLE_BYTE_DATA_START;
-    } else {
-        font->entry_count = ORVIK_FONT_DOUBLE_BYTE_CODES;
-        font->data_start = ORVIK_FONT_DOUBLE_BYTE_DATA_START;
-    }
-    if (font->size < font->data_start)
-        return ORVIK_FONT_ERROR_INDEX;
+    status = place_index(font, header);
+    if (status != ORVIK_FONT_OK)
+        return status;
 
-    font->bitmap_size = ORVIK_FONT_STORED_BITMAP_BYTES(font->width, font->height);
+    font->bitmap_size =
+        ORVIK_FONT_DEPTH_STORED_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     font->glyph_count = big_endian_16(header + ORVIK_FONT_GLYPH_COUNT_OFFSET);
     data_length = font->size - font->data_start;
     if (data_length % font->bitmap_size != 0 ||
@@ -162,6 +182,28 @@ static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t le
 }
 #endif
 
+static uint32_t sparse_position(uint32_t entry) {
+    return ORVIK_FONT_INDEX_START + ORVIK_FONT_SPARSE_ENTRY_SIZE * entry;
+}
+
+/* A search by halves finds every entry only when the codes ascend. */
+static orvik_font_status check_sparse_order(const orvik_font *font) {
+    unsigned char bytes[ORVIK_FONT_SPARSE_CODE_SIZE];
+    uint32_t entry, next_lowest = 0;
+    for (entry = 0; entry < font->sparse_entries; ++entry) {
+        uint32_t code;
+        const orvik_font_status status =
+            read_bytes(font, sparse_position(entry), bytes, sizeof bytes);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        code = big_endian_16(bytes);
+        if (code < next_lowest || code >= font->entry_count)
+            return ORVIK_FONT_ERROR_INDEX;
+        next_lowest = code + 1u;
+    }
+    return ORVIK_FONT_OK;
+}
+
 orvik_font_status orvik_font_verify(const orvik_font *font) {
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
     uint16_t crc = 0xFFFFu;
@@ -169,6 +211,11 @@ orvik_font_status orvik_font_verify(const orvik_font *font) {
 
     if (!font || font->entry_count == 0)
         return ORVIK_FONT_ERROR_ARGUMENT;
+    if (font->sparse) {
+        const orvik_font_status status = check_sparse_order(font);
+        if (status != ORVIK_FONT_OK)
+            return status;
+    }
     while (offset < font->size) {
         const uint32_t left = font->size - offset;
         const size_t length = left < sizeof chunk ? (size_t)left : sizeof chunk;
@@ -199,6 +246,46 @@ static uint32_t entry_position(uint32_t code) {
     return ORVIK_FONT_INDEX_START + ORVIK_FONT_ENTRY_SIZE * code;
 }
 
+/* The 5 bytes of code's entry in a sparse index, found by halves; *found is 0 when the index
+ * leaves the code out. */
+static orvik_font_status find_sparse_entry(const orvik_font *font, uint32_t code,
+                                           unsigned char *bytes, int *found) {
+    unsigned char probe[ORVIK_FONT_SPARSE_ENTRY_SIZE];
+    uint32_t low = 0, high = font->sparse_entries;
+    *found = 0;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2u;
+        uint32_t stored;
+        const orvik_font_status status =
+            read_bytes(font, sparse_position(middle), probe, sizeof probe);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        stored = big_endian_16(probe);
+        if (stored == code) {
+            memcpy(bytes, probe + ORVIK_FONT_SPARSE_CODE_SIZE, ORVIK_FONT_ENTRY_SIZE);
+            *found = 1;
+            return ORVIK_FONT_OK;
+        }
+        if (stored < code)
+            low = middle + 1u;
+        else
+            high = middle;
+    }
+    return ORVIK_FONT_OK;
+}
+
+/* The 5 bytes of code's entry, all zero for a code a sparse index leaves out. */
+static orvik_font_status read_entry(const orvik_font *font, uint32_t code, unsigned char *bytes) {
+    int found;
+    orvik_font_status status;
+    if (!font->sparse)
+        return read_bytes(font, entry_position(code), bytes, ORVIK_FONT_ENTRY_SIZE);
+    status = find_sparse_entry(font, code, bytes, &found);
+    if (status == ORVIK_FONT_OK && !found)
+        memset(bytes, 0, ORVIK_FONT_ENTRY_SIZE);
+    return status;
+}
+
 orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
                                       orvik_font_entry *entry) {
     unsigned char bytes[ORVIK_FONT_ENTRY_SIZE];
@@ -209,7 +296,7 @@ orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
     memset(entry, 0, sizeof *entry);
     if (code >= font->entry_count)
         return ORVIK_FONT_ERROR_NO_CODE;
-    status = read_bytes(font, entry_position(code), bytes, sizeof bytes);
+    status = read_entry(font, code, bytes);
     if (status != ORVIK_FONT_OK)
         return status;
     entry->advance = bytes[0];
@@ -231,8 +318,9 @@ static orvik_font_status check_glyph(const orvik_font *font, const orvik_font_en
     return glyph_in_data(font, entry->offset) ? ORVIK_FONT_OK : ORVIK_FONT_ERROR_GLYPH_OFFSET;
 }
 
-/* Levels handed on at a time: the pixels of one chunk of packed bytes. */
-#define RUN_LEVELS (2 * ORVIK_FONT_CHUNK_SIZE)
+/* Levels handed on at a time: the pixels of one chunk of 4-bit bytes, and at least those of
+ * one byte of any depth. */
+#define RUN_LEVELS (2 * ORVIK_FONT_CHUNK_SIZE < 8 ? 8 : 2 * ORVIK_FONT_CHUNK_SIZE)
 
 /* Where a glyph's packed bytes come from: the whole bitmap when it is at hand (a font in
  * memory, or read into a caller's buffer), else the file, a chunk at a time. */
@@ -245,24 +333,47 @@ typedef struct glyph_source {
 /* Receives the levels of pixels x to x + count - 1 of row y of a glyph. */
 typedef void (*run_fn)(void *target, unsigned x, unsigned y, const uint8_t *levels, unsigned count);
 
+/* The levels (0-15) of the first count pixels of packed bytes of a depth. */
+static void unpack_levels(const unsigned char *packed, unsigned bits, unsigned count,
+                          uint8_t *levels) {
+    unsigned i;
+    switch (bits) {
+    case 1:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((((unsigned)packed[i / 8u] >> (7u - i % 8u)) & 1u) * 15u);
+        break;
+    case 2:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((((unsigned)packed[i / 4u] >> (6u - 2u * (i % 4u))) & 3u) * 5u);
+        break;
+    default:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((i % 2u == 0u ? packed[i / 2u] >> 4 : packed[i / 2u]) & 0x0Fu);
+        break;
+    }
+}
+
 /* Hands row `row` of a glyph to visit, a run of at most RUN_LEVELS levels at a time. */
 static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_fn visit,
                                   void *target) {
-    unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
+    unsigned char chunk[RUN_LEVELS / 2];
     uint8_t levels[RUN_LEVELS];
     const unsigned width = source->font->width;
-    /* Two pixels a byte, the left one in the high nibble; a row is at most 128 bytes. */
-    const unsigned row_bytes = (unsigned)ORVIK_FONT_ROW_BYTES(width);
+    const unsigned bits = source->font->bits_per_pixel;
+    /* The leftmost pixel in the highest bits; a row is at most 128 bytes. */
+    const unsigned row_bytes = (unsigned)ORVIK_FONT_DEPTH_ROW_BYTES(width, bits);
     const uint32_t row_start = (uint32_t)row * row_bytes;
+    /* Pixels a byte holds, 8 / bits, as a shift: no division on a core without one. */
+    const unsigned per_byte_shift = bits == 1u ? 3u : bits == 2u ? 2u : 1u;
+    const unsigned per_byte = 1u << per_byte_shift;
+    const unsigned step = (unsigned)RUN_LEVELS >> per_byte_shift; /* bytes of one run */
     unsigned done;
 
-    for (done = 0; done < row_bytes; done += ORVIK_FONT_CHUNK_SIZE) {
-        const unsigned bytes =
-            row_bytes - done < ORVIK_FONT_CHUNK_SIZE ? row_bytes - done : ORVIK_FONT_CHUNK_SIZE;
-        const unsigned x = 2u * done;
-        const unsigned count = width - x < 2u * bytes ? width - x : 2u * bytes;
+    for (done = 0; done < row_bytes; done += step) {
+        const unsigned bytes = row_bytes - done < step ? row_bytes - done : step;
+        const unsigned x = per_byte * done;
+        const unsigned count = width - x < per_byte * bytes ? width - x : per_byte * bytes;
         const unsigned char *packed;
-        unsigned i;
         if (source->bitmap) {
             packed = source->bitmap + row_start + done;
         } else {
@@ -272,8 +383,7 @@ static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_
                 return status;
             packed = chunk;
         }
-        for (i = 0; i < count; ++i)
-            levels[i] = (uint8_t)((i % 2u == 0u ? packed[i / 2u] >> 4 : packed[i / 2u]) & 0x0Fu);
+        unpack_levels(packed, bits, count, levels);
         visit(target, x, row, levels, count);
     }
     return ORVIK_FONT_OK;
@@ -304,7 +414,7 @@ orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font
     const orvik_font_status status = check_glyph(font, entry);
     if (status != ORVIK_FONT_OK)
         return status;
-    bytes = ORVIK_FONT_BITMAP_BYTES(font->width, font->height);
+    bytes = ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     if (!bitmap || size < bytes)
         return ORVIK_FONT_ERROR_ARGUMENT;
     /* bytes fits in size_t: it is at most size. */
@@ -428,25 +538,36 @@ static int is_trail(unsigned encoding, unsigned byte) {
     return byte >= 0x40u && byte <= last && byte != 0x7Fu;
 }
 
+/* An entry read while decoding, kept so that laying out does not read it again. */
+typedef struct known_entry {
+    int held;
+    orvik_font_status status; /* what orvik_font_entry_of returned */
+    orvik_font_entry entry;
+} known_entry;
+
 /* The code of a byte that stands alone: the code-space files keep ASCII at its own code,
  * custom sets at byte * 256; no lead byte lies below 0x81, so the two never collide. A read
  * error is passed on: it must not turn a letter into a gap. */
-static orvik_font_status single_byte_code(const orvik_font *font, unsigned byte, uint32_t *code) {
-    orvik_font_entry entry;
-    const orvik_font_status status = orvik_font_entry_of(font, byte, &entry);
+static orvik_font_status single_byte_code(const orvik_font *font, unsigned byte, uint32_t *code,
+                                          known_entry *known) {
+    const orvik_font_status status = orvik_font_entry_of(font, byte, &known->entry);
     if (status == ORVIK_FONT_ERROR_READ) {
         *code = ORVIK_FONT_NO_CODE;
         return status;
     }
-    *code = status != ORVIK_FONT_ERROR_NO_CODE && entry.kind != ORVIK_FONT_KIND_NONE
-                ? (uint32_t)byte
-                : (uint32_t)byte << 8;
+    if (status != ORVIK_FONT_ERROR_NO_CODE && known->entry.kind != ORVIK_FONT_KIND_NONE) {
+        *code = (uint32_t)byte;
+        known->held = 1;
+        known->status = status;
+    } else {
+        *code = (uint32_t)byte << 8;
+    }
     return ORVIK_FONT_OK;
 }
 
-orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
-                                       size_t length, size_t *position, uint32_t *code,
-                                       uint32_t *character) {
+static orvik_font_status decode_next(const orvik_font *font, const unsigned char *text,
+                                     size_t length, size_t *position, uint32_t *code,
+                                     uint32_t *character, known_entry *known) {
     uint32_t decoded = ORVIK_FONT_NO_CODE;
     orvik_font_status status = ORVIK_FONT_OK;
     unsigned byte;
@@ -472,7 +593,7 @@ orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned ch
         switch (role_of(font->encoding, byte)) {
         case STANDS_ALONE:
             decoded = byte;
-            status = single_byte_code(font, byte, code);
+            status = single_byte_code(font, byte, code, known);
             break;
         case LEADS_A_PAIR:
             if (*position < length && is_trail(font->encoding, text[*position])) {
@@ -489,6 +610,14 @@ orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned ch
     return status;
 }
 
+orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
+                                       size_t length, size_t *position, uint32_t *code,
+                                       uint32_t *character) {
+    known_entry known;
+    known.held = 0;
+    return decode_next(font, text, length, position, code, character, &known);
+}
+
 /* ---- Laying out text ----------------------------------------------------------------- */
 
 #define LINE_FEED 10u
@@ -501,8 +630,15 @@ typedef struct step {
     int missing;
 } step;
 
-static orvik_font_status step_for(const orvik_font *font, uint32_t code, step *next) {
-    const orvik_font_status status = orvik_font_entry_of(font, code, &next->entry);
+static orvik_font_status step_for(const orvik_font *font, uint32_t code, const known_entry *known,
+                                  step *next) {
+    orvik_font_status status;
+    if (known->held) {
+        next->entry = known->entry;
+        status = known->status;
+    } else {
+        status = orvik_font_entry_of(font, code, &next->entry);
+    }
     if (status == ORVIK_FONT_ERROR_READ)
         return status;
     next->missing = 0;
@@ -539,8 +675,10 @@ static orvik_font_status lay_out(const orvik_font *font, const unsigned char *te
     while (position < length) {
         uint32_t code, character;
         step next;
-        orvik_font_status status =
-            orvik_font_next_code(font, text, length, &position, &code, &character);
+        known_entry known;
+        orvik_font_status status;
+        known.held = 0;
+        status = decode_next(font, text, length, &position, &code, &character, &known);
         if (status != ORVIK_FONT_OK)
             return status;
         if (character == LINE_FEED) {
@@ -550,7 +688,7 @@ static orvik_font_status lay_out(const orvik_font *font, const unsigned char *te
         }
         if (character == CARRIAGE_RETURN)
             continue;
-        status = step_for(font, code, &next);
+        status = step_for(font, code, &known, &next);
         if (status != ORVIK_FONT_OK)
             return status;
         if (draw && next.entry.kind == ORVIK_FONT_KIND_GLYPH) {
@@ -575,40 +713,72 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
 
 /* ---- Drawing text -------------------------------------------------------------------- */
 
+/* One axis of the text's origin, which lies at forward - back (one of them 0), so that an
+ * offset can be added to it without overflow. */
+typedef struct axis {
+    unsigned long back, forward;
+} axis;
+
+static axis axis_of(long origin) {
+    axis at;
+    at.back = origin < 0 ? (unsigned long)-(origin + 1) + 1u : 0u;
+    at.forward = origin < 0 ? 0u : (unsigned long)origin;
+    return at;
+}
+
+/* The part of count pixels from offset (from the origin) that lands at 0 to UINT_MAX: after
+ * *skip pixels left out, its first pixel lands at *first; returns how many pixels it has. */
+static unsigned clip(const axis *at, uint32_t offset, unsigned count, unsigned *first,
+                     unsigned *skip) {
+    unsigned long start = offset;
+    unsigned kept;
+    *skip = 0;
+    if (at->back > start) {
+        if (at->back - start >= count)
+            return 0;
+        *skip = (unsigned)(at->back - start);
+        start = 0;
+    } else {
+        start -= at->back;
+        if (at->forward > ULONG_MAX - start)
+            return 0;
+        start += at->forward;
+    }
+    if ((unsigned long)(unsigned)start != start)
+        return 0;
+    kept = count - *skip;
+    if ((unsigned long)(UINT_MAX - (unsigned)start) < (unsigned long)kept - 1u)
+        kept = UINT_MAX - (unsigned)start + 1u;
+    *first = (unsigned)start;
+    return kept;
+}
+
 /* The caller's target and where the glyph being drawn has its top-left corner. */
 typedef struct text_pen {
     const orvik_font *font;
     const orvik_font_target *target;
-    uint32_t left, top; /* of the text */
-    uint32_t x, y;      /* of the glyph */
+    axis left, top; /* of the text */
+    uint32_t x, y;  /* of the glyph, from the text's origin */
 } text_pen;
-
-/* Whether a coordinate fits in an unsigned (which may have 16 bits). */
-static int fits(uint32_t value) {
-    return (uint32_t)(unsigned)value == value;
-}
 
 static void send_run(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
     const text_pen *at = (const text_pen *)context;
     const orvik_font_target *target = at->target;
-    const uint32_t left = moved(at->x, x), row = moved(at->y, y);
-    unsigned i;
+    unsigned row, column, skip, kept, i;
 
-    if (!fits(row))
+    if (clip(&at->top, at->y + y, 1, &row, &skip) == 0)
         return;
+    kept = clip(&at->left, at->x + x, count, &column, &skip);
+    if (kept == 0)
+        return;
+    levels += skip;
     if (target->row) {
-        /* Only the part whose coordinates fit. */
-        while (count > 0 && !fits(moved(left, count - 1u)))
-            count -= 1;
-        if (count > 0 && fits(left))
-            target->row(target->context, (unsigned)left, (unsigned)row, levels, count);
+        target->row(target->context, column, row, levels, kept);
         return;
     }
-    for (i = 0; i < count; ++i) {
-        const uint32_t column = moved(left, i);
-        if (levels[i] != 0 && fits(column))
-            target->pixel(target->context, (unsigned)column, (unsigned)row, levels[i]);
-    }
+    for (i = 0; i < kept; ++i)
+        if (levels[i] != 0)
+            target->pixel(target->context, column + i, row, levels[i]);
 }
 
 static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entry, uint32_t x,
@@ -618,10 +788,12 @@ static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entr
     const orvik_font_target *target = at->target;
     glyph_source source = source_in_file(font, entry);
 
-    at->x = moved(at->left, x);
-    at->y = moved(at->top, line > 0xFFFFFFFFUL / font->height ? 0xFFFFFFFFUL : line * font->height);
-    if (!source.bitmap && target->glyph &&
-        target->glyph_size >= ORVIK_FONT_BITMAP_BYTES(font->width, font->height)) {
+    /* A cell more than 4 G pixels from the origin lies beyond every screen. */
+    if (x > 0xFFFFFFFFUL - font->width || line >= 0xFFFFFFFFUL / font->height)
+        return ORVIK_FONT_OK;
+    at->x = x;
+    at->y = line * font->height;
+    if (!source.bitmap && target->glyph) {
         const orvik_font_status status =
             orvik_font_read_glyph(font, entry, target->glyph, target->glyph_size);
         if (status != ORVIK_FONT_OK)
@@ -632,17 +804,20 @@ static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entr
 }
 
 orvik_font_status orvik_font_draw_text(const orvik_font *font, const unsigned char *text,
-                                       size_t length, unsigned x, unsigned y,
+                                       size_t length, long x, long y,
                                        const orvik_font_target *target) {
     orvik_font_text_size size;
     text_pen at;
     if (!font || !target || (!target->pixel && !target->row) || (!text && length > 0) ||
         font->entry_count == 0)
         return ORVIK_FONT_ERROR_ARGUMENT;
+    if (target->glyph && target->glyph_size < ORVIK_FONT_DEPTH_BITMAP_BYTES(
+                                                  font->width, font->height, font->bits_per_pixel))
+        return ORVIK_FONT_ERROR_ARGUMENT;
     at.font = font;
     at.target = target;
-    at.left = x;
-    at.top = y;
+    at.left = axis_of(x);
+    at.top = axis_of(y);
     at.x = at.y = 0;
     return lay_out(font, text, length, &size, draw_at_pen, &at);
 }

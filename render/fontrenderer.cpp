@@ -1,5 +1,6 @@
 #include "render/fontrenderer.h"
 
+#include "render/cellpacking.h"
 #include "render/loneglyphs.h"
 
 namespace {
@@ -34,6 +35,13 @@ struct FallbackPlan final : NamedPlan {
     qreal baseline = 0;
     int plannedFace = 0; // in the ordered renderer's list
 };
+
+// Both painters draw 16 levels; the file may store fewer.
+void storeAtFileDepth(const RenderSettings &settings, GlyphBitmap *glyph) {
+    if (!glyph->bytes.isEmpty())
+        glyph->bytes = storeAtDepth(glyph->bytes, settings.glyphWidth, settings.glyphHeight,
+                                    settings.bitsPerPixel);
+}
 
 std::unique_ptr<DirectPainter> directPainter(const std::shared_ptr<const DirectFace> &face,
                                              const RenderSettings &settings) {
@@ -164,6 +172,7 @@ GlyphBitmap FontRenderer::draw(int unit, const LaidOutUnit &laidOut) {
         m_qt.paint(laidOut, &drawn);
     drawn.diagnostics.face = laidOut.family;
     nameFace(laidOut, drawn.diagnostics);
+    storeAtFileDepth(m_font->settings, &drawn);
     if (isSpace(unit))
         drawn.advance = m_font->settings.glyphHeight / 2;
     return drawn;
@@ -245,6 +254,7 @@ GlyphBitmap FontRenderer::drawLaidOut(const LaidOutPlan &plan) {
     unit.family = plan.family;
     GlyphBitmap drawn;
     m_qt.paint(unit, &drawn);
+    storeAtFileDepth(m_font->settings, &drawn);
     plan.name(&drawn, m_font->settings.glyphHeight / 2);
     return drawn;
 }
@@ -293,6 +303,7 @@ bool FontRenderer::renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out
     if (!painter || !painter->paint(unit, out))
         return false;
     ++m_directlyDrawn;
+    storeAtFileDepth(m_font->settings, out);
     plan.name(out, m_font->settings.glyphHeight / 2);
     return true;
 }
@@ -310,6 +321,7 @@ GlyphBitmap FontRenderer::drawPlanInOrder(const PlannedDrawing &planned) {
     unit.family = plan.family;
     GlyphBitmap drawn;
     m_qt.paint(unit, &drawn);
+    storeAtFileDepth(m_font->settings, &drawn);
     plan.name(&drawn, m_font->settings.glyphHeight / 2);
     return drawn;
 }
