@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 # lean on what this host lacks, with faces whose default features change lone characters
 # (Fira Code's long dashes) and with a variable font's named instances (Inter).
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-private-dev \
-	libfreetype-dev libfontconfig-dev libharfbuzz-dev \
+	libfreetype-dev libfontconfig-dev libharfbuzz-dev libssl-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \
@@ -19,6 +19,11 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-priv
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
 	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
+
+# The fonts a desktop has, for `make bench`: the CPU figures with the host's fonts are taken
+# with hundreds of fallback faces, as a user's generation meets them.
+BENCH_PACKAGES := fonts-noto-core fonts-freefont-ttf fonts-unifont fonts-liberation2 \
+	fonts-ipafont-gothic fonts-unfonts-core
 
 # What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes, and
 # fontTools for the faces' seeds (fuzz/seeds.py).
@@ -77,6 +82,7 @@ translations: setup
 
 # Speed and memory figures; see README.md. The offscreen platform needs no display.
 bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
