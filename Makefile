@@ -13,7 +13,7 @@ PREFIX ?= /usr/local
 # lean on what this host lacks, with faces whose default features change lone characters
 # (Fira Code's long dashes) and with a variable font's named instances (Inter).
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-private-dev \
-	libfreetype-dev libfontconfig-dev libharfbuzz-dev \
+	libfreetype-dev libfontconfig-dev libharfbuzz-dev libssl-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \
@@ -22,11 +22,21 @@ PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-priv
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
 	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user clang-format
 
-# What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The fonts a desktop has, for `make bench`: the CPU figures with the host's fonts are taken
+# with hundreds of fallback faces, as a user's generation meets them.
+BENCH_PACKAGES := fonts-noto-core fonts-freefont-ttf fonts-unifont fonts-liberation2 \
+	fonts-ipafont-gothic fonts-unfonts-core
+
+# What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes, and
+# fontTools for the faces' seeds (fuzz/seeds.py).
+FUZZ_PACKAGES := clang libclang-rt-14-dev python3-fonttools
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := device_reader:fonts font_reader:fonts text_file:texts
+FUZZ_TARGETS := device_reader:fonts device_faulty_read:fonts font_reader:fonts composer:composer \
+	text_file:texts direct_freetype:faces
+# make fuzz-long: every target to this many runs, on this many processes at a time.
+FUZZ_LONG_RUNS ?= 10000000
+FUZZ_WORKERS ?= 6
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -42,8 +52,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check install \
-	uninstall package fuzz clean translations
+.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check \
+	install uninstall package fuzz fuzz-build fuzz-long clean translations
 
 all: build
 
@@ -107,6 +117,7 @@ translations: setup
 
 # Speed and memory figures; see README.md. The offscreen platform needs no display.
 bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_generate
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
@@ -139,14 +150,22 @@ uninstall:
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Each libFuzzer target for FUZZ_SECONDS under AddressSanitizer and UBSan, in a clang build
-# of its own. New inputs go to $(FUZZ_DIR)/corpus/; the seeds in fuzz/corpus/ stay as they
-# are. A finding stops the run and leaves its input as $(FUZZ_DIR)/crash-*.
-fuzz: setup
+fuzz-build: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
 	cmake -S . -B $(FUZZ_DIR) -DORVIK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Every target to FUZZ_LONG_RUNS executions in all (10 million), FUZZ_WORKERS processes at a
+# time on its corpus, one target after another; the rates and totals are printed, and a
+# finding stops it (see fuzz/fuzz_long.sh). Takes about half an hour on 6 cores.
+fuzz-long: fuzz-build
+	bash fuzz/fuzz_long.sh $(FUZZ_DIR) $(CURDIR) $(FUZZ_LONG_RUNS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
+
+# Each libFuzzer target for FUZZ_SECONDS under AddressSanitizer and UBSan, in a clang build
+# of its own. New inputs go to $(FUZZ_DIR)/corpus/; the seeds in fuzz/corpus/ stay as they
+# are. A finding stops the run and leaves its input as $(FUZZ_DIR)/crash-*.
+fuzz: fuzz-build
 	@set -e; for pair in $(FUZZ_TARGETS); do \
 		target=$${pair%%:*}; seeds=$${pair#*:}; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$target; \

@@ -35,10 +35,9 @@ extern "C" void onInterrupt(int signalNumber) {
 void installInterruptHandlers() {
     struct sigaction action = {};
     action.sa_handler = onInterrupt;
-    // The default disposition back after the first signal. SA_RESTART: a write the signal
-    // comes in (the summary line to a full pipe) goes on once the handler returns, where an
-    // EINTR would make stdio drop the buffered line; a wait with nothing open never returns
-    // to its call (the handler ends the process), and Qt retries its own calls anyway.
+    // The default disposition back after the first signal. A call the handler interrupted
+    // without ending the process goes on (SA_RESTART): a summary line that waits on a full
+    // pipe must reach it whole, not be lost to EINTR in stdio.
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM})
