@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The documents against the code, for the facts that go stale first.
+
+- Packages: every Debian package a document names (in backticks) is one the Makefile
+  installs (PACKAGES or FUZZ_PACKAGES): the documents point at that list, they do not keep
+  one of their own.
+- Ranges: each option range, worked out from the constant the code checks it with, is what
+  the command line's --help, its manual page and the user guide say.
+
+Usage: check_documented_facts.py SOURCE_DIR ORVIK_FONT_CLI
+"""
+import glob
+import os
+import re
+import subprocess
+import sys
+
+DOCUMENTS = ["README.md", "CONTRIBUTING.md", "bench/README.md", "device/README.md"]
+# What a Debian package's name looks like among the backticked words of a document.
+PACKAGE_NAME = re.compile(
+    r"^(fonts-[a-z0-9.+-]+|lib[a-z0-9.+-]+-dev|[a-z0-9.+-]+-dev(-tools)?|gcc-[a-z0-9.+-]+|"
+    r"qemu-[a-z-]+|qt[a-z0-9.+-]+-(dev|tools|l10n)[a-z0-9.+-]*|python3-[a-z0-9.+-]+|"
+    r"clang(-format)?|g\+\+|cmake|lintian|xvfb|xdotool|simavr)$")
+
+
+def makefile_packages(source):
+    """The words of the Makefile's PACKAGES and FUZZ_PACKAGES assignments."""
+    text = open(os.path.join(source, "Makefile"), encoding="utf-8").read().replace("\\\n", " ")
+    packages = set()
+    for name in ("PACKAGES", "FUZZ_PACKAGES"):
+        match = re.search(r"^%s\s*:?=(.*)$" % name, text, re.MULTILINE)
+        if not match:
+            sys.exit("Makefile: no %s list" % name)
+        packages.update(match.group(1).split())
+    return packages
+
+
+def documents(source):
+    paths = [os.path.join(source, name) for name in DOCUMENTS]
+    paths += sorted(glob.glob(os.path.join(source, "doc", "*.md")))
+    return [path for path in paths if os.path.exists(path)]
+
+
+def check_packages(source):
+    known = makefile_packages(source)
+    problems = []
+    for path in documents(source):
+        text = open(path, encoding="utf-8").read()
+        for word in sorted(set(re.findall(r"`([^`\s]+)`", text))):
+            if PACKAGE_NAME.match(word) and word not in known:
+                problems.append("%s names the package %s, which the Makefile does not install"
+                                % (os.path.relpath(path, source), word))
+    return problems
+
+
+def constant(source, path, name):
+    """The value of `constexpr ... name = value;` in a source file."""
+    text = open(os.path.join(source, path), encoding="utf-8").read()
+    match = re.search(r"constexpr\s+\w+\s+%s\s*=\s*([^;]+);" % name, text)
+    if not match:
+        sys.exit("%s: no constant %s (this check reads the ranges from it)" % (path, name))
+    value = match.group(1).strip()
+    if re.fullmatch(r"[0-9.]+", value):
+        return value
+    return constant(source, path, value.split("::")[-1])
+
+
+def ranges(source):
+    """(option, its range as the documents word it, where it is stated) from the code's
+    limits. --help leaves the thread count's range to the manual."""
+    limits = "fontfile/generationsettings.h"
+    smallest_cell = constant(source, limits, "kSmallestCellSide")
+    largest_cell = constant(source, "format/fontformat.h", "kLargestCellSide")
+    largest_size = constant(source, limits, "kLargestPointSize")
+    largest_shift = constant(source, limits, "kLargestShift")
+    scale = "cli/readcommands.cpp"
+    both = ("orvik-font-cli --help", "doc/orvik-font-cli.1")
+    return [
+        ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),
+        ("--size", "0 to %s" % largest_size, both),
+        ("--shift-up", "-%s to %s" % (largest_shift, largest_shift), both),
+        ("--threads", "1 to %s" % constant(source, "cli/generateoptions.cpp",
+                                          "kMostRenderThreads"), both[1:]),
+        ("--scale", "%s to %s" % (constant(source, scale, "kSmallestScale"),
+                                  constant(source, scale, "kLargestScale")), both),
+    ]
+
+
+def help_text(cli):
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    text = ""
+    for command in ("generate", "render"):
+        text += subprocess.run([cli, command, "--help"], capture_output=True, text=True,
+                               env=environment).stdout
+    # --help wraps its lines; a range may sit across two.
+    return re.sub(r"\s+", " ", text)
+
+
+def manual_text(source):
+    text = open(os.path.join(source, "doc", "orvik-font-cli.1"), encoding="utf-8").read()
+    return re.sub(r"\s+", " ", text.replace("\\-", "-"))
+
+
+def check_ranges(source, cli):
+    places = {"orvik-font-cli --help": help_text(cli),
+              "doc/orvik-font-cli.1": manual_text(source)}
+    guide = os.path.join(source, "doc", "user-guide.md")
+    problems = []
+    for option, worded, stated_in in ranges(source):
+        for place in stated_in:
+            if worded not in places[place]:
+                problems.append("%s does not give %s as %s" % (place, option, worded))
+    # The window's cell: the user guide says what its spin boxes take.
+    if os.path.exists(guide):
+        cell = "%s to %s" % (constant(source, "fontfile/generationsettings.h",
+                                      "kSmallestCellSide"),
+                             constant(source, "format/fontformat.h", "kLargestCellSide"))
+        if cell not in re.sub(r"\s+", " ", open(guide, encoding="utf-8").read()):
+            problems.append("doc/user-guide.md does not give the cell as %s" % cell)
+    return problems
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    source, cli = sys.argv[1], sys.argv[2]
+    problems = check_packages(source) + check_ranges(source, cli)
+    for problem in problems:
+        print(problem)
+    if problems:
+        return 1
+    print("the documents' packages and option ranges agree with the code")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
