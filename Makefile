@@ -115,7 +115,7 @@ format: setup
 translations: setup
 	python3 translations/translations.py update
 
-# Speed and memory figures; see README.md. The offscreen platform needs no display.
+# Speed and memory figures; see bench/README.md. The offscreen platform needs no display.
 bench: build
 	$(call install_missing,$(BENCH_PACKAGES))
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_render

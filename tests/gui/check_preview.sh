@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The "Ver" pane shows the preview cell magnified as a user sees it on screen: the default
 # 32 x 32 cell at 7 times, inside its one-pixel outline. With SCREENSHOT=FILE.png set, the
-# window is also saved there, in the language SCREENSHOT_LANGUAGE (zh_CN, en) if set: README's
-# pictures are made so.
+# window is also saved there, in the language SCREENSHOT_LANGUAGE (zh_CN, en) if set: the README's
+# and the user guide's pictures are made so.
 source "$(dirname "$0")/xvfb-session.sh"
 start_xvfb
 if [ -n "${SCREENSHOT_LANGUAGE:-}" ]; then
