@@ -34,6 +34,8 @@ std::vector<NamedFile> overwritablesOf(const GenerateOptions &options) {
         files.push_back({"text file", "text", *options.textFile});
     if (options.fontFile)
         files.push_back({"font file", "font file", *options.fontFile});
+    for (const QString &strings : options.stringsFrom)
+        files.push_back({"strings file", "strings", strings});
     if (options.reportPath)
         files.push_back({"output", "font", options.outputPath});
     return files;

@@ -189,6 +189,16 @@ CommandRun readEncode(const CommandArguments &arguments) {
 
 } // namespace
 
+int exportCSource(const QString &fontPath, const QString &sourcePath, const QString &name,
+                  CommandStreams &streams) {
+    ExportValues values;
+    values.path = fontPath;
+    values.sourcePath = sourcePath;
+    values.headerPath = sourcePath.chopped(1) + QLatin1Char('h');
+    values.name = name;
+    return runExport(values, streams);
+}
+
 Command exportCommand() {
     Command command;
     command.name = QStringLiteral("export");
