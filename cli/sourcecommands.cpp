@@ -5,11 +5,14 @@
 #include "cli/fontwords.h"
 #include "cli/interrupts.h"
 #include "cli/readinput.h"
+#include "format/filewriter.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
+#include "text/sourcestrings.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <optional>
 
@@ -143,36 +146,157 @@ CommandRun readExport(const CommandArguments &arguments) {
 
 // ---- encode ------------------------------------------------------------------------------
 
-const QString kText = QStringLiteral("text");
+struct EncodeOptionNames {
+    QString text = QStringLiteral("text");
+    QString stringsFile = QStringLiteral("strings-file");
+    QString output = QStringLiteral("output");
+    QString name = QStringLiteral("name");
+};
+
+const EncodeOptionNames encodeNames;
 
 struct EncodeValues {
     QString path;
-    QString text;
+    std::optional<QString> text;
+    std::optional<QString> stringsFile;
+    std::optional<QString> outputPath;
+    QString prefix; // of the header's macros
 };
 
+// What the font cannot show of the texts: the characters its encoding cannot write and those
+// it has no glyph for, a warning line each.
+void warnAboutCharacters(const FontReader &font, const QList<uint> &unwritable,
+                         const QString &texts, QTextStream &err) {
+    const int encodingId = font.header().encodingId;
+    if (!unwritable.isEmpty())
+        printWarning(err, charactersLine(unwritable, QStringLiteral("that %1 cannot write, left out")
+                                                         .arg(encodingNameOf(encodingId))));
+    QList<uint> missing;
+    for (const uint character : composeText(font, texts).missing)
+        if (!unwritable.contains(character) && !missing.contains(character))
+            missing.append(character);
+    if (!missing.isEmpty())
+        printWarning(err, charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
+}
+
+void addUnwritable(QList<uint> &all, const QList<uint> &more) {
+    for (const uint character : more)
+        if (!all.contains(character))
+            all.append(character);
+}
+
+// A string's name as the macro's end: ASCII letters and digits in capitals, every other run of
+// characters one '_', none at either end.
+QString macroPart(const QString &name) {
+    QString part;
+    for (const QChar c : name) {
+        const bool kept = c.unicode() < 0x80 && c.isLetterOrNumber();
+        if (kept)
+            part += c.toUpper();
+        else if (!part.isEmpty() && !part.endsWith(QLatin1Char('_')))
+            part += QLatin1Char('_');
+    }
+    while (part.endsWith(QLatin1Char('_')))
+        part.chop(1);
+    return part;
+}
+
+struct StringsHeader {
+    QByteArray text;
+    QList<uint> unwritable;
+    QString shown; // every string, for the glyphs the font lacks
+    QString error;
+};
+
+StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
+                            const SourceStrings &strings) {
+    StringsHeader header;
+    const int encodingId = font.header().encodingId;
+    const QString file = *values.stringsFile;
+    const QString guard = macroPart(QFileInfo(*values.outputPath).fileName());
+    QString text = QStringLiteral(
+                       "/* The strings of %1 in the encoding of %2 (%3), written by orvik-font-cli "
+                       "encode.\n * Each is a macro: %4_ and the string's name in capitals, every "
+                       "run of other characters\n * one '_' (a catalogue entry by its msgctxt and "
+                       "msgid, a JSON value by its key path,\n * a text file's line by LINE_ and "
+                       "its number). */\n#ifndef %5\n#define %5\n\n")
+                       .arg(QFileInfo(file).fileName(), QFileInfo(values.path).fileName(),
+                            encodingNameOf(encodingId), values.prefix, guard);
+    QHash<QString, SourceString> named;
+    for (const SourceString &string : strings.strings) {
+        const QString part = macroPart(string.name);
+        const QString where = QStringLiteral("%1:%2").arg(file).arg(string.line);
+        if (part.isEmpty()) {
+            header.error = QStringLiteral("%1: the string named '%2' has no name in C: it holds "
+                                          "no ASCII letter or digit")
+                               .arg(where, string.name);
+            return header;
+        }
+        const QString macro = values.prefix + QLatin1Char('_') + part;
+        if (named.contains(macro)) {
+            header.error = QStringLiteral("%1: '%2' and '%3' (line %4) both make the name %5")
+                               .arg(where, string.name, named.value(macro).name)
+                               .arg(named.value(macro).line)
+                               .arg(macro);
+            return header;
+        }
+        named.insert(macro, string);
+        const EncodedText encoded = encodeForFile(encodingId, string.text);
+        addUnwritable(header.unwritable, encoded.unwritable);
+        header.shown += string.text;
+        text += QStringLiteral("#define %1 %2\n").arg(macro, QString::fromLatin1(cStringLiteral(encoded.bytes)));
+    }
+    header.text = (text + QStringLiteral("\n#endif\n")).toUtf8();
+    return header;
+}
+
+QString encodeSameFileRefusal(const EncodeValues &values) {
+    if (!values.outputPath)
+        return QString();
+    for (const QString &input : {values.path, values.stringsFile.value_or(QString())}) {
+        if (!input.isEmpty() && isSameFile(*values.outputPath, input))
+            return QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
+                .arg(*values.outputPath, input);
+    }
+    return QString();
+}
+
 int runEncode(const EncodeValues &values, CommandStreams &streams) {
+    const QString sameFile = encodeSameFileRefusal(values);
+    if (!sameFile.isEmpty())
+        return failWith(streams.err, sameFile);
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
-    const int encodingId = font.header().encodingId;
-    const EncodedText encoded = encodeForFile(encodingId, values.text);
-    streams.out << QString::fromLatin1(cStringLiteral(encoded.bytes)) << '\n';
-    streams.out.flush();
-    if (!encoded.unwritable.isEmpty())
-        printWarning(
-            streams.err,
-            charactersLine(
-                encoded.unwritable,
-                QStringLiteral("that %1 cannot write, left out").arg(encodingNameOf(encodingId))));
-    QList<uint> missing;
-    for (const uint character : composeText(font, values.text).missing)
-        if (!encoded.unwritable.contains(character))
-            missing.append(character);
-    if (!missing.isEmpty())
-        printWarning(
-            streams.err,
-            charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
+    QByteArray written;
+    QList<uint> unwritable;
+    QString shown;
+    if (values.stringsFile) {
+        const SourceStrings strings = readSourceStrings(*values.stringsFile);
+        if (!strings.ok())
+            return failWith(streams.err, strings.error);
+        const StringsHeader header = stringsHeader(values, font, strings);
+        if (!header.error.isEmpty())
+            return failWith(streams.err, header.error);
+        written = header.text;
+        unwritable = header.unwritable;
+        shown = header.shown;
+    } else {
+        const EncodedText encoded = encodeForFile(font.header().encodingId, *values.text);
+        written = cStringLiteral(encoded.bytes) + '\n';
+        unwritable = encoded.unwritable;
+        shown = *values.text;
+    }
+    if (values.outputPath) {
+        const QString reason = writeFileBytes(*values.outputPath, written);
+        if (!reason.isEmpty())
+            return failWith(streams.err, cannotWrite(*values.outputPath, reason));
+    } else {
+        streams.out << QString::fromLatin1(written);
+        streams.out.flush();
+    }
+    warnAboutCharacters(font, unwritable, shown, streams.err);
     return ExitStatus::kSuccess;
 }
 
@@ -181,9 +305,34 @@ CommandRun readEncode(const CommandArguments &arguments) {
     const QString error = takeFontFileArgument(arguments.positional(), values.path);
     if (!error.isEmpty())
         return usageErrorOf(error);
-    if (!arguments.isSet(kText))
-        return usageErrorOf(QStringLiteral("no text given (use --text TEXT)"));
-    values.text = arguments.value(kText);
+    values.text = arguments.optionalValue(encodeNames.text);
+    values.stringsFile = arguments.optionalValue(encodeNames.stringsFile);
+    values.outputPath = arguments.optionalValue(encodeNames.output);
+    if (values.outputPath && values.outputPath->isEmpty())
+        return usageErrorOf(QStringLiteral("-o needs a file name"));
+    if (values.text && values.stringsFile)
+        return usageErrorOf(QStringLiteral("--text and --strings-file cannot be used together"));
+    if (!values.text && !values.stringsFile)
+        return usageErrorOf(QStringLiteral("no text given (use --text TEXT or --strings-file FILE)"));
+    if (values.stringsFile) {
+        if (!values.outputPath)
+            return usageErrorOf(QStringLiteral("--strings-file writes a header: give it with -o NAME.h"));
+        // A source's literals have no names to give the macros.
+        if (stringsKindOf(*values.stringsFile) == StringsKind::CSource)
+            return usageErrorOf(QStringLiteral("--strings-file takes a .po, .pot, .json or .txt "
+                                               "file, whose strings have names"));
+        const bool named = arguments.isSet(encodeNames.name);
+        values.prefix = named ? arguments.value(encodeNames.name)
+                              : macroPart(QFileInfo(*values.outputPath).completeBaseName());
+        const QString problem = cIdentifierProblem(values.prefix);
+        if (!problem.isEmpty())
+            return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(problem)
+                                      : QStringLiteral("the output's name cannot start the macros' "
+                                                       "names: %1; give one with --name")
+                                            .arg(problem));
+    } else if (arguments.isSet(encodeNames.name)) {
+        return usageErrorOf(QStringLiteral("--name names the macros of --strings-file"));
+    }
     return runOf([values](CommandStreams &streams) { return runEncode(values, streams); });
 }
 
@@ -228,16 +377,33 @@ Command encodeCommand() {
     Command command;
     command.name = QStringLiteral("encode");
     command.summary = QStringLiteral("Print a text as a C string in a font file's encoding.");
-    command.usage = QStringLiteral("FILE --text TEXT");
+    command.usage = QStringLiteral("FILE (--text TEXT | --strings-file FILE -o NAME.h) [options]");
     command.description = QStringLiteral(
         "Prints the text as one C string literal in the bytes a display reads with this font "
         "file: GB2312, GBK or Shift-JIS as the tool's tables write them, UTF-8 for a UNICODE "
         "file, ASCII for an ASCII file. Bytes outside printable ASCII are hex escapes, and the "
         "literal is split where a digit would run on into one. A warning names each character "
         "the encoding cannot write (left out) and each one the file has no glyph or space for "
-        "(a display draws a gap). A font file with problems is refused, one line each (exit "
-        "status 1).");
-    command.options = {{kText, QStringLiteral("The text to encode."), QStringLiteral("TEXT")}};
+        "(a display draws a gap). With --strings-file the output is a C header of one macro per "
+        "string, each a literal in the font's encoding: each translation of a .po or .pot file "
+        "(named by its msgctxt and msgid), each string value of a .json file (by its key path), "
+        "each line of a .txt file (LINE_ and its number). A macro's name is the prefix (--name, "
+        "else the output's name in capitals), '_' and the string's name with ASCII letters and "
+        "digits in capitals and every run of other characters one '_'; a name left empty, or "
+        "two strings with one name, is an error. -o writes the output to a file, replaced only "
+        "when complete. A font file with problems is refused, one line each (exit status 1).");
+    command.options = {
+        {encodeNames.text, QStringLiteral("The text to encode."), QStringLiteral("TEXT")},
+        {encodeNames.stringsFile,
+         QStringLiteral("Write a header of the strings of a .po, .pot, .json or .txt file."),
+         QStringLiteral("FILE")},
+        {{QStringLiteral("o"), encodeNames.output},
+         QStringLiteral("Write to FILE instead of standard output."), QStringLiteral("FILE")},
+        {encodeNames.name,
+         QStringLiteral("With --strings-file, the macros' prefix (default: the output's name in "
+                        "capitals)."),
+         QStringLiteral("NAME")},
+    };
     command.arguments = fileArgument(QStringLiteral("The font file whose encoding to use."));
     command.read = readEncode;
     return command;
