@@ -137,6 +137,9 @@ QVector<LockedFace> facesOf(const GenerationResult &result) {
 // Generates the font (with its locked fit when it has one) and its C source, then what the
 // lock is to keep of it.
 BuiltFont buildFont(const RecipeFont &font, const FontState &state, CommandStreams &streams) {
+    // A build makes the folders its outputs go in, as a build system's rules do.
+    for (const QString &output : font.outputs())
+        QDir().mkpath(QFileInfo(output).path());
     GenerateOptions options = font.options;
     options.quiet = true;
     std::optional<FitSettings> lockedFit;
@@ -354,33 +357,31 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
 
     bool ok = true;
     QMap<QString, LockedFont> built;
-    QList<int> toBuild; // indexes into fonts
+    int stale = 0;
+    for (const FontState &state : states)
+        stale += state.faceError.isEmpty() && !state.upToDate() ? 1 : 0;
+    const bool parallel = request.jobs > 1 && stale > 1 && !buildProgram().isEmpty();
+    QList<RecipeFont> toBuild; // by runs of their own
     for (int i = 0; i < fonts.size(); ++i) {
         const RecipeFont &font = fonts.at(i);
         const FontState &state = states.at(i);
         if (!state.faceError.isEmpty()) {
-            ok = failWith(streams.err, QStringLiteral("%1: %2").arg(font.name, state.faceError)) == 0;
+            printErrorLine(streams.err, QStringLiteral("%1: %2").arg(font.name, state.faceError));
+            ok = false;
         } else if (state.upToDate()) {
             streams.out << QStringLiteral("%1: %2 up to date\n").arg(font.name, font.options.outputPath);
             streams.out.flush();
+        } else if (parallel) {
+            toBuild << font;
         } else {
-            toBuild << i;
+            const BuiltFont made = buildFont(font, state, streams);
+            ok = made.ok && ok;
+            if (made.ok)
+                built.insert(font.name, made.entry);
         }
     }
-    const bool parallel = request.jobs > 1 && toBuild.size() > 1 && !buildProgram().isEmpty();
-    if (parallel) {
-        QList<RecipeFont> stale;
-        for (const int i : toBuild)
-            stale << fonts.at(i);
-        ok = buildInParallel(request, stale, streams) && ok;
-    } else {
-        for (const int i : toBuild) {
-            const BuiltFont font = buildFont(fonts.at(i), states.at(i), streams);
-            ok = font.ok && ok;
-            if (font.ok)
-                built.insert(fonts.at(i).name, font.entry);
-        }
-    }
+    if (parallel)
+        ok = buildInParallel(request, toBuild, streams) && ok;
     QStringList recipeFonts;
     for (const RecipeFont &font : recipe.fonts)
         recipeFonts << font.name;
