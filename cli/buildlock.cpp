@@ -82,13 +82,15 @@ LockReading readLock(const QString &path) {
     reading.exists = true;
     const BoundedRead read = readBounded(path, kLargestLockBytes);
     if (!read.ok()) {
-        reading.error = QStringLiteral("cannot read '%1': %2")
-                            .arg(path, read.tooLarge ? QStringLiteral("the file is too large") : read.error);
+        reading.error =
+            QStringLiteral("cannot read '%1': %2")
+                .arg(path, read.tooLarge ? QStringLiteral("the file is too large") : read.error);
         return reading;
     }
     try {
-        const toml::table document = toml::parse(std::string_view(read.bytes.constData(), size_t(read.bytes.size())),
-                                                 std::string(path.toStdString()));
+        const toml::table document =
+            toml::parse(std::string_view(read.bytes.constData(), size_t(read.bytes.size())),
+                        std::string(path.toStdString()));
         if (const toml::table *fonts = document["font"].as_table()) {
             for (auto &&[name, node] : *fonts) {
                 if (const toml::table *table = node.as_table())
@@ -119,9 +121,10 @@ QByteArray lockText(const BuildLock &lock, const QString &recipeName) {
                         .arg(QString::number(font.fit->pointSize, 'f', 2))
                         .arg(font.fit->shiftUp);
         for (const LockedFace &face : font.faces) {
-            text += QStringLiteral("\n[[%1.face]]\nfamily = %2\nstyle = %3\nfile = %4\nsha256 = %5\n")
-                        .arg(table, quoted(face.family), quoted(face.style), quoted(face.file),
-                             quoted(face.sha256));
+            text +=
+                QStringLiteral("\n[[%1.face]]\nfamily = %2\nstyle = %3\nfile = %4\nsha256 = %5\n")
+                    .arg(table, quoted(face.family), quoted(face.style), quoted(face.file),
+                         quoted(face.sha256));
         }
         text += QStringLiteral("\n[%1.outputs]\n").arg(table);
         for (const auto &output : font.outputs)

@@ -99,7 +99,8 @@ FontState assess(const RecipeFont &font, const BuildLock &lock, const QString &l
 
 QString relativeToRecipe(const QString &file) {
     const QString relative = QDir::current().relativeFilePath(file);
-    return relative.startsWith(QLatin1String("../")) ? QFileInfo(file).absoluteFilePath() : relative;
+    return relative.startsWith(QLatin1String("../")) ? QFileInfo(file).absoluteFilePath()
+                                                     : relative;
 }
 
 // The messages of a font's run, each error line naming the font.
@@ -234,7 +235,8 @@ QString writeDepfile(const BuildRequest &request, const QList<RecipeFont> &fonts
     if (request.stampPath)
         targets = QStringList{*request.stampPath};
     prerequisites.removeDuplicates();
-    const QString reason = writeFileBytes(*request.depfilePath, depfileText(targets, prerequisites));
+    const QString reason =
+        writeFileBytes(*request.depfilePath, depfileText(targets, prerequisites));
     return reason.isEmpty() ? QString() : cannotWrite(*request.depfilePath, reason);
 }
 
@@ -269,8 +271,9 @@ int check(const QList<RecipeFont> &fonts, const QList<FontState> &states, Comman
     int stale = 0;
     for (int i = 0; i < fonts.size(); ++i) {
         if (!states.at(i).faceError.isEmpty())
-            printErrorLine(streams.err, QStringLiteral("%1 is stale: %2")
-                                            .arg(fonts.at(i).options.outputPath, states.at(i).faceError));
+            printErrorLine(streams.err,
+                           QStringLiteral("%1 is stale: %2")
+                               .arg(fonts.at(i).options.outputPath, states.at(i).faceError));
         for (const QString &reason : states.at(i).stale)
             printErrorLine(streams.err, reason);
         stale += states.at(i).upToDate() ? 0 : 1;
@@ -348,7 +351,8 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
     const QString recipeName = QFileInfo(recipe.path).fileName();
     const LockReading lock = readLock(lockPath);
     if (!lock.error.isEmpty() && !request.updateLock)
-        return failWith(streams.err, lock.error + QStringLiteral(" (build --update-lock rewrites it)"));
+        return failWith(streams.err,
+                        lock.error + QStringLiteral(" (build --update-lock rewrites it)"));
     QList<FontState> states;
     for (const RecipeFont &font : fonts)
         states << assess(font, lock.lock, lockName, request.updateLock);
@@ -369,7 +373,8 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
             printErrorLine(streams.err, QStringLiteral("%1: %2").arg(font.name, state.faceError));
             ok = false;
         } else if (state.upToDate()) {
-            streams.out << QStringLiteral("%1: %2 up to date\n").arg(font.name, font.options.outputPath);
+            streams.out
+                << QStringLiteral("%1: %2 up to date\n").arg(font.name, font.options.outputPath);
             streams.out.flush();
         } else if (parallel) {
             toBuild << font;
@@ -385,7 +390,8 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
     QStringList recipeFonts;
     for (const RecipeFont &font : recipe.fonts)
         recipeFonts << font.name;
-    QString error = updateLockFile(lockPath, recipeName, built, recipeFonts, request.fontNames.isEmpty());
+    QString error =
+        updateLockFile(lockPath, recipeName, built, recipeFonts, request.fontNames.isEmpty());
     if (error.isEmpty() && request.depfilePath)
         error = writeDepfile(request, fonts, readLock(lockPath).lock, lockPath);
     if (error.isEmpty() && ok && request.stampPath)

@@ -135,7 +135,7 @@ QString optionColumn(const QCommandLineOption &option) {
     QStringList names;
     for (const QString &name : option.names())
         names << (name.size() == 1 && option.names().size() > 1 ? QStringLiteral("-")
-                                                                  : QStringLiteral("--")) +
+                                                                : QStringLiteral("--")) +
                      name;
     QString column = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty())
@@ -195,9 +195,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), buildCommand(), inspectCommand(), dumpCommand(),
-            renderCommand(),   exportCommand(), encodeCommand(),  stringsCommand(),
-            fontsCommand(),    setsCommand()};
+    return {generateCommand(), buildCommand(),  inspectCommand(), dumpCommand(),  renderCommand(),
+            exportCommand(),   encodeCommand(), stringsCommand(), fontsCommand(), setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

@@ -57,7 +57,8 @@ std::optional<QCommandLineOption> optionNamed(const QList<QCommandLineOption> &o
 // The options whose values are files the font is made from: --font-file, --text-file,
 // --strings-from and whatever else generate names so.
 bool namesInputFile(const QString &key) {
-    return key != kOutput && (key.endsWith(QLatin1String("-file")) || key.endsWith(QLatin1String("-from")));
+    return key != kOutput &&
+           (key.endsWith(QLatin1String("-file")) || key.endsWith(QLatin1String("-from")));
 }
 
 QString qt(std::string_view text) {
@@ -90,8 +91,8 @@ private:
     }
     // One value as generate takes it; false when the node is of no type an option's value is.
     static bool scalarText(const toml::node &node, QString &text);
-    QString readOption(const QCommandLineOption &option, const QString &key,
-                       const toml::node &node, QStringList &values);
+    QString readOption(const QCommandLineOption &option, const QString &key, const toml::node &node,
+                       QStringList &values);
     QString readOwn(const QString &key, const toml::node &node, RecipeFont &font);
     QString check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const;
 
@@ -174,7 +175,8 @@ QString TableReader::readOwn(const QString &key, const toml::node &node, RecipeF
     if (key == kOutput) {
         m_output = value;
     } else if (key == kCSource) {
-        if (!value.endsWith(QLatin1String(".c")) || QFileInfo(value).fileName() == QLatin1String(".c"))
+        if (!value.endsWith(QLatin1String(".c")) ||
+            QFileInfo(value).fileName() == QLatin1String(".c"))
             return fault(lineOf(node), key,
                          QStringLiteral("'%1' is not a .c file (its header is written beside it "
                                         "as .h)")
@@ -196,8 +198,9 @@ QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &k
     const auto readArguments = [&](const QStringList &arguments, GenerateOptions &values) {
         QCommandLineParser parser;
         parser.addOptions(options);
-        if (!parser.parse(QStringList{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")} +
-                          arguments))
+        if (!parser.parse(
+                QStringList{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")} +
+                arguments))
             return parser.errorText();
         return readGenerateOptions(CommandArguments(parser, options), values);
     };
@@ -240,9 +243,10 @@ QString TableReader::read(const toml::table &table, RecipeFont &font) {
             error = readOption(*option, key, node, arguments);
         } else {
             const QString meant = closestName(key, known);
-            error = fault(line, key,
-                          meant.isEmpty() ? QStringLiteral("unknown key")
-                                          : QStringLiteral("unknown key; did you mean %1?").arg(meant));
+            error =
+                fault(line, key,
+                      meant.isEmpty() ? QStringLiteral("unknown key")
+                                      : QStringLiteral("unknown key; did you mean %1?").arg(meant));
         }
         if (!error.isEmpty())
             return error;
@@ -322,7 +326,8 @@ QString readFonts(const toml::table &document, Recipe &recipe) {
         }
     }
     if (recipe.fonts.isEmpty())
-        return QStringLiteral("%1: no font in the recipe (add a [font.NAME] table)").arg(recipe.path);
+        return QStringLiteral("%1: no font in the recipe (add a [font.NAME] table)")
+            .arg(recipe.path);
     return QString();
 }
 

@@ -169,14 +169,16 @@ void warnAboutCharacters(const FontReader &font, const QList<uint> &unwritable,
                          const QString &texts, QTextStream &err) {
     const int encodingId = font.header().encodingId;
     if (!unwritable.isEmpty())
-        printWarning(err, charactersLine(unwritable, QStringLiteral("that %1 cannot write, left out")
-                                                         .arg(encodingNameOf(encodingId))));
+        printWarning(err,
+                     charactersLine(unwritable, QStringLiteral("that %1 cannot write, left out")
+                                                    .arg(encodingNameOf(encodingId))));
     QList<uint> missing;
     for (const uint character : composeText(font, texts).missing)
         if (!unwritable.contains(character) && !missing.contains(character))
             missing.append(character);
     if (!missing.isEmpty())
-        printWarning(err, charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
+        printWarning(
+            err, charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
 }
 
 void addUnwritable(QList<uint> &all, const QList<uint> &more) {
@@ -214,14 +216,14 @@ StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
     const int encodingId = font.header().encodingId;
     const QString file = *values.stringsFile;
     const QString guard = macroPart(QFileInfo(*values.outputPath).fileName());
-    QString text = QStringLiteral(
-                       "/* The strings of %1 in the encoding of %2 (%3), written by orvik-font-cli "
+    QString text =
+        QStringLiteral("/* The strings of %1 in the encoding of %2 (%3), written by orvik-font-cli "
                        "encode.\n * Each is a macro: %4_ and the string's name in capitals, every "
                        "run of other characters\n * one '_' (a catalogue entry by its msgctxt and "
                        "msgid, a JSON value by its key path,\n * a text file's line by LINE_ and "
                        "its number). */\n#ifndef %5\n#define %5\n\n")
-                       .arg(QFileInfo(file).fileName(), QFileInfo(values.path).fileName(),
-                            encodingNameOf(encodingId), values.prefix, guard);
+            .arg(QFileInfo(file).fileName(), QFileInfo(values.path).fileName(),
+                 encodingNameOf(encodingId), values.prefix, guard);
     QHash<QString, SourceString> named;
     for (const SourceString &string : strings.strings) {
         const QString part = macroPart(string.name);
@@ -244,7 +246,8 @@ StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
         const EncodedText encoded = encodeForFile(encodingId, string.text);
         addUnwritable(header.unwritable, encoded.unwritable);
         header.shown += string.text;
-        text += QStringLiteral("#define %1 %2\n").arg(macro, QString::fromLatin1(cStringLiteral(encoded.bytes)));
+        text += QStringLiteral("#define %1 %2\n")
+                    .arg(macro, QString::fromLatin1(cStringLiteral(encoded.bytes)));
     }
     header.text = (text + QStringLiteral("\n#endif\n")).toUtf8();
     return header;
@@ -313,10 +316,12 @@ CommandRun readEncode(const CommandArguments &arguments) {
     if (values.text && values.stringsFile)
         return usageErrorOf(QStringLiteral("--text and --strings-file cannot be used together"));
     if (!values.text && !values.stringsFile)
-        return usageErrorOf(QStringLiteral("no text given (use --text TEXT or --strings-file FILE)"));
+        return usageErrorOf(
+            QStringLiteral("no text given (use --text TEXT or --strings-file FILE)"));
     if (values.stringsFile) {
         if (!values.outputPath)
-            return usageErrorOf(QStringLiteral("--strings-file writes a header: give it with -o NAME.h"));
+            return usageErrorOf(
+                QStringLiteral("--strings-file writes a header: give it with -o NAME.h"));
         // A source's literals have no names to give the macros.
         if (stringsKindOf(*values.stringsFile) == StringsKind::CSource)
             return usageErrorOf(QStringLiteral("--strings-file takes a .po, .pot, .json or .txt "
@@ -398,7 +403,8 @@ Command encodeCommand() {
          QStringLiteral("Write a header of the strings of a .po, .pot, .json or .txt file."),
          QStringLiteral("FILE")},
         {{QStringLiteral("o"), encodeNames.output},
-         QStringLiteral("Write to FILE instead of standard output."), QStringLiteral("FILE")},
+         QStringLiteral("Write to FILE instead of standard output."),
+         QStringLiteral("FILE")},
         {encodeNames.name,
          QStringLiteral("With --strings-file, the macros' prefix (default: the output's name in "
                         "capitals)."),

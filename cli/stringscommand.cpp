@@ -32,7 +32,8 @@ int runStrings(const StringsValues &values, CommandStreams &streams) {
 Command stringsCommand() {
     Command command;
     command.name = QStringLiteral("strings");
-    command.summary = QStringLiteral("Print the characters of a firmware's strings, for a custom set.");
+    command.summary =
+        QStringLiteral("Print the characters of a firmware's strings, for a custom set.");
     command.usage = QStringLiteral("FILE... [--msgid]");
     command.description = QStringLiteral(
         "Prints, on one line, the distinct characters of the strings in the files, in the order "
@@ -46,7 +47,8 @@ Command stringsCommand() {
     command.options = {
         {kMsgid, QStringLiteral("Also take each catalogue entry's msgid and msgid_plural.")},
     };
-    command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The files to read the strings of.")}};
+    command.arguments = {
+        {QStringLiteral("FILE"), QStringLiteral("The files to read the strings of.")}};
     command.read = [](const CommandArguments &arguments) {
         StringsValues values;
         values.files = arguments.positional();

@@ -104,7 +104,8 @@ bool CLexer::skipComment() {
 // read as code (a #define's literal is a string of the program).
 bool CLexer::skipDirective() {
     int index = m_position + 1;
-    while (index < m_text.size() && (m_text.at(index) == QLatin1Char(' ') || m_text.at(index) == QLatin1Char('\t')))
+    while (index < m_text.size() &&
+           (m_text.at(index) == QLatin1Char(' ') || m_text.at(index) == QLatin1Char('\t')))
         ++index;
     const QStringRef word = m_text.midRef(index, 7);
     if (!word.startsWith(QLatin1String("include")) && !word.startsWith(QLatin1String("import")))
@@ -137,8 +138,9 @@ bool CLexer::readQuoted(QChar quote, LiteralWidth width, EscapedText &text) {
     advance(); // the opening quote
     while (at() != quote) {
         if (atEnd() || at() == QLatin1Char('\n'))
-            return fail(quote == QLatin1Char('"') ? QStringLiteral("a string literal that never ends")
-                                                  : QStringLiteral("a character literal that never ends"),
+            return fail(quote == QLatin1Char('"')
+                            ? QStringLiteral("a string literal that never ends")
+                            : QStringLiteral("a character literal that never ends"),
                         line);
         if (at() == QLatin1Char('\\')) {
             if (at(1) == QLatin1Char('\n')) { // a line continued
@@ -172,7 +174,8 @@ bool CLexer::readRaw() {
     const int lineEnd = m_text.indexOf(QLatin1Char('\n'), m_position);
     if (open < 0 || (lineEnd >= 0 && lineEnd < open) || open - m_position > 16)
         return fail(QStringLiteral("a raw string without its '(' delimiter"), line);
-    const QString closing = QLatin1Char(')') + m_text.mid(m_position, open - m_position) + QLatin1Char('"');
+    const QString closing =
+        QLatin1Char(')') + m_text.mid(m_position, open - m_position) + QLatin1Char('"');
     const int close = m_text.indexOf(closing, open + 1);
     if (close < 0)
         return fail(QStringLiteral("a raw string that never ends"), line);
@@ -209,11 +212,10 @@ bool CLexer::readLiteral(const QString &prefix) {
 }
 
 SourceStrings CLexer::run() {
-    static const QStringList stringPrefixes{QStringLiteral("u8"), QStringLiteral("L"),
-                                            QStringLiteral("u"),  QStringLiteral("U"),
-                                            QStringLiteral("R"),  QStringLiteral("u8R"),
-                                            QStringLiteral("LR"), QStringLiteral("uR"),
-                                            QStringLiteral("UR")};
+    static const QStringList stringPrefixes{
+        QStringLiteral("u8"), QStringLiteral("L"),  QStringLiteral("u"),
+        QStringLiteral("U"),  QStringLiteral("R"),  QStringLiteral("u8R"),
+        QStringLiteral("LR"), QStringLiteral("uR"), QStringLiteral("UR")};
     static const QStringList characterPrefixes{QStringLiteral("u8"), QStringLiteral("L"),
                                                QStringLiteral("u"), QStringLiteral("U")};
     while (!atEnd() && m_result.ok()) {

@@ -33,7 +33,8 @@ bool decodeUtf8(const QByteArray &bytes, QString &text) {
 QString EscapedText::appendEscape(const QString &text, int at, int &length) {
     const QChar kind = at + 1 < text.size() ? text.at(at + 1) : QChar();
     static const QString simple = QStringLiteral("ntrabfv\\'\"?");
-    static const uint simpleValues[] = {'\n', '\t', '\r', '\a', '\b', '\f', '\v', '\\', '\'', '"', '?'};
+    static const uint simpleValues[] = {'\n', '\t', '\r', '\a', '\b', '\f',
+                                        '\v', '\\', '\'', '"',  '?'};
     const int simpleIndex = kind.isNull() ? -1 : simple.indexOf(kind);
     if (simpleIndex >= 0) {
         length = 2;
@@ -42,7 +43,8 @@ QString EscapedText::appendEscape(const QString &text, int at, int &length) {
     }
     uint value = 0;
     int digits = 0;
-    const bool numeric = kind == QLatin1Char('x') || (kind >= QLatin1Char('0') && kind <= QLatin1Char('7'));
+    const bool numeric =
+        kind == QLatin1Char('x') || (kind >= QLatin1Char('0') && kind <= QLatin1Char('7'));
     if (kind == QLatin1Char('u') || kind == QLatin1Char('U')) {
         const int wanted = kind == QLatin1Char('u') ? 4 : 8;
         for (; digits < wanted && at + 2 + digits < text.size(); ++digits) {
@@ -55,12 +57,15 @@ QString EscapedText::appendEscape(const QString &text, int at, int &length) {
         if (digits != wanted)
             return QStringLiteral("\\%1 needs %2 hex digits").arg(kind).arg(wanted);
         if (value > kLastCharacter || isSurrogate(value))
-            return QStringLiteral("\\%1%2 is no character").arg(kind).arg(value, wanted, 16, QLatin1Char('0'));
+            return QStringLiteral("\\%1%2 is no character")
+                .arg(kind)
+                .arg(value, wanted, 16, QLatin1Char('0'));
         m_items.append({value, false});
         return QString();
     }
     if (!numeric)
-        return QStringLiteral("unknown escape '\\%1'").arg(kind.isNull() ? QString() : QString(kind));
+        return QStringLiteral("unknown escape '\\%1'")
+            .arg(kind.isNull() ? QString() : QString(kind));
     if (kind == QLatin1Char('x')) {
         while (at + 2 + digits < text.size() && hexValue(text.at(at + 2 + digits)) >= 0) {
             value = value * 16 + uint(hexValue(text.at(at + 2 + digits)));
@@ -72,7 +77,8 @@ QString EscapedText::appendEscape(const QString &text, int at, int &length) {
         if (digits == 0)
             return QStringLiteral("\\x without hex digits");
     } else {
-        while (digits < 3 && at + 1 + digits < text.size() && text.at(at + 1 + digits) >= QLatin1Char('0') &&
+        while (digits < 3 && at + 1 + digits < text.size() &&
+               text.at(at + 1 + digits) >= QLatin1Char('0') &&
                text.at(at + 1 + digits) <= QLatin1Char('7')) {
             value = value * 8 + uint(text.at(at + 1 + digits).unicode() - '0');
             ++digits;

@@ -21,7 +21,8 @@ struct Entry {
 
 class GettextReader {
 public:
-    GettextReader(const QString &text, bool msgids) : m_lines(text.split(QLatin1Char('\n'))), m_msgids(msgids) {}
+    GettextReader(const QString &text, bool msgids)
+        : m_lines(text.split(QLatin1Char('\n'))), m_msgids(msgids) {}
     SourceStrings run();
 
 private:
@@ -87,7 +88,8 @@ void GettextReader::finishEntry() {
         for (int i = 0; i < int(entry.translations.size()); ++i) {
             if (entry.translations.at(i).isEmpty())
                 continue;
-            const QString form = entry.plural.isEmpty() ? name : name + QStringLiteral("[%1]").arg(i);
+            const QString form =
+                entry.plural.isEmpty() ? name : name + QStringLiteral("[%1]").arg(i);
             m_result.strings.append({form, entry.translations.at(i), entry.line});
         }
     }
@@ -137,7 +139,8 @@ SourceStrings GettextReader::run() {
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const bool ok = line.startsWith(QLatin1Char('"'))
-                            ? (m_current ? appendQuoted(line) : fail(QStringLiteral("a string outside any entry")))
+                            ? (m_current ? appendQuoted(line)
+                                         : fail(QStringLiteral("a string outside any entry")))
                             : readKeyword(line);
         if (!ok)
             return m_result;

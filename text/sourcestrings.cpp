@@ -50,9 +50,10 @@ SourceStrings failed(const QString &reason, int line = 0) {
 
 StringsKind stringsKindOf(const QString &fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    static const QStringList cSuffixes{QStringLiteral("c"),   QStringLiteral("h"),   QStringLiteral("cc"),
-                                       QStringLiteral("cpp"), QStringLiteral("cxx"), QStringLiteral("hh"),
-                                       QStringLiteral("hpp"), QStringLiteral("hxx"), QStringLiteral("ino")};
+    static const QStringList cSuffixes{
+        QStringLiteral("c"),   QStringLiteral("h"),   QStringLiteral("cc"),
+        QStringLiteral("cpp"), QStringLiteral("cxx"), QStringLiteral("hh"),
+        QStringLiteral("hpp"), QStringLiteral("hxx"), QStringLiteral("ino")};
     if (cSuffixes.contains(suffix))
         return StringsKind::CSource;
     if (suffix == QLatin1String("po") || suffix == QLatin1String("pot"))
@@ -115,11 +116,14 @@ SourceStrings readSourceStrings(const QString &fileName, bool msgids) {
         QString text;
         int badLine = 0;
         if (!strictUtf8(read.bytes, text, badLine))
-            return failed(QStringLiteral("%1:%2: not valid UTF-8").arg(fileName).arg(badLine), badLine);
-        strings = kind == StringsKind::CSource ? cSourceStrings(text) : gettextStrings(text, msgids);
+            return failed(QStringLiteral("%1:%2: not valid UTF-8").arg(fileName).arg(badLine),
+                          badLine);
+        strings =
+            kind == StringsKind::CSource ? cSourceStrings(text) : gettextStrings(text, msgids);
     }
     if (!strings.ok())
-        strings.error = QStringLiteral("%1:%2: %3").arg(fileName).arg(strings.errorLine).arg(strings.error);
+        strings.error =
+            QStringLiteral("%1:%2: %3").arg(fileName).arg(strings.errorLine).arg(strings.error);
     return strings;
 }
 

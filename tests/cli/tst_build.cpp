@@ -80,40 +80,48 @@ void TestBuild::recipeFaults_data() {
     QTest::addColumn<QByteArray>("recipe");
     QTest::addColumn<QString>("error");
     const QByteArray head = "[font.a]\noutput = \"a.bin\"\n";
-    QTest::newRow("unknown key") << head + "colour = 1\n" << "fonts.toml:3: [font.a] colour: unknown key";
-    QTest::newRow("misspelt key") << head + "encodng = \"GB2312\"\n"
-                                  << "fonts.toml:3: [font.a] encodng: unknown key; did you mean encoding?";
+    QTest::newRow("unknown key") << head + "colour = 1\n"
+                                 << "fonts.toml:3: [font.a] colour: unknown key";
+    QTest::newRow("misspelt key")
+        << head + "encodng = \"GB2312\"\n"
+        << "fonts.toml:3: [font.a] encodng: unknown key; did you mean encoding?";
     QTest::newRow("a flag that is not true or false")
-        << head + "fit = \"yes\"\n" << "fonts.toml:3: [font.a] fit: must be true or false";
+        << head + "fit = \"yes\"\n"
+        << "fonts.toml:3: [font.a] fit: must be true or false";
     QTest::newRow("a value of the wrong type")
-        << head + "\ncell = true\n" << "fonts.toml:4: [font.a] cell: must be a string or a number";
-    QTest::newRow("an array of the wrong type")
-        << head + "set = [\"ascii\", [1]]\n" << "fonts.toml:3: [font.a] set: must be a string";
-    QTest::newRow("a value generate refuses")
-        << head + "encoding = \"GBK\"\ncell = \"9x9\"\n"
-        << "fonts.toml:4: [font.a] cell: invalid cell '9x9'";
-    QTest::newRow("a set generate does not know") << head + "set = [\"ascii\", \"klingon\"]\n"
-                                                  << "fonts.toml:3: [font.a] set: unknown set 'klingon'";
+        << head + "\ncell = true\n"
+        << "fonts.toml:4: [font.a] cell: must be a string or a number";
+    QTest::newRow("an array of the wrong type") << head + "set = [\"ascii\", [1]]\n"
+                                                << "fonts.toml:3: [font.a] set: must be a string";
+    QTest::newRow("a value generate refuses") << head + "encoding = \"GBK\"\ncell = \"9x9\"\n"
+                                              << "fonts.toml:4: [font.a] cell: invalid cell '9x9'";
+    QTest::newRow("a set generate does not know")
+        << head + "set = [\"ascii\", \"klingon\"]\n"
+        << "fonts.toml:3: [font.a] set: unknown set 'klingon'";
     QTest::newRow("keys that cannot go together")
         << head + "fit = true\nsize = 12\n"
         << "fonts.toml:1: [font.a]: --fit and --size cannot be used together";
     QTest::newRow("no output") << QByteArray("\n[font.a]\ncell = \"16x16\"\n")
                                << "fonts.toml:2: [font.a]: no output given";
     QTest::newRow("an option a recipe cannot hold")
-        << head + "dry-run = true\n" << "fonts.toml:3: [font.a] dry-run: unknown key";
+        << head + "dry-run = true\n"
+        << "fonts.toml:3: [font.a] dry-run: unknown key";
     QTest::newRow("a glob that matches nothing")
-        << head + "strings = [\"po/*.po\"]\n" << "fonts.toml:3: [font.a] strings: 'po/*.po' matches no file";
+        << head + "strings = [\"po/*.po\"]\n"
+        << "fonts.toml:3: [font.a] strings: 'po/*.po' matches no file";
     QTest::newRow("a C source that is not .c")
-        << head + "c-source = \"a.h\"\n" << "fonts.toml:3: [font.a] c-source: 'a.h' is not a .c file";
-    QTest::newRow("a C name that is not one")
-        << head + "c-source = \"a.c\"\nc-name = \"2x\"\n" << "fonts.toml:4: [font.a] c-name: '2x'";
+        << head + "c-source = \"a.h\"\n"
+        << "fonts.toml:3: [font.a] c-source: 'a.h' is not a .c file";
+    QTest::newRow("a C name that is not one") << head + "c-source = \"a.c\"\nc-name = \"2x\"\n"
+                                              << "fonts.toml:4: [font.a] c-name: '2x'";
     QTest::newRow("a font name that names no array")
         << QByteArray("[font.\"my font\"]\noutput = \"a.bin\"\nc-source = \"a.c\"\n")
         << "fonts.toml:1: [font.my font] c-name: the font's name cannot name its array";
     QTest::newRow("not TOML") << QByteArray("[font.a]\noutput = \"a.bin\n") << "fonts.toml:2: ";
-    QTest::newRow("a key outside the fonts") << QByteArray("jobs = 2\n")
-                                             << "fonts.toml:1: jobs: unknown key";
-    QTest::newRow("no font") << QByteArray("# nothing yet\n") << "fonts.toml: no font in the recipe";
+    QTest::newRow("a key outside the fonts")
+        << QByteArray("jobs = 2\n") << "fonts.toml:1: jobs: unknown key";
+    QTest::newRow("no font") << QByteArray("# nothing yet\n")
+                             << "fonts.toml: no font in the recipe";
 }
 
 // Each fault is one line naming the file, the line and the key; nothing is written.
@@ -146,18 +154,19 @@ void TestBuild::buildMakesWhatGenerateMakes() {
     QVERIFY2(lines.at(0).startsWith("menu: out/menu.bin: "), qPrintable(run.out));
     QVERIFY2(lines.at(1).startsWith("small: out/small.bin: 94 glyphs"), qPrintable(run.out));
     QDir::setCurrent(m_dir->path());
-    const CliRun menu = runCli({"generate", "-o", "menu.bin", "--encoding", "GB2312", "--cell",
-                                "16x16", "--size", "11.5", "--shift-up", "-1", "--font-file", kUming,
-                                "--text-file", "texts/menu.txt", "--strings-from", "src/ui.c",
-                                "--set", "ascii"});
+    const CliRun menu =
+        runCli({"generate", "-o", "menu.bin", "--encoding", "GB2312", "--cell", "16x16", "--size",
+                "11.5", "--shift-up", "-1", "--font-file", kUming, "--text-file", "texts/menu.txt",
+                "--strings-from", "src/ui.c", "--set", "ascii"});
     QCOMPARE(menu.status, 0);
     QCOMPARE(fileBytes(path("out/menu.bin")), fileBytes(path("menu.bin")));
-    QCOMPARE(runCli({"generate", "-o", "small.bin", "--cell", "10x12", "--size", "7",
-                     "--font-file", kUming})
+    QCOMPARE(runCli({"generate", "-o", "small.bin", "--cell", "10x12", "--size", "7", "--font-file",
+                     kUming})
                  .status,
              0);
     QCOMPARE(fileBytes(path("out/small.bin")), fileBytes(path("small.bin")));
-    QCOMPARE(runCli({"export", "menu.bin", "--c", "--name", "menu", "-o", "menu_font.c"}).status, 0);
+    QCOMPARE(runCli({"export", "menu.bin", "--c", "--name", "menu", "-o", "menu_font.c"}).status,
+             0);
     QCOMPARE(fileBytes(path("out/menu_font.c")), fileBytes(path("menu_font.c")));
     QCOMPARE(fileBytes(path("out/menu_font.h")), fileBytes(path("menu_font.h")));
     const QString lock = lockOf(m_dir->path());
@@ -168,7 +177,8 @@ void TestBuild::buildMakesWhatGenerateMakes() {
                                                             QCryptographicHash::Sha256)
                                        .toHex()))),
              qPrintable(lock));
-    QVERIFY2(lock.contains("family = \"AR PL UMing") && lock.contains(QStringLiteral("file = \"%1\"").arg(QString::fromLatin1(kUming))),
+    QVERIFY2(lock.contains("family = \"AR PL UMing") &&
+                 lock.contains(QStringLiteral("file = \"%1\"").arg(QString::fromLatin1(kUming))),
              qPrintable(lock));
 }
 
@@ -182,7 +192,8 @@ void TestBuild::onlyWhatChangedIsMade() {
     const QByteArray lock = fileBytes(path("fonts.lock"));
     const CliRun again = runCli({"build", "fonts.toml"});
     QCOMPARE(again.status, 0);
-    QCOMPARE(again.out, QStringLiteral("menu: out/menu.bin up to date\nsmall: out/small.bin up to date\n"));
+    QCOMPARE(again.out,
+             QStringLiteral("menu: out/menu.bin up to date\nsmall: out/small.bin up to date\n"));
     QCOMPARE(fileBytes(path("fonts.lock")), lock);
     const CliRun fresh = runCli({"build", "fonts.toml", "--check"});
     QCOMPARE(fresh.status, 0);
@@ -235,17 +246,20 @@ void TestBuild::aChangedFaceFileStops() {
                           m_dir->path());
     };
     QCOMPARE(build({}).status, 0);
-    QVERIFY2(lockOf(m_dir->path()).contains("file = \"fonts/face.ttf\""), qPrintable(lockOf(m_dir->path())));
+    QVERIFY2(lockOf(m_dir->path()).contains("file = \"fonts/face.ttf\""),
+             qPrintable(lockOf(m_dir->path())));
     const QByteArray before = fileBytes(path("a.bin"));
     write("fonts/face.ttf", fileBytes(kDejaVuMono));
     const ProcessRun stopped = build({});
     QCOMPARE(stopped.status, 1);
-    QCOMPARE(stopped.err, QStringLiteral("orvik-font-cli: a: fonts/face.ttf changed since fonts.lock "
-                                         "(build --update-lock accepts it)\n"));
+    QCOMPARE(stopped.err,
+             QStringLiteral("orvik-font-cli: a: fonts/face.ttf changed since fonts.lock "
+                            "(build --update-lock accepts it)\n"));
     QCOMPARE(fileBytes(path("a.bin")), before);
     const ProcessRun check = build({"--check"});
     QCOMPARE(check.status, 1);
-    QVERIFY2(check.err.contains("a.bin is stale: fonts/face.ttf changed since fonts.lock"), qPrintable(check.err));
+    QVERIFY2(check.err.contains("a.bin is stale: fonts/face.ttf changed since fonts.lock"),
+             qPrintable(check.err));
     QCOMPARE(build({"--update-lock"}).status, 0);
     QVERIFY(fileBytes(path("a.bin")) != before);
     QCOMPARE(build({"--check"}).status, 0);
@@ -264,15 +278,18 @@ void TestBuild::aLockedFitIsNotRunAgain() {
         QRegularExpression("fitted: --size ([0-9.]+) --shift-up (-?[0-9]+)").match(fitted.out);
     QVERIFY2(fit.hasMatch(), qPrintable(fitted.out));
     QString lock = lockOf(m_dir->path());
-    QVERIFY2(lock.contains(QStringLiteral("size = %1").arg(QString::number(fit.captured(1).toDouble(), 'f', 2))),
-             qPrintable(lock));
+    QVERIFY2(
+        lock.contains(
+            QStringLiteral("size = %1").arg(QString::number(fit.captured(1).toDouble(), 'f', 2))),
+        qPrintable(lock));
     // A size the fit would never choose, to see that the lock's is drawn.
     lock.replace(QRegularExpression("size = [0-9.]+"), "size = 6.25");
     write("fonts.lock", lock.toUtf8());
     write("t.txt", "AgjÅ");
     const CliRun locked = runCli({"build", "fonts.toml"});
     QCOMPARE(locked.status, 0);
-    QVERIFY2(locked.out.contains("locked fit: --size 6.25 --shift-up " + fit.captured(2)), qPrintable(locked.out));
+    QVERIFY2(locked.out.contains("locked fit: --size 6.25 --shift-up " + fit.captured(2)),
+             qPrintable(locked.out));
     QCOMPARE(runCli({"generate", "-o", "g.bin", "--encoding", "UNICODE", "--cell", "16x16",
                      "--size", "6.25", "--shift-up", fit.captured(2), "--text-file", "t.txt",
                      "--font-file", kUming})
@@ -289,10 +306,13 @@ void TestBuild::depfileAndStamp() {
     write("fonts.toml", kRecipe);
     write("texts/menu.txt", "a");
     write("src/a b.c", "const char *t = \"ok\";");
-    const CliRun run = runCli({"build", "fonts.toml", "--depfile", "deps/fonts.d", "--stamp", "fonts.stamp"});
+    const CliRun run =
+        runCli({"build", "fonts.toml", "--depfile", "deps/fonts.d", "--stamp", "fonts.stamp"});
     QCOMPARE(run.status, 1); // the depfile's folder does not exist
     QVERIFY(QDir(m_dir->path()).mkpath("deps"));
-    QCOMPARE(runCli({"build", "fonts.toml", "--depfile", "deps/fonts.d", "--stamp", "fonts.stamp"}).status, 0);
+    QCOMPARE(runCli({"build", "fonts.toml", "--depfile", "deps/fonts.d", "--stamp", "fonts.stamp"})
+                 .status,
+             0);
     QVERIFY(QFile::exists(path("fonts.stamp")));
     const QString depfile = QString::fromUtf8(fileBytes(path("deps/fonts.d")));
     QStringList lines = depfile.split('\n', Qt::SkipEmptyParts);
@@ -328,8 +348,9 @@ void TestBuild::fontsByName() {
     QVERIFY(lockOf(m_dir->path()).contains("[font.small]"));
     const CliRun unknown = runCli({"build", "fonts.toml", "big"});
     QCOMPARE(unknown.status, 1);
-    QCOMPARE(unknown.err, QStringLiteral("orvik-font-cli: %1 has no font 'big' (its fonts: menu, small)\n")
-                              .arg(path("fonts.toml")));
+    QCOMPARE(unknown.err,
+             QStringLiteral("orvik-font-cli: %1 has no font 'big' (its fonts: menu, small)\n")
+                 .arg(path("fonts.toml")));
     // A font taken out of the recipe leaves the lock with the next build of every font.
     write("fonts.toml", kRecipe.left(kRecipe.indexOf("[font.small]")));
     QCOMPARE(runCli({"build", "fonts.toml"}).status, 0);
@@ -340,7 +361,8 @@ void TestBuild::fontsByName() {
 // that holds every font.
 void TestBuild::jobsMakeTheSameFiles() {
     QByteArray recipe = kRecipe;
-    recipe += "\n[font.big]\noutput = \"out/big.bin\"\ncell = \"24x24\"\nfont-file = \"" + kUming + "\"\n";
+    recipe += "\n[font.big]\noutput = \"out/big.bin\"\ncell = \"24x24\"\nfont-file = \"" + kUming +
+              "\"\n";
     write("one/fonts.toml", recipe);
     write("one/texts/menu.txt", "abc");
     write("one/src/ui.c", "");
@@ -352,7 +374,8 @@ void TestBuild::jobsMakeTheSameFiles() {
     QCOMPARE(many.status, 0);
     QCOMPARE(many.out.count('\n'), 3);
     for (const char *file : {"out/menu.bin", "out/menu_font.c", "out/small.bin", "out/big.bin"})
-        QCOMPARE(fileBytes(path(QStringLiteral("many/") + file)), fileBytes(path(QStringLiteral("one/") + file)));
+        QCOMPARE(fileBytes(path(QStringLiteral("many/") + file)),
+                 fileBytes(path(QStringLiteral("one/") + file)));
     QCOMPARE(lockOf(path("many")), lockOf(path("one")));
     QVERIFY(!QFile::exists(path("many/fonts.lock.lck")));
 }
@@ -363,10 +386,12 @@ void TestBuild::usageErrors_data() {
     QTest::newRow("check writes nothing")
         << QStringList{"build", "--check", "--depfile", "x.d"}
         << "--check writes nothing: it cannot be used with --update-lock, --depfile or --stamp";
-    QTest::newRow("bad job count") << QStringList{"build", "--jobs", "0"}
-                                   << "invalid job count '0': expected a whole number from 1 to 256";
-    QTest::newRow("an option of generate") << QStringList{"build", "--cell", "16x16"}
-                                           << "unknown option 'cell' for build (try 'orvik-font-cli build --help')";
+    QTest::newRow("bad job count")
+        << QStringList{"build", "--jobs", "0"}
+        << "invalid job count '0': expected a whole number from 1 to 256";
+    QTest::newRow("an option of generate")
+        << QStringList{"build", "--cell", "16x16"}
+        << "unknown option 'cell' for build (try 'orvik-font-cli build --help')";
 }
 
 void TestBuild::usageErrors() {

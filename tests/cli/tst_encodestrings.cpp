@@ -40,24 +40,25 @@ QString cCompiler() {
 // A program that draws each macro with the font file and prints, a line each, its bytes in
 // hex, its width and its characters drawn as gaps.
 QByteArray drawingProgram(const QString &header, const QString &font, const QStringList &macros) {
-    QByteArray source = "#include \"" + header.toUtf8() +
-                        "\"\n#include \"orvik_font.h\"\n#include <stdio.h>\n#include <string.h>\n"
-                        "static unsigned char data[1 << 20];\n"
-                        "static void show(const orvik_font *font, const char *text) {\n"
-                        "    orvik_font_text_size size;\n"
-                        "    size_t i;\n"
-                        "    for (i = 0; text[i]; ++i) printf(\"%02X\", (unsigned char)text[i]);\n"
-                        "    orvik_font_text_width(font, (const unsigned char *)text, strlen(text), "
-                        "&size);\n"
-                        "    printf(\" %u %u\\n\", (unsigned)size.width, (unsigned)size.missing);\n"
-                        "}\n"
-                        "int main(void) {\n"
-                        "    orvik_font font;\n"
-                        "    FILE *file = fopen(\"" +
-                        font.toUtf8() +
-                        "\", \"rb\");\n"
-                        "    size_t size = fread(data, 1, sizeof data, file);\n"
-                        "    if (orvik_font_open_memory(&font, data, size) != ORVIK_FONT_OK) return 1;\n";
+    QByteArray source =
+        "#include \"" + header.toUtf8() +
+        "\"\n#include \"orvik_font.h\"\n#include <stdio.h>\n#include <string.h>\n"
+        "static unsigned char data[1 << 20];\n"
+        "static void show(const orvik_font *font, const char *text) {\n"
+        "    orvik_font_text_size size;\n"
+        "    size_t i;\n"
+        "    for (i = 0; text[i]; ++i) printf(\"%02X\", (unsigned char)text[i]);\n"
+        "    orvik_font_text_width(font, (const unsigned char *)text, strlen(text), "
+        "&size);\n"
+        "    printf(\" %u %u\\n\", (unsigned)size.width, (unsigned)size.missing);\n"
+        "}\n"
+        "int main(void) {\n"
+        "    orvik_font font;\n"
+        "    FILE *file = fopen(\"" +
+        font.toUtf8() +
+        "\", \"rb\");\n"
+        "    size_t size = fread(data, 1, sizeof data, file);\n"
+        "    if (orvik_font_open_memory(&font, data, size) != ORVIK_FONT_OK) return 1;\n";
     for (const QString &macro : macros)
         source += "    show(&font, " + macro.toUtf8() + ");\n";
     return source + "    return 0;\n}\n";
@@ -94,7 +95,8 @@ void TestEncodeStrings::headerCompilesAndDraws_data() {
         << "Shift-JIS"
         << "ja.json" << QByteArray(R"({"menu": {"title": "設定", "items": ["戻る", "ｱｲ"]}})")
         << QStringList{"UI_MENU_ITEMS_0", "UI_MENU_ITEMS_1", "UI_MENU_TITLE"}
-        << QStringList{QString::fromUtf8("戻る"), QString::fromUtf8("ｱｲ"), QString::fromUtf8("設定")}
+        << QStringList{QString::fromUtf8("戻る"), QString::fromUtf8("ｱｲ"),
+                       QString::fromUtf8("設定")}
         << noto;
     QTest::newRow("GB2312, a text file's lines")
         << "GB2312"
@@ -122,8 +124,8 @@ void TestEncodeStrings::headerCompilesAndDraws() {
     recipe.width = recipe.height = 16;
     recipe.pointSize = 12;
     QVERIFY(writeBytes(path("font.bin"), generateFont(recipe)));
-    const CheckedRun run = runBoth({"encode", "font.bin", "--strings-file", fileName, "--name",
-                                    "UI", "-o", "strings.h"});
+    const CheckedRun run = runBoth(
+        {"encode", "font.bin", "--strings-file", fileName, "--name", "UI", "-o", "strings.h"});
     QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
@@ -143,7 +145,8 @@ void TestEncodeStrings::headerCompilesAndDraws() {
     QCOMPARE(lines.size(), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         const QStringList fields = lines.at(i).split(' ');
-        const QByteArray expected = QTextCodec::codecForName(codec.toLatin1())->fromUnicode(texts.at(i));
+        const QByteArray expected =
+            QTextCodec::codecForName(codec.toLatin1())->fromUnicode(texts.at(i));
         QCOMPARE(fields.at(0).toLatin1(), expected.toHex().toUpper());
         QVERIFY2(fields.at(1).toInt() > 0, qPrintable(lines.at(i)));
         QCOMPARE(fields.at(2), QStringLiteral("0"));
@@ -184,7 +187,8 @@ void TestEncodeStrings::faults() {
     recipe.encoding = "GB2312";
     recipe.customText = "xy";
     QVERIFY(writeBytes(path("faults.bin"), generateFont(recipe)));
-    const CliRun run = runCli(QStringList{"encode", "faults.bin", "--strings-file", fileName} + options);
+    const CliRun run =
+        runCli(QStringList{"encode", "faults.bin", "--strings-file", fileName} + options);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(error), qPrintable(run.err));
     QVERIFY(!QFile::exists(path("out.h")));
@@ -196,12 +200,14 @@ void TestEncodeStrings::aFailedRunKeepsTheHeader() {
     recipe.customText = "ab";
     QVERIFY(writeBytes(path("keep.bin"), generateFont(recipe)));
     QVERIFY(writeBytes(path("keep.txt"), "ab\n"));
-    QCOMPARE(runCli({"encode", "keep.bin", "--strings-file", "keep.txt", "-o", "keep.h"}).status, 0);
+    QCOMPARE(runCli({"encode", "keep.bin", "--strings-file", "keep.txt", "-o", "keep.h"}).status,
+             0);
     const QByteArray header = fileBytes(path("keep.h"));
     QVERIFY(header.contains("#define KEEP_LINE_1 \"ab\""));
     QVERIFY(writeBytes(path("keep.txt"), "\xff\xfe\x00"));
     QVERIFY(writeBytes(path("keep.json"), "{\"a\": "));
-    QCOMPARE(runCli({"encode", "keep.bin", "--strings-file", "keep.json", "-o", "keep.h"}).status, 1);
+    QCOMPARE(runCli({"encode", "keep.bin", "--strings-file", "keep.json", "-o", "keep.h"}).status,
+             1);
     QCOMPARE(fileBytes(path("keep.h")), header);
 }
 

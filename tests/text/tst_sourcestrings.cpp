@@ -36,33 +36,33 @@ void TestSourceStrings::cLiterals_data() {
     QTest::newRow("plain") << R"(puts("abc");)" << QStringList{"abc"};
     QTest::newRow("escapes") << R"(s = "a\tb\n\"q\"\\ \101\x42\?";)"
                              << QStringList{"a\tb\n\"q\"\\ AB?"};
-    QTest::newRow("UTF-8 bytes escaped") << R"(s = "\xe4\xb8\xad\346\226\207";)"
-                                         << QStringList{"中文"};
-    QTest::newRow("bytes joined across literals") << R"(s = "\xe4\xb8" "\xad";)"
-                                                  << QStringList{"中"};
-    QTest::newRow("universal names") << R"(s = "\u00e9\U0001F600";)"
-                                     << QStringList{QString::fromUtf8("é\xF0\x9F\x98\x80")};
+    QTest::newRow("UTF-8 bytes escaped")
+        << R"(s = "\xe4\xb8\xad\346\226\207";)" << QStringList{"中文"};
+    QTest::newRow("bytes joined across literals")
+        << R"(s = "\xe4\xb8" "\xad";)" << QStringList{"中"};
+    QTest::newRow("universal names")
+        << R"(s = "\u00e9\U0001F600";)" << QStringList{QString::fromUtf8("é\xF0\x9F\x98\x80")};
     QTest::newRow("prefixes") << R"(a = u8"á"; b = L"\x4e2d"; c = u"\x6587"; d = U"\U00004e00";)"
                               << QStringList{"á", "中", "文", "一"};
     QTest::newRow("raw strings") << "a = R\"(x\\n\"y)\"; b = u8R\"sep(\n)\" )sep\";"
                                  << QStringList{"x\\n\"y", "\n)\" "};
     QTest::newRow("concatenation across lines and comments")
         << "s = \"ab\" /* c */\n  \"cd\" // e\n \"ef\";\nt = \"g\";" << QStringList{"abcdef", "g"};
-    QTest::newRow("comments skipped") << "/* \"no\" */ // \"nor\"\n x = 1; /* \"*/ \"yes\""
-                                      << QStringList{"yes"};
-    QTest::newRow("a comment continued by a backslash") << "// \"no\" \\\n\"still no\"\n\"yes\""
-                                                        << QStringList{"yes"};
+    QTest::newRow("comments skipped")
+        << "/* \"no\" */ // \"nor\"\n x = 1; /* \"*/ \"yes\"" << QStringList{"yes"};
+    QTest::newRow("a comment continued by a backslash")
+        << "// \"no\" \\\n\"still no\"\n\"yes\"" << QStringList{"yes"};
     QTest::newRow("character literals skipped")
         << R"(c = '"'; d = L'\''; s = "ok"; e = '\\';)" << QStringList{"ok"};
-    QTest::newRow("digit separators") << "n = 1'000'000; s = \"x\"; m = 0x1'F;"
-                                      << QStringList{"x"};
+    QTest::newRow("digit separators") << "n = 1'000'000; s = \"x\"; m = 0x1'F;" << QStringList{"x"};
     QTest::newRow("include names skipped")
-        << "#include \"ui.h\"\n  #  include <x.h>\n#define TITLE \"T\"\n" << QStringList{"T"};
-    QTest::newRow("identifiers ending like prefixes") << R"(fooR "a"; barL "b";)"
-                                                      << QStringList{"a", "b"};
+        << "#include \"ui.h\"\n  #  include <x.h>\n#define TITLE \"T\"\n"
+        << QStringList{"T"};
+    QTest::newRow("identifiers ending like prefixes")
+        << R"(fooR "a"; barL "b";)" << QStringList{"a", "b"};
     QTest::newRow("line continued inside a string") << "s = \"ab\\\ncd\";" << QStringList{"abcd"};
-    QTest::newRow("non-ASCII source characters") << QString::fromUtf8("s = \"设置 ✓\";")
-                                                 << QStringList{QString::fromUtf8("设置 ✓")};
+    QTest::newRow("non-ASCII source characters")
+        << QString::fromUtf8("s = \"设置 ✓\";") << QStringList{QString::fromUtf8("设置 ✓")};
 }
 
 void TestSourceStrings::cLiterals() {
@@ -133,12 +133,12 @@ void TestSourceStrings::gettextCatalogues_data() {
                             << QStringList{"Settings", "Back", "Untranslated", "%d file",
                                            "%d files"}
                             << 0;
-    QTest::newRow("unknown keyword") << "msgid \"a\"\nmsgstr \"b\"\nmsgfoo \"c\"\n" << false
-                                     << QStringList() << QStringList() << 3;
-    QTest::newRow("unquoted") << "msgid \"a\"\nmsgstr b\n" << false << QStringList()
-                              << QStringList() << 2;
-    QTest::newRow("string before any entry") << "\"a\"\n" << false << QStringList()
-                                             << QStringList() << 1;
+    QTest::newRow("unknown keyword") << "msgid \"a\"\nmsgstr \"b\"\nmsgfoo \"c\"\n"
+                                     << false << QStringList() << QStringList() << 3;
+    QTest::newRow("unquoted") << "msgid \"a\"\nmsgstr b\n"
+                              << false << QStringList() << QStringList() << 2;
+    QTest::newRow("string before any entry") << "\"a\"\n"
+                                             << false << QStringList() << QStringList() << 1;
 }
 
 void TestSourceStrings::gettextCatalogues() {
@@ -180,14 +180,18 @@ void TestSourceStrings::filesByKind_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("characters"); // empty: an error naming the file and line
     QTest::addColumn<QString>("error");
-    QTest::newRow("C") << "ui.cpp" << QByteArray("f(\"ba\" \"b\");") << "ba" << "";
+    QTest::newRow("C") << "ui.cpp" << QByteArray("f(\"ba\" \"b\");") << "ba"
+                       << "";
     QTest::newRow("header") << "ui.h" << QByteArray("#define T u8\"\xe4\xb8\xad\"") << "中"
                             << "";
-    QTest::newRow("text") << "t.txt" << QByteArray("ab\r\nba\n") << "ab" << "";
-    QTest::newRow("catalogue template") << "t.pot" << QByteArray("msgid \"a\"\nmsgstr \"\"\n")
-                                        << "" << "";
-    QTest::newRow("JSON") << "t.json" << QByteArray("[\"x\", \"yx\"]") << "xy" << "";
-    QTest::newRow("unknown kind") << "t.xml" << QByteArray("<a/>") << "" << "t.xml: cannot tell";
+    QTest::newRow("text") << "t.txt" << QByteArray("ab\r\nba\n") << "ab"
+                          << "";
+    QTest::newRow("catalogue template") << "t.pot" << QByteArray("msgid \"a\"\nmsgstr \"\"\n") << ""
+                                        << "";
+    QTest::newRow("JSON") << "t.json" << QByteArray("[\"x\", \"yx\"]") << "xy"
+                          << "";
+    QTest::newRow("unknown kind") << "t.xml" << QByteArray("<a/>") << ""
+                                  << "t.xml: cannot tell";
     QTest::newRow("invalid UTF-8 source") << "t.c" << QByteArray("a;\nb = \"\xff\";") << ""
                                           << "t.c:2: not valid UTF-8";
     QTest::newRow("bad catalogue") << "t.po" << QByteArray("msgid \"a\"\nmsgstr \"b\n") << ""
