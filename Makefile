@@ -10,8 +10,8 @@ PREFIX ?= /usr/local
 # point, FreeFont and Noto Mono bring fallback faces of their own), so that none of them can
 # lean on what this host lacks, with faces whose default features change lone characters
 # (Fira Code's long dashes) and with a variable font's named instances (Inter).
-PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libfreetype-dev \
-	libfontconfig-dev libharfbuzz-dev libtomlplusplus-dev \
+PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-private-dev \
+	libfreetype-dev libfontconfig-dev libharfbuzz-dev libtomlplusplus-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \

@@ -57,6 +57,10 @@ void MainWindow::on_openFile_clicked() {
     ui->userDefinedText->setPlainText(box.text);
     if (box.fileCharacters > 0)
         showNotice(this, noticeText(NoticeId::DistinctCharactersOnly), distinctOnlyDetails(box));
+    // Read as before, but not in silence: a zero byte is most likely a file that is no text.
+    if (file.firstZeroByte >= 0)
+        showNotice(this, noticeText(NoticeId::TextWithZeroByte),
+                   zeroByteDetails(file.firstZeroByte, file.cutAtZeroByte));
 }
 
 void MainWindow::on_saveFile_clicked() {

@@ -1,12 +1,15 @@
 // Checks the direct FreeType path against Qt's path on every unit of a repertoire: each
-// glyph (bytes, advance, diagnostics) is rendered both ways and compared.
+// glyph (bytes, advance, diagnostics) is rendered both ways and compared. A unit the chosen
+// face lacks goes the way a generation's ordered thread takes it, in list order: Qt's choice
+// of fallback face asked first, and a plan drawn when one is made; Qt's layout of the same
+// unit, on the same thread after it, is the reference (the face it chose, and its bytes).
 //   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
 //       [--style STYLE] [--bold] [--size POINTS] [--cell WxH] [--units ascii|unicode]
 // --time only renders with the fastest path and reports the time spent on each path and the
 // faces that drew what the chosen face's character map does not give.
 // --bold asks for a bold font whatever the face: Qt emboldens a face that is not bold.
-// Prints whether the calibration kept the direct path, how many glyphs it drew, and every
-// unit that differs; exits 1 when one does.
+// Prints whether the calibration kept the direct path, how many glyphs it drew, how many
+// units were planned and every unit that differs; exits 1 when one does.
 #include "render/fontrenderer.h"
 #include "render/preparedfont.h"
 
@@ -37,7 +40,10 @@ QVector<int> unitsOf(const QString &name) {
 
 bool sameGlyph(const GlyphBitmap &a, const GlyphBitmap &b) {
     return a.bytes == b.bytes && a.advance == b.advance &&
-           a.diagnostics.face == b.diagnostics.face && a.diagnostics.blank == b.diagnostics.blank &&
+           a.diagnostics.face == b.diagnostics.face &&
+           a.diagnostics.faceStyle == b.diagnostics.faceStyle &&
+           a.diagnostics.faceFile == b.diagnostics.faceFile &&
+           a.diagnostics.blank == b.diagnostics.blank &&
            a.diagnostics.clipped == b.diagnostics.clipped;
 }
 
@@ -64,6 +70,23 @@ void timeEachPath(FontRenderer &fast, const QVector<int> &units) {
         std::printf("  laid out, drawn with %s: %d\n", qPrintable(it.key()), it.value());
     std::printf("direct: %d glyphs, %.3f s; through Qt: %d glyphs, %.3f s\n", counts[1],
                 nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
+}
+
+// The unit as a generation's ordered thread draws it when it depends on history, with the
+// plan drawn at once; as any thread draws it otherwise.
+GlyphBitmap drawInOrder(FontRenderer &renderer, const FontRendererFactory &order, int unit,
+                        int *historic, bool *planned) {
+    if (!order.dependsOnHistory(unit))
+        return renderer.render(unit);
+    ++*historic;
+    OrderedGlyph drawn = renderer.renderInOrder(unit);
+    if (drawn.glyph)
+        return *drawn.glyph;
+    *planned = true;
+    GlyphBitmap glyph;
+    if (!renderer.renderPlanned(*drawn.plan, &glyph))
+        glyph = renderer.drawPlanInOrder(*drawn.plan);
+    return glyph;
 }
 
 } // namespace
@@ -99,14 +122,27 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     FontRenderer qt(prepareFont(settings, RenderPath::QtOnly));
+    const FontRendererFactory order(fastest);
     int differences = 0;
     int simple = 0;
+    int historic = 0;
+    int planned = 0;
+    int plannedDiffer = 0;
     for (const int unit : units) {
         quint32 glyph = 0;
         simple += fast.layout().takesShortcut(QChar(ushort(unit)), &glyph) ? 1 : 0;
-        if (!sameGlyph(fast.render(unit), qt.render(unit)) && ++differences <= 20)
-            std::printf("  differs at U+%04X\n", unit);
+        bool wasPlanned = false;
+        const GlyphBitmap mine = drawInOrder(fast, order, unit, &historic, &wasPlanned);
+        planned += wasPlanned ? 1 : 0;
+        if (sameGlyph(mine, qt.render(unit)))
+            continue;
+        plannedDiffer += wasPlanned ? 1 : 0;
+        if (++differences <= 20)
+            std::printf("  differs at U+%04X%s\n", unit, wasPlanned ? " (planned)" : "");
     }
+    std::printf("fallback choice: of %d units the chosen face lacks, %d planned before "
+                "drawing, %d of them disagree with Qt's layout\n",
+                historic, planned, plannedDiffer);
     std::printf("%s %s %.2f pt %dx%d: direct path %s; of %d glyphs, %d simple in the chosen "
                 "face, %d drawn directly; %d differ\n",
                 qPrintable(QFontInfo(settings.glyphFont).family()),

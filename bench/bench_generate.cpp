@@ -1,6 +1,6 @@
 // How fast whole font files are generated, with the default family at 24 points.
 //   QT_QPA_PLATFORM=offscreen ./bench_generate [--threads N] [--repeat N] [--big]
-// --threads N renders on N threads (1 for the single-threaded figure; default: every core).
+// --threads N renders on N threads (1 for the single-threaded figure; default: the command line's).
 // --repeat N generates each file N times: the first run is what a user waits for (the fonts
 // are loaded and their glyph caches filled as it goes); the best later run shows the work
 // with warm caches.

@@ -32,6 +32,25 @@ QString readRecipeArgument(QStringList &positional) {
     return kDefaultRecipe;
 }
 
+// Whether every font the request names is no-host-fonts, so that the whole run draws with the
+// given font files alone; a recipe that cannot be read is told of when the build runs.
+bool drawsWithGivenFontsOnly(const BuildRequest &request) {
+    if (request.check || request.listOutputs)
+        return false;
+    const RecipeReading reading = readRecipe(request.recipePath);
+    if (!reading.error.isEmpty())
+        return false;
+    bool any = false;
+    for (const RecipeFont &font : reading.recipe.fonts) {
+        if (!request.fontNames.isEmpty() && !request.fontNames.contains(font.name))
+            continue;
+        if (!font.options.noHostFonts)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 CommandRun readBuild(const CommandArguments &arguments) {
     BuildRequest request;
     QStringList positional = arguments.positional();
@@ -63,7 +82,11 @@ CommandRun readBuild(const CommandArguments &arguments) {
                                 .arg(request.check ? names.check : names.listOutputs));
     if (request.check && request.listOutputs)
         return usageErrorOf(QStringLiteral("--check and --list-outputs cannot be used together"));
-    return runOf([request](CommandStreams &streams) { return runBuild(request, streams); });
+    request.givenFontsOnly = drawsWithGivenFontsOnly(request);
+    CommandRun run =
+        runOf([request](CommandStreams &streams) { return runBuild(request, streams); });
+    run.givenFontsOnly = request.givenFontsOnly;
+    return run;
 }
 
 } // namespace

@@ -129,8 +129,11 @@ QVector<LockedFace> facesOf(const GenerationResult &result) {
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        faces.append({face.family, face.style, file.isEmpty() ? QString() : relativeToRecipe(file),
-                      file.isEmpty() ? QString() : fileSha256(file)});
+        const QString digest = !face.sha256.isEmpty() ? QString::fromLatin1(face.sha256)
+                               : file.isEmpty()       ? QString()
+                                                      : fileSha256(file);
+        faces.append(
+            {face.family, face.style, file.isEmpty() ? QString() : relativeToRecipe(file), digest});
     }
     return faces;
 }
@@ -364,7 +367,8 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
     int stale = 0;
     for (const FontState &state : states)
         stale += state.faceError.isEmpty() && !state.upToDate() ? 1 : 0;
-    const bool parallel = request.jobs > 1 && stale > 1 && !buildProgram().isEmpty();
+    const bool canRun = !buildProgram().isEmpty();
+    const bool parallel = request.jobs > 1 && stale > 1 && canRun;
     QList<RecipeFont> toBuild; // by runs of their own
     for (int i = 0; i < fonts.size(); ++i) {
         const RecipeFont &font = fonts.at(i);
@@ -376,7 +380,7 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
             streams.out
                 << QStringLiteral("%1: %2 up to date\n").arg(font.name, font.options.outputPath);
             streams.out.flush();
-        } else if (parallel) {
+        } else if (parallel || (canRun && font.options.noHostFonts != request.givenFontsOnly)) {
             toBuild << font;
         } else {
             const BuiltFont made = buildFont(font, state, streams);
@@ -385,7 +389,7 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
                 built.insert(font.name, made.entry);
         }
     }
-    if (parallel)
+    if (!toBuild.isEmpty())
         ok = buildInParallel(request, toBuild, streams) && ok;
     QStringList recipeFonts;
     for (const RecipeFont &font : recipe.fonts)

@@ -14,6 +14,9 @@ struct BuildRequest {
     bool updateLock = false;
     bool listOutputs = false;
     int jobs = 1;
+    // The process draws with the given font files alone (see useGivenFontsOnly): every font
+    // named is no-host-fonts. A font whose no-host-fonts differs is made by a run of its own.
+    bool givenFontsOnly = false;
     std::optional<QString> depfilePath;
     std::optional<QString> stampPath;
 };

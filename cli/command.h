@@ -44,6 +44,9 @@ struct CommandRun {
     QString usageError;
     // Returns the exit status. Needs a QGuiApplication.
     std::function<int(CommandStreams &)> run;
+    // Draws with the font files the run adds alone: fontconfig must be made to know no other
+    // font, and to draw with fixed settings, before the application starts (useGivenFontsOnly).
+    bool givenFontsOnly = false;
 };
 
 CommandRun runOf(std::function<int(CommandStreams &)> run);

@@ -79,6 +79,53 @@ QStringList longNames(const QList<QCommandLineOption> &options) {
     return names;
 }
 
+bool takesValue(const QList<QCommandLineOption> &options, const QString &name) {
+    for (const QCommandLineOption &option : options) {
+        if (option.names().contains(name))
+            return !option.valueName().isEmpty();
+    }
+    return false;
+}
+
+// A long option typed with one dash ("-cell 16x16"), which the parser reads as the short
+// options c, e, l and l: the word and the long option it stands for, or a slip of one when
+// closeEnough. Values are skipped, and so is all after "--".
+struct OneDashOption {
+    QString word;
+    QString meant;
+};
+std::optional<OneDashOption> oneDashLongOption(const QStringList &arguments,
+                                               const QList<QCommandLineOption> &options,
+                                               bool closeEnough) {
+    const QStringList names = longNames(options);
+    for (int at = 1; at < arguments.size(); ++at) {
+        const QString &word = arguments.at(at);
+        if (word == QLatin1String("--"))
+            break;
+        if (!word.startsWith(QLatin1Char('-')) || word.size() < 2)
+            continue;
+        const bool longForm = word.startsWith(QLatin1String("--"));
+        const QString name = word.mid(longForm ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (!longForm && name.size() > 1) {
+            const QString meant = names.contains(name) ? name
+                                  : closeEnough        ? closestName(name, names)
+                                                       : QString();
+            if (!meant.isEmpty())
+                return OneDashOption{word, meant};
+        }
+        // "--cell 16x16" and "-o out.bin": the next word is the value; "-oout.bin" holds it.
+        const bool valueFollows = longForm ? !word.contains(QLatin1Char('=')) : name.size() == 1;
+        if (valueFollows && takesValue(options, name))
+            ++at;
+    }
+    return std::nullopt;
+}
+
+QString oneDashError(const OneDashOption &option, const QString &where) {
+    return QStringLiteral("unknown option '%1'%2; did you mean --%3?")
+        .arg(option.word, where, option.meant);
+}
+
 // "; did you mean --encoding?" when the first option the parser did not know is a slip of
 // one of the options.
 QString optionSuggestion(const QCommandLineParser &parser,
@@ -96,17 +143,28 @@ void readForCommand(Invocation &invocation, const QStringList &arguments) {
         command.options + QList<QCommandLineOption>{helpOption()};
     QCommandLineParser parser;
     parser.addOptions(options);
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // Even when the letters parse ("-output x" is -o with the value "utput"), a long option's
+    // name after one dash was meant as that option.
+    const std::optional<OneDashOption> oneDash = oneDashLongOption(arguments, options, !parsed);
+    const QString help =
+        QStringLiteral(" (try '%1 %2 --help')").arg(QLatin1String(kProgramName), command.name);
+    if (oneDash) {
         invocation.usageError =
-            asUsageError(parser.errorText()) + QStringLiteral(" for %1").arg(command.name) +
-            optionSuggestion(parser, options) +
-            QStringLiteral(" (try '%1 %2 --help')").arg(QLatin1String(kProgramName), command.name);
+            oneDashError(*oneDash, QStringLiteral(" for %1").arg(command.name)) + help;
+        return;
+    }
+    if (!parsed) {
+        invocation.usageError = asUsageError(parser.errorText()) +
+                                QStringLiteral(" for %1").arg(command.name) +
+                                optionSuggestion(parser, options) + help;
         return;
     }
     invocation.arguments = CommandArguments(parser, command.options);
     CommandRun run = command.read(invocation.arguments);
     invocation.usageError = run.usageError;
     invocation.run = std::move(run.run);
+    invocation.givenFontsOnly = run.givenFontsOnly;
 }
 
 Invocation usageError(const QString &text) {
@@ -213,6 +271,9 @@ Invocation parseInvocation(const QStringList &arguments) {
             if (!invocation.ok())
                 return invocation;
         }
+        if (const std::optional<OneDashOption> oneDash =
+                oneDashLongOption(arguments, options, true))
+            return usageError(oneDashError(*oneDash, QString()) + QStringLiteral(" (try --help)"));
         return usageError(asUsageError(parser.errorText()) + optionSuggestion(parser, options) +
                           QStringLiteral(" (try --help)"));
     }

@@ -18,7 +18,8 @@ struct Invocation {
     std::optional<Command> command; // for Run and CommandHelp
     CommandArguments arguments;     // the command's, for Run
     std::function<int(CommandStreams &)> run;
-    QString usageError; // empty when the arguments were understood
+    bool givenFontsOnly = false; // see CommandRun
+    QString usageError;          // empty when the arguments were understood
     bool ok() const { return usageError.isEmpty(); }
 };
 

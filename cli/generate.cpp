@@ -27,11 +27,14 @@ struct OptionNames {
     QString font = QStringLiteral("font");
     QString style = QStringLiteral("style");
     QString fontFile = QStringLiteral("font-file");
+    QString fallbackFontFile = QStringLiteral("fallback-font-file");
+    QString noHostFonts = QStringLiteral("no-host-fonts");
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
     QString stringsFrom = QStringLiteral("strings-from");
     QString quiet = QStringLiteral("quiet");
+    QString force = QStringLiteral("force");
     QString report = QStringLiteral("report");
     QString strict = QStringLiteral("strict");
     QString dryRun = QStringLiteral("dry-run");
@@ -77,10 +80,20 @@ QList<QCommandLineOption> options() {
          QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
                         "--font names another."),
          QStringLiteral("PATH")},
+        {names.fallbackFontFile,
+         QStringLiteral("A TTF, OTF or TTC file whose first face draws what the chosen face "
+                        "lacks, before any other face; may be given more than once, the first "
+                        "tried first."),
+         QStringLiteral("PATH")},
+        {names.noHostFonts,
+         QStringLiteral("Draw with the faces of --font-file and --fallback-font-file alone, "
+                        "under fixed drawing settings, so that the file depends on no installed "
+                        "font, locale or fontconfig setting; needs --font-file.")},
         {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
          QStringLiteral("TEXT")},
         {names.textFile,
-         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK)."),
+         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK); a file "
+                        "with a NUL byte is no text and is refused."),
          QStringLiteral("PATH")},
         {names.set,
          QStringLiteral("A custom set of a named character set's characters, after those of "
@@ -94,24 +107,45 @@ QList<QCommandLineOption> options() {
                         "be given more than once (see the strings command)."),
          QStringLiteral("FILE")},
         {names.quiet, QStringLiteral("Show no progress.")},
+        {names.force,
+         QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
+                        "(by default such a file is left as it is).")},
         {names.report,
          QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
                         "drew it, advance, blank, clipped."),
          QStringLiteral("FILE.csv")},
         {names.strict,
          QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
-                        "missing from every face, is blank or is clipped.")},
+                        "missing from every face, is blank or is clipped, or the custom set is "
+                        "empty.")},
         {names.dryRun,
          QStringLiteral("Print the glyph count and the exact length of the file, without "
                         "drawing or writing anything (-o is then optional).")},
         {names.threads,
-         QStringLiteral("Render on N threads, 1 for one after another (default: every core); "
+         QStringLiteral("Render on N threads, 1 for one after another (default: 4, or the "
+                        "cores it may run on when fewer); "
                         "the file is the same."),
          QStringLiteral("N")},
         {names.verbose,
          QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
                         "if not, why.")},
     };
+}
+
+// "the custom set is empty", with the file it was read from.
+QString emptyCustomSet(const GenerateOptions &options) {
+    const QString empty = QStringLiteral("the custom set is empty");
+    if (!options.textFile || !options.setNames.isEmpty())
+        return empty;
+    return empty +
+           QStringLiteral(" (the text file '%1' holds no characters)").arg(*options.textFile);
+}
+
+bool isEmptyCustomSet(const GenerationRequest &request) {
+    if (!request.repertoire.custom)
+        return false;
+    const GenerationEstimate estimate = estimateGeneration(planGeneration(request));
+    return estimate.glyphs == 0 && estimate.leftOut == 0;
 }
 
 // The values that must fit the window's controls; the first that does not is the error.
@@ -229,6 +263,8 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
     streams.out << '\n';
+    for (const QString &line : drawingFaceLines(summary))
+        streams.out << line << '\n';
     streams.out.flush();
     return ExitStatus::kSuccess;
 }
@@ -256,6 +292,13 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failed(refusalMessage(refusal));
+    // An empty text is more likely a wrong file than a wish for a font of no glyphs.
+    if (isEmptyCustomSet(request)) {
+        const QString empty = emptyCustomSet(options);
+        if (options.strict)
+            return failed(QStringLiteral("--strict: %1; nothing written").arg(empty));
+        printWarning(streams.err, empty + QStringLiteral(": the file has no glyphs"));
+    }
     if (options.dryRun) {
         if (!font.warning.isEmpty())
             printWarning(streams.err, font.warning);
@@ -332,6 +375,11 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.fontFamily = arguments.value(names.font);
     options.styleName = arguments.value(names.style);
     options.fontFile = arguments.optionalValue(names.fontFile);
+    options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
+    options.noHostFonts = arguments.isSet(names.noHostFonts);
+    if (options.noHostFonts && !options.fontFile)
+        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
+                              "files alone");
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
@@ -344,6 +392,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     if (options.reportPath && options.reportPath->isEmpty())
         return QStringLiteral("--report needs a file name");
     options.strict = arguments.isSet(names.strict);
+    options.force = arguments.isSet(names.force);
     options.verbose = arguments.isSet(names.verbose);
     // Each needs the glyphs drawn, and --report writes a file.
     const char *const drawing = options.reportPath ? "--report"
@@ -372,9 +421,11 @@ Command generateCommand() {
         const QString error = readGenerateOptions(arguments, values);
         if (!error.isEmpty())
             return usageErrorOf(error);
-        return runOf([values](CommandStreams &streams) {
+        CommandRun run = runOf([values](CommandStreams &streams) {
             return generateFromOptions(values, streams).status;
         });
+        run.givenFontsOnly = values.noHostFonts;
+        return run;
     };
     return command;
 }

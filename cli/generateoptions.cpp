@@ -1,9 +1,11 @@
 #include "cli/generateoptions.h"
 
 #include "cli/exitstatus.h"
+#include "cli/textinput.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
+#include "render/facefilecheck.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
 #include "text/sourcestrings.h"
@@ -89,13 +91,16 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
+    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes.
+    if (problem.isEmpty())
+        problem = faceFileProblem(path);
     QStringList families;
     if (problem.isEmpty()) {
         const QStringList before = QFontDatabase().families();
         const int id = QFontDatabase::addApplicationFont(path);
         families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
-            problem = QStringLiteral("not a font file that can be loaded (TTF, OTF or TTC)");
+            problem = QString::fromLatin1(kNotAFontFile);
         const QStringList added = namesAdded(before);
         for (QString &family : families) {
             QStringList withFoundry;
@@ -227,6 +232,7 @@ QString checkSetNames(const QStringList &names) {
 FontChoice chooseFont(const GenerateOptions &options) {
     FontChoice choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
+    QStringList givenFamilies; // every family of the given files, for --no-host-fonts
     if (options.fontFile) {
         const LoadedFamilies loaded = loadFaceFile(*options.fontFile);
         if (!loaded.error.isEmpty()) {
@@ -240,11 +246,31 @@ FontChoice chooseFont(const GenerateOptions &options) {
             if (namesFamily(name, options.fontFamily))
                 family = name;
         }
+        givenFamilies << loaded.families;
+    }
+    QStringList fallbackFamilies;
+    for (const QString &path : options.fallbackFontFiles) {
+        const LoadedFamilies loaded = loadFaceFile(path);
+        if (!loaded.error.isEmpty()) {
+            choice.error = loaded.error;
+            return choice;
+        }
+        fallbackFamilies << loaded.families.first();
+        givenFamilies << loaded.families;
+    }
+    if (options.noHostFonts && !givenFamilies.contains(family)) {
+        choice.error = QStringLiteral("--no-host-fonts draws only the given files' faces, and "
+                                      "'%1' is none of their families (%2)")
+                           .arg(family, givenFamilies.join(QStringLiteral(", ")));
+        return choice;
     }
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
     choice.font = named ? familyStyleFont(family, options.styleName) : startGlyphFont(family);
+    // Qt tries a font's further families, in order, before the faces fontconfig suggests.
+    if (!fallbackFamilies.isEmpty())
+        choice.font.setFamilies(QStringList{family} + fallbackFamilies);
     if (!isAvailable(family)) {
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
                              .arg(family, QFontInfo(choice.font).family());
@@ -258,9 +284,9 @@ RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextFileResult file = readTextFile(*options.textFile);
+        TextInput file = readTextInput(*options.textFile);
         if (!file.ok()) {
-            choice.error = cannotReadTextFile(*options.textFile, file.reason);
+            choice.error = file.error;
             return choice;
         }
         text = std::move(file.text);

@@ -28,6 +28,11 @@ struct GenerateOptions {
     QString fontFamily; // empty: the default family, or the first family of fontFile
     QString styleName;
     std::optional<QString> fontFile;
+    // Faces tried, in this order, for a character the chosen face lacks, before any other.
+    QStringList fallbackFontFiles;
+    // Only the faces of fontFile and fallbackFontFiles draw, with fixed drawing settings: the
+    // process must have called useGivenFontsOnly before its application started.
+    bool noHostFonts = false;
 
     // A custom set: at most one of them is given (an empty --text is an empty set), and
     // with it or alone any named sets (--set), whose characters follow the text's.
@@ -43,10 +48,12 @@ struct GenerateOptions {
     std::optional<QString> reportPath;
     // Any glyph from a fallback face, missing, blank or clipped fails the run.
     bool strict = false;
+    // Replace an existing file at outputPath even when it is not a font file of this tool.
+    bool force = false;
     // Tells what the run would write, from the plan, and writes nothing; outputPath may be
     // empty then.
     bool dryRun = false;
-    int threads = 0;      // render threads; 0: every core
+    int threads = 0;      // render threads; 0: renderThreadCount()
     bool verbose = false; // which faces were drawn directly, and why not
 };
 
@@ -111,7 +118,8 @@ struct FontChoice {
 };
 
 // The rendering font of the options: --font-file loaded first, then --font (or the file's
-// first family, or the default family) with --style. Needs a QGuiApplication.
+// first family, or the default family) with --style, then each --fallback-font-file, whose
+// first families follow the chosen one in the font's families. Needs a QGuiApplication.
 FontChoice chooseFont(const GenerateOptions &options);
 
 struct RepertoireChoice {

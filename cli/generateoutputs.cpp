@@ -3,7 +3,9 @@
 #include "cli/generateoptions.h"
 #include "format/fontformat.h"
 #include "format/hexcode.h"
+#include "format/replaceguard.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -34,6 +36,8 @@ std::vector<NamedFile> overwritablesOf(const GenerateOptions &options) {
         files.push_back({"text file", "text", *options.textFile});
     if (options.fontFile)
         files.push_back({"font file", "font file", *options.fontFile});
+    for (const QString &fallback : options.fallbackFontFiles)
+        files.push_back({"fallback font file", "font file", fallback});
     for (const QString &strings : options.stringsFrom)
         files.push_back({"strings file", "strings", strings});
     if (options.reportPath)
@@ -52,13 +56,22 @@ QString csvField(QString text) {
 
 // A code that stands for no character is not checked: its blank and clipped are empty, so
 // that the column sums are the summary's counts.
-QString row(const GlyphReport &glyph) {
+using FileDigests = QHash<QByteArray, QByteArray>;
+
+// The face's style, file and the file's SHA-256 follow the columns a reader may know already.
+QString row(const GlyphReport &glyph, const FileDigests &digests) {
     const auto checked = [&glyph](bool fault) {
         return glyph.isCharacter ? QString::number(int(fault)) : QString();
     };
-    return QStringList{hexCode(glyph.code),  hexCode(glyph.unit),
-                       csvField(glyph.face), QString::number(storedAdvance(glyph.advance)),
-                       checked(glyph.blank), checked(glyph.clipped)}
+    return QStringList{hexCode(glyph.code),
+                       hexCode(glyph.unit),
+                       csvField(glyph.face),
+                       QString::number(storedAdvance(glyph.advance)),
+                       checked(glyph.blank),
+                       checked(glyph.clipped),
+                       csvField(glyph.faceStyle),
+                       csvField(QString::fromLocal8Bit(glyph.faceFile)),
+                       QString::fromLatin1(digests.value(glyph.faceFile))}
         .join(QLatin1Char(','));
 }
 
@@ -83,19 +96,30 @@ QByteArray glyphReportCsv(const GenerationResult &result) {
         entries.append(&glyph);
     std::sort(entries.begin(), entries.end(),
               [](const GlyphReport *a, const GlyphReport *b) { return a->code < b->code; });
-    QString csv = QStringLiteral("code,unit,face,advance,blank,clipped\n");
+    FileDigests digests;
+    for (const FaceReport &face : result.faces) {
+        if (!face.identity.file.isEmpty())
+            digests.insert(face.identity.file, face.sha256);
+    }
+    QString csv = QStringLiteral("code,unit,face,advance,blank,clipped,style,file,sha256\n");
     for (const GlyphReport *glyph : entries)
-        csv += row(*glyph) + QLatin1Char('\n');
+        csv += row(*glyph, digests) + QLatin1Char('\n');
     return csv.toUtf8();
 }
 
 GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
-    : m_fontPath(options.outputPath), m_font(options.outputPath), m_reportPath(options.reportPath) {
+    : m_fontPath(options.outputPath), m_force(options.force), m_font(options.outputPath),
+      m_reportPath(options.reportPath) {
     if (m_reportPath)
         m_report.emplace(*m_reportPath);
 }
 
 QString GenerateOutputs::open() {
+    if (!m_force) {
+        const QString foreign = foreignFileRefusal(m_fontPath);
+        if (!foreign.isEmpty())
+            return foreign;
+    }
     QString error = outcome(m_fontPath, m_font.open());
     if (error.isEmpty() && m_report)
         error = outcome(*m_reportPath, m_report->open());

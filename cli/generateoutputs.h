@@ -36,7 +36,8 @@ public:
     explicit GenerateOutputs(const GenerateOptions &options);
 
     // The first that cannot be opened, as cannotWrite says it (see exitstatus.h); empty when all
-    // are open.
+    // are open. Without --force, an existing file at the font's name that is not a font file
+    // of this tool is refused first, as foreignFileRefusal says it.
     QString open();
     // What the font is streamed into.
     QIODevice &font() { return m_font.device(); }
@@ -51,6 +52,7 @@ private:
     QString writeReport(const GenerationResult &result);
 
     QString m_fontPath;
+    bool m_force;
     OutputFile m_font;
     std::optional<QString> m_reportPath;
     std::optional<OutputFile> m_report;

@@ -1,7 +1,5 @@
 #include "cli/generatewording.h"
 
-#include "fontfile/notices.h"
-
 #include <QLocale>
 #include <QStringList>
 
@@ -46,14 +44,36 @@ QString quoted(const QString &family) {
     return QStringLiteral("'%1'").arg(family);
 }
 
-// "('A' 60, 'B' 3, others 2)", or nothing when no fallback face drew a glyph.
+// "('A' 60, 'B' 3, others 2)", or nothing when no fallback face drew a glyph; with "; 4 of
+// them codes that stand for no character" when fallback faces drew such codes.
 QString fallbackFaces(const GenerationSummary &summary) {
     QStringList faces;
     for (const FaceCount &face : summary.topFallbackFaces)
         faces << QStringLiteral("%1 %2").arg(quoted(face.family)).arg(face.glyphs);
     if (summary.fromOtherFallbackFaces > 0)
         faces << QStringLiteral("others %1").arg(summary.fromOtherFallbackFaces);
-    return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faces.join(", "));
+    QString list = faces.join(", ");
+    if (summary.noCharacterFromFallbackFaces > 0)
+        list += QStringLiteral("; %1 of them codes that stand for no character")
+                    .arg(summary.noCharacterFromFallbackFaces);
+    return faces.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(list);
+}
+
+// ", FILE face 1 instance 2", or nothing when the face has no file.
+QString whereFrom(const FaceIdentity &identity) {
+    if (identity.file.isEmpty())
+        return QString();
+    QString where = QStringLiteral(", %1").arg(QString::fromLocal8Bit(identity.file));
+    if (identity.index & 0xFFFF)
+        where += QStringLiteral(" face %1").arg(identity.index & 0xFFFF);
+    if (identity.instance())
+        where += QStringLiteral(" instance %1").arg(identity.instance());
+    return where;
+}
+
+QString digestOf(const QByteArray &sha256) {
+    return sha256.isEmpty() ? QStringLiteral("the file cannot be read")
+                            : QStringLiteral("sha256 %1").arg(QLatin1String(sha256));
 }
 
 // The summary line's tail: the counts that need no drawing.
@@ -72,10 +92,7 @@ QString uncheckedCounts(int noCharacter, int leftOut, int outsideGb2312) {
 } // namespace
 
 QString refusalMessage(GenerationRefusal refusal) {
-    const QString notice = refusalNotice(refusal);
-    if (notice.isEmpty())
-        return reasonOf(refusal);
-    return QStringLiteral("%1 (%2)").arg(reasonOf(refusal), notice);
+    return reasonOf(refusal);
 }
 
 QString summaryLine(const QString &output, const GenerationSummary &summary) {
@@ -165,16 +182,29 @@ QStringList customSetWarnings(const GenerationSummary &summary, const QString &e
     return lines;
 }
 
+QStringList drawingFaceLines(const GenerationSummary &summary) {
+    QStringList lines;
+    for (const DrawingFace &face : summary.faces) {
+        const QString file = face.file.isEmpty()
+                                 ? QStringLiteral("no file fontconfig knows holds it")
+                                 : QStringLiteral("%1, %2").arg(QString::fromLocal8Bit(face.file),
+                                                                digestOf(face.sha256));
+        lines << QStringLiteral("  %1 face %2 %3: %4 glyphs, %5")
+                     .arg(face.chosen ? QStringLiteral("chosen") : QStringLiteral("fallback"),
+                          quoted(face.family), face.style)
+                     .arg(face.glyphs)
+                     .arg(file);
+    }
+    return lines;
+}
+
 QString faceLine(const FaceReport &face) {
-    QString where;
     const FaceIdentity &identity = face.identity;
-    if (!identity.file.isEmpty()) {
-        where = QStringLiteral(", %1").arg(QString::fromLocal8Bit(identity.file));
-        if (identity.index & 0xFFFF)
-            where += QStringLiteral(" face %1").arg(identity.index & 0xFFFF);
-        if (identity.instance())
-            where += QStringLiteral(" instance %1").arg(identity.instance());
-        where += QStringLiteral(", %1 px").arg(double(identity.charSize) / 64);
+    QString where = whereFrom(identity);
+    if (!where.isEmpty()) {
+        where += QStringLiteral(", %1 px, %2")
+                     .arg(double(identity.charSize) / 64)
+                     .arg(digestOf(face.sha256));
     }
     const QString how = face.direct ? QStringLiteral("drawn directly")
                                     : QStringLiteral("drawn by Qt: %1").arg(face.reason);

@@ -9,13 +9,17 @@
 
 // The lines `generate` prints about a generation.
 
-// The line for a refused generation: the reason in English, with the window's notice in
-// parentheses so the two can be matched.
+// The line for a refused generation: the reason in English, as the rest of the command line
+// speaks.
 QString refusalMessage(GenerationRefusal refusal);
 
 // The line after a generation that wrote `output`: how many glyphs, from which faces,
 // missing, blank and clipped.
 QString summaryLine(const QString &output, const GenerationSummary &summary);
+
+// The lines after it, one for each face that drew glyphs, by what it is: "  chosen face
+// 'Family' Style: 94 glyphs, FILE, sha256 HEX".
+QStringList drawingFaceLines(const GenerationSummary &summary);
 
 // The line of --dry-run: what the file `output` (may be empty) would hold, with the summary
 // line's counts that need no drawing.

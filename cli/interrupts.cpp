@@ -17,7 +17,9 @@ std::atomic<int> signalReceived{0};
 constexpr char kCancelledLine[] = "orvik-font-cli: cancelled\n";
 
 extern "C" void onInterrupt(int signalNumber) {
-    if (anyOutputFileOpen()) {
+    // With an output open, the command stops and discards it; with one in place, it was
+    // written and the command ends as it would have (a second signal still ends it at once).
+    if (anyOutputFileOpen() || anyOutputPutInPlace()) {
         requestInterrupt(signalNumber);
         return;
     }

@@ -7,8 +7,10 @@
 // nothing to undo: the handler prints "orvik-font-cli: cancelled" and ends the process at
 // once, whatever it waits for (a FIFO that no one opens, a read that never returns). While
 // an output is open, the handler only asks the command to stop; the command discards its
-// outputs and ends as cancelled. The first signal restores the default disposition, so a
-// second one ends even a command stuck in a library call (its temporary file may then stay).
+// outputs and ends as cancelled. Once an output is in place, the run has written it: a signal
+// then only asks too, and the command ends reporting what it wrote. The first signal
+// restores the default disposition, so a second one ends even a command stuck in a library
+// call (its temporary file may then stay).
 
 // Installs the handlers for SIGINT and SIGTERM, for the rest of the run.
 void installInterruptHandlers();

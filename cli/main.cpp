@@ -1,7 +1,9 @@
 #include "cli/commandline.h"
+#include "cli/exitstatus.h"
 #include "cli/interrupts.h"
 #include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
+#include "render/givenfontsonly.h"
 
 #include <QGuiApplication>
 #include <QTextCodec>
@@ -60,6 +62,12 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> status = answerWithoutRunning(invocation, out, err))
         return *status;
 
+    if (invocation.givenFontsOnly) {
+        const QString problem = useGivenFontsOnly();
+        if (!problem.isEmpty())
+            return failWith(err, QStringLiteral("cannot draw with the given font files alone: ") +
+                                     problem);
+    }
     qtHandler = qInstallMessageHandler(dropRuntimeDirNotice);
     // The file must not depend on a display, and a platform that cannot start (xcb without
     // a display, a misspelt name) would abort: always the offscreen platform.

@@ -4,11 +4,11 @@
 #include "cli/fontwords.h"
 #include "cli/interrupts.h"
 #include "cli/readinput.h"
+#include "cli/textinput.h"
 #include "format/encodings.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
-#include "text/textfile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -236,10 +236,10 @@ QString sameFileRefusal(const RenderValues &values) {
 std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
     if (values.text)
         return values.text;
-    const TextFileResult file = readTextFile(*values.textFile);
+    TextInput file = readTextInput(*values.textFile);
     if (file.ok())
-        return file.text;
-    printErrorLine(err, cannotReadTextFile(*values.textFile, file.reason));
+        return std::move(file.text);
+    printErrorLine(err, file.error);
     return std::nullopt;
 }
 

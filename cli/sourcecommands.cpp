@@ -77,7 +77,8 @@ QString writeSource(OutputFile &source, const ExportValues &values, const FontRe
 QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
                     bool &cancelled) {
     const QString about = fileDescription(values.path, font);
-    OutputFile source(values.sourcePath), header(values.headerPath);
+    // The header is named by the source's name, not by the user: a link there is replaced.
+    OutputFile source(values.sourcePath), header(values.headerPath, OutputFile::Links::Replace);
     failedPath = values.sourcePath;
     QString reason = source.open();
     if (reason.isEmpty())

@@ -2,10 +2,12 @@
 
 #include "fontfile/glyphstream.h"
 #include "format/crc16.h"
+#include "format/filedigest.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
 #include "render/fontrenderer.h"
 #include "text/characterkinds.h"
+#include <QHash>
 
 namespace {
 
@@ -64,6 +66,8 @@ GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &g
     report.unit = planned.unit;
     report.advance = glyph.advance;
     report.face = glyph.diagnostics.face;
+    report.faceStyle = glyph.diagnostics.faceStyle;
+    report.faceFile = glyph.diagnostics.faceFile;
     report.blank = glyph.diagnostics.blank && !isInvisibleByDesign(planned.unit);
     report.clipped = glyph.diagnostics.clipped;
     report.isCharacter = planned.isCharacter;
@@ -101,6 +105,19 @@ bool writeEachGlyph(const GenerationPlan &plan, GlyphStream &stream, FontFileOut
     return true;
 }
 
+// Each face's file by its digest, so that a face is known by what its file holds.
+void addFileDigests(QVector<FaceReport> &faces) {
+    QHash<QByteArray, QByteArray> digests;
+    for (FaceReport &face : faces) {
+        const QByteArray &file = face.identity.file;
+        if (file.isEmpty())
+            continue;
+        if (!digests.contains(file))
+            digests.insert(file, fileSha256(file));
+        face.sha256 = digests.value(file);
+    }
+}
+
 // The bitmaps as the render threads draw them, and the faces they were drawn with.
 bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
                  FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
@@ -109,6 +126,7 @@ bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererF
     result.chosenFace = stream.chosenFamily();
     const bool written = writeEachGlyph(plan, stream, output, control, result, dataCrc);
     result.faces = stream.faceReports();
+    addFileDigests(result.faces);
     return written;
 }
 

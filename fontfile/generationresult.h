@@ -19,7 +19,7 @@ struct GenerationControl {
     // Set from any thread to stop; the generation then ends as Cancelled.
     const std::atomic<bool> *cancel = nullptr;
     // The threads to render on: 1 draws every glyph one after another; 0, the default, as
-    // many as setRenderThreadLimit allows (every core). Any number gives the same file.
+    // many as renderThreadCount gives. Any number gives the same file.
     int threads = 0;
 
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
@@ -33,6 +33,8 @@ struct GlyphReport {
     // The family of the face that drew it (see GlyphDiagnostics): empty when no installed
     // face has the character.
     QString face;
+    QString faceStyle;
+    QByteArray faceFile;     // empty when no file fontconfig knows holds the face
     bool blank = false;      // no ink, for a character that is not invisible by design
     bool clipped = false;    // ink that the cell cut off
     bool isCharacter = true; // see PlannedGlyph

@@ -48,29 +48,76 @@ QString namedCharacters(const QList<int> &characters, int count) {
     return names.join(QStringLiteral(", "));
 }
 
+namespace {
+
+const FaceReport *chosenReport(const GenerationResult &result) {
+    for (const FaceReport &face : result.faces) {
+        if (face.chosen)
+            return &face;
+    }
+    return nullptr;
+}
+
+// The face that drew the glyph, counted once more; the chosen face stays first.
+void countDrawingFace(QVector<DrawingFace> &faces, const GlyphReport &glyph, bool chosen) {
+    for (DrawingFace &face : faces) {
+        if (face.family == glyph.face && face.style == glyph.faceStyle &&
+            face.file == glyph.faceFile && face.chosen == chosen) {
+            ++face.glyphs;
+            return;
+        }
+    }
+    faces.append({glyph.face, glyph.faceStyle, glyph.faceFile, QByteArray(), chosen, 1});
+}
+
+void orderDrawingFaces(QVector<DrawingFace> &faces, const QVector<FaceReport> &reports) {
+    std::stable_sort(faces.begin(), faces.end(), [](const DrawingFace &a, const DrawingFace &b) {
+        return a.chosen != b.chosen ? a.chosen : a.glyphs > b.glyphs;
+    });
+    for (DrawingFace &face : faces) {
+        for (const FaceReport &report : reports) {
+            if (!face.file.isEmpty() && report.identity.file == face.file)
+                face.sha256 = report.sha256;
+        }
+    }
+}
+
+} // namespace
+
 GenerationSummary summarizeGeneration(const GenerationResult &result) {
     GenerationSummary summary;
     summary.written = result.glyphs.size();
     summary.chosenFace = result.chosenFace;
+    const FaceReport *chosen = chosenReport(result);
+    const QByteArray chosenFile = chosen ? chosen->identity.file : QByteArray();
     QHash<QString, int> fallbackFaces;
     for (const GlyphReport &glyph : result.glyphs) {
-        if (!glyph.isCharacter) {
-            ++summary.noCharacter;
-            continue;
-        }
-        if (glyph.face.isEmpty()) {
-            count(summary.missing, summary.missingExamples, glyph.code);
-        } else if (glyph.face == result.chosenFace) {
-            ++summary.fromChosenFace;
-        } else {
+        const bool drawn = !glyph.face.isEmpty();
+        // The chosen family from another file is a fallback face.
+        const bool fromChosen = drawn && glyph.face == result.chosenFace &&
+                                (chosenFile.isEmpty() || glyph.faceFile == chosenFile);
+        if (drawn)
+            countDrawingFace(summary.faces, glyph, fromChosen);
+        if (drawn && !fromChosen) {
             count(summary.fromFallbackFaces, summary.fallbackExamples, glyph.code);
             ++fallbackFaces[glyph.face];
         }
+        if (!glyph.isCharacter) {
+            ++summary.noCharacter;
+            if (drawn && !fromChosen)
+                ++summary.noCharacterFromFallbackFaces;
+            continue;
+        }
+        if (!drawn)
+            count(summary.missing, summary.missingExamples, glyph.code);
+        else if (fromChosen)
+            ++summary.fromChosenFace;
         if (glyph.blank)
             count(summary.blank, summary.blankExamples, glyph.code);
         if (glyph.clipped)
             count(summary.clipped, summary.clippedExamples, glyph.code);
     }
+    orderDrawingFaces(summary.faces, result.faces);
     summary.leftOut = result.leftOut;
     summary.outsideGb2312 = result.outsideGb2312;
     summary.topFallbackFaces = topFaces(fallbackFaces);

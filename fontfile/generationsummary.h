@@ -11,9 +11,22 @@ struct FaceCount {
     int glyphs = 0;
 };
 
+// A face that drew glyphs of the file, by what it is: two faces of one family name, from two
+// files, are two faces.
+struct DrawingFace {
+    QString family;
+    QString style;
+    QByteArray file;   // empty when no file fontconfig knows holds it
+    QByteArray sha256; // of the file, in hex
+    bool chosen = false;
+    int glyphs = 0; // codes that stand for no character included
+};
+
 // What a generation's glyphs came to, as counts with a few example codes, for the window and
 // the command line to word. Every bitmap of the file counts once in written and in one of
-// fromChosenFace, fromFallbackFaces, missing and noCharacter; blank and clipped cut across.
+// fromChosenFace, fromFallbackFaces, missing and noCharacter, but that a code that stands for
+// no character drawn by a fallback face counts in fromFallbackFaces as well (see
+// noCharacterFromFallbackFaces); blank and clipped cut across.
 struct GenerationSummary {
     int written = 0;
     QString chosenFace;
@@ -23,6 +36,10 @@ struct GenerationSummary {
     int fromOtherFallbackFaces = 0;      // the rest
     int missing = 0;     // no installed face has the character: a missing-glyph box was drawn
     int noCharacter = 0; // code-space units that stand for no character: not checked
+    // Of those, the ones a fallback face drew: they make the file depend on that face.
+    int noCharacterFromFallbackFaces = 0;
+    // Every face that drew glyphs: the chosen one first, then by glyphs drawn.
+    QVector<DrawingFace> faces;
     int blank = 0;
     int clipped = 0;
     // A custom set's characters that the file leaves out, and those kept at a GBK code

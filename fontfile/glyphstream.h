@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-// Limits the threads a generation renders on; 0 (the default) uses every core.
+// Limits the threads a generation renders on; 0 (the default) lets renderThreadCount choose.
 void setRenderThreadLimit(int threads);
 
 // Ends the render threads and deletes their pool, while the application is still whole: the
@@ -16,18 +16,21 @@ void setRenderThreadLimit(int threads);
 // it the pool goes when the application object is destroyed.
 void shutDownRenderPool();
 
-// The threads a generation renders on now: 1 when fonts cannot be drawn off the GUI thread.
+// The threads a generation renders on now: the limit set, or by default the fewer of the cores
+// this process may run on and the count that measured fastest; 1 when fonts cannot be drawn
+// off the GUI thread.
 int renderThreadCount();
 
 // The glyphs of a list of UTF-16 units, handed out one by one in list order, each the glyph
 // a drawing of the whole list, one unit after another on one new thread, gives it: on any
 // number of threads, and whatever the threads drew before. The units whose glyph depends on
-// what was drawn before them (see UnitRendererFactory::dependsOnHistory) are drawn in list
-// order by one thread of the stream's own; the others are drawn too by helpers on the render
-// pool (the project's own, never Qt's shared one, so a generation may itself run on a pool
-// thread) and by the reading thread whenever its next glyph is not ready. All run at most a
-// bounded stretch ahead of the reader. Each thread renders with a renderer the factory makes
-// for it; what a renderer throws is thrown again by next().
+// what was drawn before them (see UnitRendererFactory::dependsOnHistory) go in list order
+// through one thread of the stream's own, which draws each or hands out a plan for it; every
+// other unit, and every plan, is drawn in any order by helpers on the render pool (the
+// project's own, never Qt's shared one, so a generation may itself run on a pool thread), in
+// batches, and by the reading thread whenever its next glyph is not ready. The glyphs wait in
+// a window of a fixed size until read in list order. Each thread renders with a renderer the
+// factory makes for it; what a renderer throws is thrown again by next().
 class GlyphStream {
 public:
     GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
@@ -51,10 +54,10 @@ public:
 
 private:
     // What the reading thread renders while it waits: nothing (one render thread: the
-    // ordered one draws everything), the units any thread may draw, or every unit in order
-    // (when no other thread may draw fonts).
+    // ordered one draws everything), the units and plans any thread may draw, or every unit
+    // in order (when no other thread may draw fonts).
     enum class Reader { None, AnyOrder, InOrder };
-    std::optional<int> claimForReader();
+    bool readerDraws();
 
     std::shared_ptr<State> m_state;
     Reader m_readerRenders = Reader::None;

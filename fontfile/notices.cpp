@@ -28,6 +28,7 @@ constexpr NoticeText kNotices[] = {
     {NoticeId::FitCancelled, QT_TRANSLATE_NOOP("Notices", "Ajuste cancelado!")},
     {NoticeId::DistinctCharactersOnly,
      QT_TRANSLATE_NOOP("Notices", "Texto longo: so os caracteres distintos!")},
+    {NoticeId::TextWithZeroByte, QT_TRANSLATE_NOOP("Notices", "Arquivo com byte nulo!")},
 };
 
 QString translated(const char *text) {
@@ -87,4 +88,19 @@ QString textFileReadDetails(bool tooLarge, const QString &systemReason) {
                                         "O arquivo tem mais de %1 MiB: grande demais para um "
                                         "conjunto custom."))
         .arg(kLargestTextFileBytes / (1024 * 1024));
+}
+
+QString zeroByteDetails(qint64 firstZeroByte, bool cutThere) {
+    const char *const details =
+        cutThere ? QT_TRANSLATE_NOOP("Notices",
+                                     "O arquivo tem um byte nulo na posicao %1 (contando do 0). "
+                                     "Lido como UTF-8, o texto termina nele: o resto do arquivo "
+                                     "fica de fora. Um arquivo de texto nao tem bytes nulos: "
+                                     "confira se e o arquivo certo.")
+                 : QT_TRANSLATE_NOOP("Notices",
+                                     "O arquivo tem um byte nulo na posicao %1 (contando do 0). "
+                                     "Lido como GBK, cada byte nulo fica no texto como o "
+                                     "caractere U+0000. Um arquivo de texto nao tem bytes nulos: "
+                                     "confira se e o arquivo certo.");
+    return translated(details).arg(firstZeroByte);
 }

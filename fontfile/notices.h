@@ -6,8 +6,8 @@
 
 // The system's notices, as the window shows them in its "Aviso" box, in one table: the
 // Portuguese source that translations add languages to (context "Notices"). Without a
-// translator installed, as on the command line, they are the Portuguese source. The command
-// line quotes a refusal's notice beside its own line, so the two can be matched.
+// translator installed they are the Portuguese source; the command line words its own lines
+// in English.
 enum class NoticeId {
     Generated,
     Saved,
@@ -23,6 +23,7 @@ enum class NoticeId {
     NoSizeFits,
     FitCancelled,
     DistinctCharactersOnly,
+    TextWithZeroByte,
 };
 
 QString noticeText(NoticeId notice);
@@ -37,3 +38,8 @@ QString refusalDetails(GenerationRefusal refusal);
 // Why a text file was not read, for the details of the ReadFailed notice: that it is larger
 // than the largest text file a custom set is read from, or the system's words.
 QString textFileReadDetails(bool tooLarge, const QString &systemReason);
+
+// What became of the zero bytes of a text file read for the custom text, for the details of
+// the TextWithZeroByte notice: where the first one is, and that the text ends there (UTF-8)
+// or keeps each as U+0000 (GBK).
+QString zeroByteDetails(qint64 firstZeroByte, bool cutThere);

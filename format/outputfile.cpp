@@ -17,6 +17,10 @@ constexpr int kPendingBytes = 256 * 1024;
 // Output files open now, counted before their temporary file exists and until it is gone.
 std::atomic<int> openOutputFiles{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
+// Set once an output file of this process is in place: from then on the run has written it,
+// whatever comes after.
+std::atomic<bool> outputPutInPlace{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 const QString kNotOpen = QStringLiteral("The file is not open");
 
@@ -53,6 +57,17 @@ QString replacedPath(const QString &fileName) {
     return info.filePath();
 }
 
+// A name beside path that nothing has yet, not even a dangling link.
+QString unusedNameBeside(const QString &path) {
+    QString name;
+    do {
+        name = QStringLiteral("%1.orvik-new-%2")
+                   .arg(path)
+                   .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    } while (QFileInfo(name).exists() || QFileInfo(name).isSymLink());
+    return name;
+}
+
 // A file system may report that it could not store the data only when asked to sync it;
 // one that cannot sync at all says so, and that is no failure.
 QString syncToDisk(int descriptor) {
@@ -73,7 +88,7 @@ public:
     // Empty when kept, or when there is no file to keep.
     QString keep(const QString &path) {
         m_path = path;
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return QString();
         const QByteArray target = QFile::encodeName(path);
         for (int attempt = 0; attempt < 16; ++attempt) {
@@ -181,7 +196,12 @@ bool anyOutputFileOpen() {
     return openOutputFiles.load() > 0;
 }
 
-OutputFile::OutputFile(const QString &fileName) : m_file(fileName) {}
+bool anyOutputPutInPlace() {
+    return outputPutInPlace.load();
+}
+
+OutputFile::OutputFile(const QString &fileName, Links links)
+    : m_name(fileName), m_links(links), m_file(fileName) {}
 
 OutputFile::~OutputFile() {
     discard();
@@ -194,9 +214,16 @@ QIODevice &OutputFile::device() {
 }
 
 QString OutputFile::open() {
-    const QString refusal = refuseNonRegularFile(m_file.fileName());
-    if (!refusal.isEmpty())
-        return refusal;
+    m_besideLink.clear();
+    m_file.setFileName(m_name);
+    if (m_links == Links::Replace && QFileInfo(m_name).isSymLink()) {
+        m_besideLink = unusedNameBeside(m_name);
+        m_file.setFileName(m_besideLink);
+    } else {
+        const QString refusal = refuseNonRegularFile(m_name);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
     ++openOutputFiles;
     m_counted = true;
     // Unbuffered: a buffer inside the save file could fail to reach the disk at commit
@@ -272,12 +299,26 @@ QString OutputFile::putInPlace() {
     // Nothing is buffered in the save file, and the file is synced: what can fail now is the
     // rename, after which the save file removes its temporary file itself.
     if (m_file.commit()) {
+        const QByteArray beside = QFile::encodeName(m_besideLink);
+        if (!m_besideLink.isEmpty() &&
+            ::rename(beside.constData(), QFile::encodeName(m_name).constData()) != 0) {
+            m_failure = qt_error_string(errno);
+            ::unlink(beside.constData());
+            closed();
+            return m_failure;
+        }
+        // Before the file stops counting as open, so that a signal never finds neither.
+        outputPutInPlace = true;
         closed();
         return QString();
     }
     m_failure = failureReason(m_file);
     closed();
     return m_failure;
+}
+
+QString OutputFile::replacedName() const {
+    return m_besideLink.isEmpty() ? replacedPath(m_name) : m_name;
 }
 
 QString OutputFile::commit() {
@@ -324,7 +365,7 @@ CommitFailure commitTogether(const std::vector<OutputFile *> &files) {
     // Every file but the last keeps its old content until the last is in place.
     std::vector<KeptContent> kept(files.empty() ? 0 : files.size() - 1);
     for (size_t i = 0; i < kept.size(); ++i) {
-        const QString reason = kept[i].keep(replacedPath(files[i]->fileName()));
+        const QString reason = kept[i].keep(files[i]->replacedName());
         if (!reason.isEmpty()) {
             for (size_t j = 0; j < i; ++j)
                 kept[j].release();

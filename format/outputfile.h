@@ -37,13 +37,19 @@ struct CommitFailure {
 // a failure the temporary file is gone and every later step returns the same reason.
 class OutputFile {
 public:
-    explicit OutputFile(const QString &fileName);
+    // What becomes of a symbolic link at the name. An output the user named is written
+    // through its link, as any program writes a file; a companion the user never named (an
+    // export's header beside its source) replaces the link itself, and what the link leads to
+    // stays as it was.
+    enum class Links { Follow, Replace };
+
+    explicit OutputFile(const QString &fileName, Links links = Links::Follow);
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 
     // The name as given.
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_name; }
 
     // Refuses an existing name that is not a regular file (a directory, a device, a FIFO,
     // a socket) before anything is created.
@@ -73,9 +79,16 @@ private:
     QString prepare();
     // Renames the complete temporary file over the name.
     QString putInPlace();
+    // The file that putInPlace replaces: the name's link followed, or the link itself.
+    QString replacedName() const;
     QString fail(const QString &reason);
     void closed();
 
+    QString m_name;
+    Links m_links;
+    // A link that is replaced: the save file writes a fresh name beside it (a save file always
+    // follows links), which is then renamed over the link.
+    QString m_besideLink;
     QSaveFile m_file;
     QByteArray m_pending;
     QString m_failure;
@@ -99,3 +112,7 @@ bool isSameFile(const QString &first, const QString &second);
 // Whether an output file of this process is open, that is whether ending the process now could
 // leave a temporary file behind. Safe to call in a signal handler.
 bool anyOutputFileOpen();
+
+// Whether an output file of this process has been put in place, that is whether ending the
+// process now as cancelled would deny a file it wrote. Safe to call in a signal handler.
+bool anyOutputPutInPlace();

@@ -4,7 +4,6 @@
 #include "text/codeconversion.h"
 
 #include <QHash>
-#include <QVector>
 #include <algorithm>
 
 namespace {
@@ -47,6 +46,24 @@ Step stepFor(const FontReader &font, uint character) {
     return step;
 }
 
+// Calls visit with each character of text in turn, as toUcs4 would give them (a lone
+// surrogate as U+FFFD), without making that copy of the text.
+template <typename Visit> void forEachCharacter(const QString &text, Visit visit) {
+    const QChar *at = text.constData();
+    const QChar *const end = at + text.size();
+    while (at < end) {
+        const QChar unit = *at++;
+        if (!unit.isSurrogate()) {
+            visit(uint(unit.unicode()));
+        } else if (unit.isHighSurrogate() && at < end && at->isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(unit, *at));
+            ++at;
+        } else {
+            visit(uint(QChar::ReplacementCharacter));
+        }
+    }
+}
+
 // The higher level wins; what falls beyond the image's right edge is clipped.
 void drawGlyph(QImage &image, const QImage &glyph, int left, int top) {
     const int width = std::min(glyph.width(), image.width() - left);
@@ -81,53 +98,66 @@ int codeOfCharacter(int encodingId, uint character, const EntryKindOf &kindOf) {
 }
 
 ComposedText composeText(const FontReader &font, const QString &text) {
-    // Each distinct character is looked up once; lines are measured before drawing.
-    QVector<QVector<Step>> lines(1);
+    // Two passes over the text, one to measure and one to draw, so that nothing as large as
+    // the text is held besides it and the image is made only once its size is known to be
+    // allowed. Each distinct character is looked up once.
     QHash<uint, Step> steps;
     ComposedText result;
-    for (const uint character : text.toUcs4()) {
-        if (character == kLineFeed) {
-            lines.append(QVector<Step>());
-            continue;
-        }
-        if (character == kCarriageReturn)
-            continue;
+    const auto stepOf = [&](uint character) -> const Step & {
         auto known = steps.constFind(character);
         if (known == steps.constEnd()) {
             known = steps.insert(character, stepFor(font, character));
             if (known->missing)
                 result.missing.append(character);
         }
-        lines.last().append(*known);
-    }
+        return *known;
+    };
 
+    // Sums in 64 bits: a text of at most 2^31 characters of advances below 256 stays far
+    // below their range, and both sides are bounded before they are multiplied.
     qint64 width = 1;
-    for (const QVector<Step> &line : lines) {
-        qint64 pen = 0;
-        for (const Step &step : line)
-            pen += step.advance;
-        width = std::max(width, pen);
-    }
+    qint64 lines = 1;
+    qint64 pen = 0;
+    forEachCharacter(text, [&](uint character) {
+        if (character == kLineFeed) {
+            ++lines;
+            pen = 0;
+        } else if (character != kCarriageReturn) {
+            pen += stepOf(character).advance;
+            width = std::max(width, pen);
+        }
+    });
     const qint64 cellHeight = std::max(font.header().glyphHeight, 1);
-    const qint64 height = lines.size() * cellHeight;
-    if (width * height > kLargestComposedPixels)
+    const qint64 height = lines * cellHeight;
+    if (width > kLargestComposedPixels || height > kLargestComposedPixels ||
+        width * height > kLargestComposedPixels)
         return result;
 
+    // Every position now lies inside the image, whose sides are ints.
     result.levels = QImage(int(width), int(height), QImage::Format_Grayscale8);
+    if (result.levels.isNull())
+        return result;
     result.levels.fill(0);
     QHash<int, QImage> glyphs;
-    for (int row = 0; row < lines.size(); ++row) {
-        int pen = 0;
-        for (const Step &step : lines.at(row)) {
-            if (step.code >= 0) {
-                auto glyph = glyphs.constFind(step.code);
-                if (glyph == glyphs.constEnd())
-                    glyph = glyphs.insert(step.code, font.glyphLevels(step.code));
-                drawGlyph(result.levels, *glyph, pen, row * int(cellHeight));
-            }
-            pen += step.advance;
+    int top = 0;
+    int left = 0;
+    forEachCharacter(text, [&](uint character) {
+        if (character == kLineFeed) {
+            top += int(cellHeight);
+            left = 0;
+            return;
         }
-    }
+        if (character == kCarriageReturn)
+            return;
+        const Step &step = stepOf(character);
+        if (step.code >= 0) {
+            auto glyph = glyphs.constFind(step.code);
+            if (glyph == glyphs.constEnd())
+                glyph = glyphs.insert(step.code, font.glyphLevels(step.code));
+            drawGlyph(result.levels, *glyph, left, top);
+        }
+        left += step.advance;
+    });
     return result;
 }
 

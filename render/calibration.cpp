@@ -43,10 +43,13 @@ bool learnCoverage(QtPainter &qt, DirectPainter &direct, const LaidOutUnit &samp
     if (!direct.drawCoverage(sample.glyph, qRound(sample.baseline), &coverage))
         return false;
     const QImage &drawn = qt.draw(sample.glyphRuns(), 0);
-    for (int y = 0; y < drawn.height(); ++y) {
+    const int width = drawn.width();
+    const int height = drawn.height();
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const quint16 *>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            int &known = face.rgb16ForCoverage[coverage[size_t(y * drawn.width() + x)]];
+        const quint8 *covered = coverage.data() + size_t(y * width);
+        for (int x = 0; x < width; ++x) {
+            int &known = face.rgb16ForCoverage[covered[x]];
             if (known < 0)
                 known = line[x];
             else if (known != line[x])
@@ -177,9 +180,12 @@ FaceVerdict calibrateLocatedFace(QtPainter &qt, const QRawFont &face, const Face
         return refused(QStringLiteral("too few sample glyphs to compare"));
     // The coverage values are learnt in a cell that holds the sample glyphs whole, whatever
     // the generation's cell and shift: a pixel's value depends on its coverage only, not on
-    // the cell.
+    // the cell. Its size is bounded by the cell's, never by what the face claims: a baseline
+    // far below the cell (a hostile ascent) draws nothing in the cell anyway, and a sample cut
+    // short there only sends the face to Qt's path. (The pixel size is below 64 here.)
     RenderSettings roomy = qt.settings();
-    const int side = 3 * qCeil(face.pixelSize()) + qCeil(baseline);
+    const int cellSide = qMax(roomy.glyphWidth, roomy.glyphHeight);
+    const int side = 3 * qCeil(face.pixelSize()) + qBound(0, qCeil(baseline), cellSide);
     roomy.glyphWidth = qMax(roomy.glyphWidth, side);
     roomy.glyphHeight = qMax(roomy.glyphHeight, side);
     roomy.shiftUp = 0;

@@ -17,6 +17,7 @@ public:
     DirectPainter &operator=(const DirectPainter &) = delete;
 
     bool isValid() const;
+    const std::shared_ptr<const DirectFace> &face() const { return m_face; }
 
     // Only a lone glyph, of this painter's face (the caller's to choose).
     bool paint(const LaidOutUnit &unit, GlyphBitmap *out) override;

@@ -20,12 +20,16 @@ bool holdsTables(const FaceFile &candidate, long charSize, const QRawFont &face)
 
 } // namespace
 
+QString familyOfFace(const QRawFont &face) {
+    return face.familyName().section(QLatin1Char(','), 0, 0);
+}
+
 FaceLocation locateFace(const QRawFont &face) {
     const long charSize = qRound(face.pixelSize() * 64);
     if (face.fontTable("head").isEmpty())
         return {{}, QStringLiteral("it has no font tables FreeType could read")};
     QVector<FaceFile> matches;
-    for (const FaceFile &candidate : facesOfFamily(face.familyName())) {
+    for (const FaceFile &candidate : facesOfFamily(familyOfFace(face))) {
         const bool known = std::any_of(matches.cbegin(), matches.cend(), [&](const FaceFile &f) {
             return f.path == candidate.path && f.index == candidate.index;
         });

@@ -34,6 +34,10 @@ struct FaceLocation {
     bool found() const { return problem.isEmpty(); }
 };
 
+// The face's family. Qt names the face of a font of several families (QFont::setFamilies) by
+// all of them joined by commas; its own is the first.
+QString familyOfFace(const QRawFont &face);
+
 // Finds the file and face Qt drew `face` from, among the faces fontconfig knows under its
 // family: the one whose head, name and OS/2 tables are those Qt's face reports.
 FaceLocation locateFace(const QRawFont &face);

@@ -14,6 +14,10 @@ struct GlyphDiagnostics {
     // layout drew nothing (a line feed, say); empty when the glyph drawn is a face's
     // missing-glyph box, because no installed face has the character.
     QString face;
+    // That face's style, and the font file it came from (empty when no file fontconfig knows
+    // holds it): two faces of one family name are two faces.
+    QString faceStyle;
+    QByteArray faceFile;
     bool blank = false; // nothing was drawn: no pixel of ink in the cell
     // Ink that the cell cut off: the glyph, drawn where the cell stores it (its ink moved to
     // column 0), has ink above, below or right of the cell. Ink that merely reaches an edge,

@@ -1,5 +1,6 @@
 #include "render/glyphlayout.h"
 
+#include "render/faceidentity.h"
 #include "render/loneglyphs.h"
 #include "render/samplecharacters.h"
 
@@ -82,7 +83,7 @@ QString GlyphLayout::familyOf(const QList<QGlyphRun> &runs) const {
     }
     if (runs.isEmpty() || runs.first().rawFont() == m_chosen)
         return m_chosenFamily;
-    return runs.first().rawFont().familyName();
+    return familyOfFace(runs.first().rawFont());
 }
 
 LaidOutUnit GlyphLayout::layOut(const QString &text) {

@@ -68,6 +68,8 @@ public:
     // name in lower case).
     const QString &chosenFamily() const { return m_chosenFamily; }
     qreal baseline() const { return m_baseline; }
+    // The sized font, resolved for the cell's resolution.
+    const QFont &font() const { return m_font; }
 
 private:
     bool mapsAlone(QChar character, quint32 *glyph) const;

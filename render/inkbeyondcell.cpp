@@ -28,12 +28,16 @@ QRect glyphBoxes(const QList<QGlyphRun> &runs, const QPointF &origin) {
 }
 
 bool hasInkOutside(const QImage &scratch, const QRect &cell) {
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int width = scratch.width(); // a call: read once, not for every pixel
+    const int height = scratch.height();
+    const int cellLeft = cell.left();
+    const int cellRight = cell.right();
+    for (int y = 0; y < height; ++y) {
         const quint16 *line = rgb16Line(scratch.constScanLine(y));
         const bool besideCell = y >= cell.top() && y <= cell.bottom();
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (besideCell && x == cell.left()) {
-                x = cell.right();
+        for (int x = 0; x < width; ++x) {
+            if (besideCell && x == cellLeft) {
+                x = cellRight;
                 continue;
             }
             if (line[x] != kBlankRgb16)

@@ -31,9 +31,10 @@ InkSpan findInkColumns(const QImage &cell) {
 
 namespace {
 
-bool rowHasInk(const QImage &cell, int y) {
+// The width is read once: QImage::width() is a call, too slow for every pixel.
+bool rowHasInk(const QImage &cell, int width, int y) {
     const quint16 *line = rgb16Line(cell.constScanLine(y));
-    for (int x = 0; x < cell.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
         if (line[x] != kBlankRgb16)
             return true;
     }
@@ -43,12 +44,13 @@ bool rowHasInk(const QImage &cell, int y) {
 } // namespace
 
 InkRows findInkRows(const QImage &cell) {
+    const int width = cell.width();
     InkRows rows{0, cell.height() - 1};
-    while (rows.top <= rows.bottom && !rowHasInk(cell, rows.top))
+    while (rows.top <= rows.bottom && !rowHasInk(cell, width, rows.top))
         ++rows.top;
     if (rows.top > rows.bottom)
         return {};
-    while (!rowHasInk(cell, rows.bottom))
+    while (!rowHasInk(cell, width, rows.bottom))
         --rows.bottom;
     return rows;
 }

@@ -48,6 +48,9 @@ bool isShapedAlone(QChar character) {
     if ((unit >= 0x1100 && unit <= 0x11FF) || (unit >= 0xA960 && unit <= 0xA97F) ||
         (unit >= 0xD7B0 && unit <= 0xD7FF))
         return false;
+    // A private-use character has no script of its own: layout shapes it as Common.
+    if (character.category() == QChar::Other_PrivateUse)
+        return true;
     const QChar::Script script = character.script();
     for (const ScriptShapedAlone &shapedAlone : kScriptsShapedAlone) {
         if (shapedAlone.qt == script)

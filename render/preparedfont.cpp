@@ -55,8 +55,13 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, 
     chosen.chosen = true;
     chosen.direct = prepared->chosenFace.face != nullptr;
     chosen.reason = prepared->chosenFace.reason;
-    if (chosen.direct)
+    if (chosen.direct) {
         chosen.identity = prepared->chosenFace.face->identity;
+    } else {
+        const FaceLocation location = locateFace(probe.chosenFace());
+        chosen.identity = location.identity;
+        chosen.unlocated = location.problem;
+    }
     return prepared;
 }
 

@@ -24,5 +24,9 @@ TextFileResult readTextFile(const QString &fileName) {
         return failure(read.error);
     // A file that opened but holds nothing is an empty text, not a null one.
     const QString text = decodeText(read.bytes);
-    return {text.isNull() ? QString(QLatin1String("")) : text, QString(), QString()};
+    TextFileResult result{text.isNull() ? QString(QLatin1String("")) : text, QString(), QString()};
+    result.firstZeroByte = read.bytes.indexOf('\0');
+    // Only the GBK reading keeps a zero byte as a character.
+    result.cutAtZeroByte = result.firstZeroByte >= 0 && !result.text.contains(QChar(0));
+    return result;
 }

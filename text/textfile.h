@@ -11,6 +11,10 @@ struct TextFileResult {
     QString error;         // the window's notice; empty on success
     QString reason;        // why, in the system's words (or ours for a file too large)
     bool tooLarge = false; // larger than kLargestTextFileBytes
+    // The offset of the file's first zero byte, -1 when it holds none. A UTF-8 text ends
+    // there (cutAtZeroByte); a GBK one keeps every zero byte as U+0000.
+    qint64 firstZeroByte = -1;
+    bool cutAtZeroByte = false;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -659,6 +659,18 @@
         <source>Texto longo: so os caracteres distintos!</source>
         <translation>Long text: distinct characters only!</translation>
     </message>
+    <message>
+        <source>Arquivo com byte nulo!</source>
+        <translation>File with a zero byte!</translation>
+    </message>
+    <message>
+        <source>O arquivo tem um byte nulo na posicao %1 (contando do 0). Lido como UTF-8, o texto termina nele: o resto do arquivo fica de fora. Um arquivo de texto nao tem bytes nulos: confira se e o arquivo certo.</source>
+        <translation>The file has a zero byte at offset %1 (counting from 0). Read as UTF-8, the text ends there: the rest of the file is left out. A text file has no zero bytes: check that this is the right file.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem um byte nulo na posicao %1 (contando do 0). Lido como GBK, cada byte nulo fica no texto como o caractere U+0000. Um arquivo de texto nao tem bytes nulos: confira se e o arquivo certo.</source>
+        <translation>The file has a zero byte at offset %1 (counting from 0). Read as GBK, each zero byte stays in the text as the character U+0000. A text file has no zero bytes: check that this is the right file.</translation>
+    </message>
 </context>
 <context>
     <name>SpecialChar</name>

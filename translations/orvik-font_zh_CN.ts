@@ -658,6 +658,18 @@
         <source>Texto longo: so os caracteres distintos!</source>
         <translation>文本过长：只保留不同的字符！</translation>
     </message>
+    <message>
+        <source>Arquivo com byte nulo!</source>
+        <translation>文件含有空字节！</translation>
+    </message>
+    <message>
+        <source>O arquivo tem um byte nulo na posicao %1 (contando do 0). Lido como UTF-8, o texto termina nele: o resto do arquivo fica de fora. Um arquivo de texto nao tem bytes nulos: confira se e o arquivo certo.</source>
+        <translation>文件在偏移 %1 处（从 0 算起）有一个空字节。按 UTF-8 读取时，文本到此结束：文件其余部分被舍去。文本文件不含空字节：请确认这是正确的文件。</translation>
+    </message>
+    <message>
+        <source>O arquivo tem um byte nulo na posicao %1 (contando do 0). Lido como GBK, cada byte nulo fica no texto como o caractere U+0000. Um arquivo de texto nao tem bytes nulos: confira se e o arquivo certo.</source>
+        <translation>文件在偏移 %1 处（从 0 算起）有一个空字节。按 GBK 读取时，每个空字节都作为字符 U+0000 留在文本中。文本文件不含空字节：请确认这是正确的文件。</translation>
+    </message>
 </context>
 <context>
     <name>SpecialChar</name>

@@ -20,6 +20,8 @@ private slots:
     void cleanup();
     void opensATextFile_data();
     void opensATextFile();
+    void zeroByteIsReadAsBeforeAndTold_data();
+    void zeroByteIsReadAsBeforeAndTold();
     void unreadableFileKeepsTheTextAndWarns_data();
     void unreadableFileKeepsTheTextAndWarns();
     void savesThePlainTextWithLineFeeds_data();
@@ -102,6 +104,34 @@ void TestCustomTextFiles::opensATextFile() {
     QCOMPARE(dialogs->calls.size(), 1);
     QCOMPARE(dialogs->calls.at(0).kind, QStringLiteral("open"));
     QCOMPARE(dialogs->calls.at(0).text, QStringLiteral("*.txt"));
+}
+
+void TestCustomTextFiles::zeroByteIsReadAsBeforeAndTold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("detailsPart");
+    const QString cut = QStringLiteral("Lido como UTF-8, o texto termina nele");
+    QTest::newRow("NUL first") << QByteArray("\0abc", 4) << ""
+                               << "posicao 0 (contando do 0). " + cut;
+    QTest::newRow("NUL after UTF-8") << QByteArray("\xE4\xB8\xAD\xE6\x96\x87\0ab", 9) << "中文"
+                                     << "posicao 6 (contando do 0). " + cut;
+    QTest::newRow("NUL in GBK") << QByteArray("\xD6\xD0\0\xCE\xC4", 5)
+                                << QStringLiteral("中") + QChar(0) + QStringLiteral("文")
+                                << "posicao 2 (contando do 0). Lido como GBK, cada byte nulo fica "
+                                   "no texto como o caractere U+0000.";
+}
+
+// The text is what the window always read; the notice says why it may not be what was meant.
+void TestCustomTextFiles::zeroByteIsReadAsBeforeAndTold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(QString, detailsPart);
+    dialogs->fileNames << writeFile(QStringLiteral("nul.txt"), bytes);
+    click("openFile");
+    QCOMPARE(text()->toPlainText(), expected);
+    QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Arquivo com byte nulo!")});
+    const QString details = dialogs->calls.last().details;
+    QVERIFY2(details.contains(detailsPart), qPrintable(details));
 }
 
 void TestCustomTextFiles::unreadableFileKeepsTheTextAndWarns_data() {

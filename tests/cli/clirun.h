@@ -27,6 +27,12 @@ inline CliRun runCli(const QStringList &arguments, bool errIsTerminal = false) {
     return run;
 }
 
+// generate's summary line, with its line feed: the first line of what it prints; the faces
+// that drew the glyphs follow it, a line each.
+inline QString summaryLineOf(const QString &out) {
+    return out.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+}
+
 inline QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -296,21 +296,20 @@ void TestCommandLine::refusesAsTheWindowRefuses_data() {
     QTest::newRow("custom set with ASCII")
         << existing << QStringList{QStringLiteral("--text"), QStringLiteral("abc")}
         << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
-                          "ASCII (Cod. ASCII invalida!)");
+                          "ASCII");
     QTest::newRow("named set with ASCII")
         << existing << QStringList{QStringLiteral("--set"), QStringLiteral("ascii")}
         << QStringLiteral("a custom set (--text, --text-file, --set) needs an encoding other than "
-                          "ASCII (Cod. ASCII invalida!)");
+                          "ASCII");
     QTest::newRow("cell of 256")
         << existing << QStringList{QStringLiteral("--cell"), QStringLiteral("32x256")}
-        << QStringLiteral("a cell side of 256 does not fit the file's header; use at most 255 "
-                          "(Tamanho maximo da celula: 255!)");
+        << QStringLiteral("a cell side of 256 does not fit the file's header; use at most 255");
     QTest::newRow("offsets past 2^28")
         << existing
         << QStringList{QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
                        QStringLiteral("--cell"), QStringLiteral("200x200")}
         << QStringLiteral("the glyphs would need file offsets beyond 28 bits; use a smaller cell "
-                          "or repertoire (Arquivo grande demais para o formato!)");
+                          "or repertoire");
     const QString notAFont = path(QStringLiteral("not-a-font.ttf"));
     writeBytes(notAFont, "plain text");
     const QString emptyFont = path(QStringLiteral("empty.ttf"));
@@ -535,9 +534,10 @@ void TestCommandLine::dryRunTellsWhatGenerateWrites() {
     const CliRun written = runCli(generate + options);
     QCOMPARE(written.status, 0);
     QCOMPARE(QFileInfo(output).size(), told.captured(3).toLongLong());
-    QVERIFY2(written.out.startsWith(QStringLiteral("%1: %2 glyphs;").arg(output, told.captured(2))),
+    const QString summary = summaryLineOf(written.out);
+    QVERIFY2(summary.startsWith(QStringLiteral("%1: %2 glyphs;").arg(output, told.captured(2))),
              qPrintable(written.out));
-    const QString tail = written.out.mid(written.out.indexOf(QStringLiteral(" clipped")) + 8);
+    const QString tail = summary.mid(summary.indexOf(QStringLiteral(" clipped")) + 8);
     QCOMPARE(told.captured(4) + QLatin1Char('\n'), tail);
 
     // Without -o it says the same of no file.
@@ -616,15 +616,19 @@ void TestCommandLine::verboseSaysHowEachFaceIsDrawn_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("chosen");
     const QString dejaVu = dejaVuSansPath();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(fileBytes(dejaVu), QCryptographicHash::Sha256).toHex());
     QTest::newRow("drawn directly")
         << QStringList{QStringLiteral("--font-file"), dejaVu}
-        << QStringLiteral("chosen face 'DejaVu Sans' Book, %1, 32 px: drawn directly").arg(dejaVu);
-    // 64 pixels and more: Qt fills the glyphs' outlines itself.
+        << QStringLiteral("chosen face 'DejaVu Sans' Book, %1, 32 px, sha256 %2: drawn directly")
+               .arg(dejaVu, digest);
+    // 64 pixels and more: Qt fills the glyphs' outlines itself; the face is named all the same.
     QTest::newRow("too large for the direct path")
         << QStringList{QStringLiteral("--font-file"), dejaVu, QStringLiteral("--size"),
                        QStringLiteral("48")}
-        << QStringLiteral("chosen face 'DejaVu Sans' Book: drawn by Qt: Qt fills outlines of this "
-                          "size itself");
+        << QStringLiteral("chosen face 'DejaVu Sans' Book, %1, 64 px, sha256 %2: drawn by Qt: Qt "
+                          "fills outlines of this size itself")
+               .arg(dejaVu, digest);
 }
 
 // One line for the chosen face, then one for each fallback face layout met.

@@ -124,7 +124,8 @@ void TestCustomSetCli::namesWhatItCannotHold() {
             continue;
         }
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.out.endsWith(summaryEnd + QLatin1Char('\n')), qPrintable(run.out));
+        QVERIFY2(summaryLineOf(run.out).endsWith(summaryEnd + QLatin1Char('\n')),
+                 qPrintable(run.out));
         const FontReader file(fileBytes(output));
         QVERIFY(file.isValid());
         QList<int> entries;

@@ -192,6 +192,106 @@ void TestExecutable::answersAsAUserExpects_data() {
     QTest::newRow("inspect --json of another kind of file")
         << QStringList{QStringLiteral("inspect"), foreign, QStringLiteral("--json")} << 1
         << QString() << notAFont;
+    // A text file that is no text is refused, naming the file; nothing is written.
+    const QString refused = path(QStringLiteral("refused.bin"));
+    const QStringList gb2312{
+        QStringLiteral("generate"),   QStringLiteral("-o"),     refused,
+        QStringLiteral("--encoding"), QStringLiteral("GB2312"), QStringLiteral("--text-file")};
+    const QString nulFirst = path(QStringLiteral("nul-first.txt"));
+    writeBytes(nulFirst, QByteArray("\0abc", 4));
+    const QString nulLater = path(QStringLiteral("nul-later.txt"));
+    writeBytes(nulLater, QByteArray("中文\0abc", 10));
+    const QString controls = path(QStringLiteral("controls.txt"));
+    writeBytes(controls, "\x01\x02\x03\x1b\x7f"
+                         "ab\n");
+    const QString executable = QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli");
+    const QString nulAt =
+        program + "'%1' is not a text file: it holds a NUL byte at byte offset %2\n";
+    QTest::newRow("a text file that starts with NUL")
+        << gb2312 + QStringList{nulFirst} << 1 << QString() << nulAt.arg(nulFirst).arg(0);
+    QTest::newRow("a text file with NUL after UTF-8")
+        << gb2312 + QStringList{nulLater} << 1 << QString() << nulAt.arg(nulLater).arg(6);
+    QTest::newRow("a program as a text file")
+        << gb2312 + QStringList{executable} << 1 << QString()
+        << nulAt.arg(executable).arg(fileBytes(executable).indexOf('\0'));
+    QTest::newRow("a text file of control characters")
+        << gb2312 + QStringList{controls} << 1 << QString()
+        << program + QStringLiteral("'%1' is not a text file: 5 of its 8 characters are control "
+                                    "characters\n")
+                         .arg(controls);
+    QTest::newRow("render of a text file with NUL")
+        << QStringList{QStringLiteral("render"), gb2312Set, QStringLiteral("--text-file"), nulLater,
+                       QStringLiteral("-o"),     refused}
+        << 1 << QString() << nulAt.arg(nulLater).arg(6);
+    QTest::newRow("fonts of a text file with NUL")
+        << QStringList{QStringLiteral("fonts"), QStringLiteral("--text-file"), nulFirst} << 1
+        << QString() << nulAt.arg(nulFirst).arg(0);
+    // An empty set is most likely the wrong file: a warning, and --strict fails on it.
+    const QString empty = path(QStringLiteral("empty.txt"));
+    writeBytes(empty, QByteArray());
+    const QString emptySet =
+        QStringLiteral("the custom set is empty (the text file '%1' holds no characters)")
+            .arg(empty);
+    QTest::newRow("an empty text file")
+        << QStringList{QStringLiteral("generate"),
+                       QStringLiteral("-o"),
+                       path(QStringLiteral("empty.bin")),
+                       QStringLiteral("--encoding"),
+                       QStringLiteral("GB2312"),
+                       QStringLiteral("--text-file"),
+                       empty}
+        << 0 << QStringLiteral(": 0 glyphs;")
+        << program + QStringLiteral("warning: %1: the file has no glyphs\n").arg(emptySet);
+    QTest::newRow("an empty text file with --strict")
+        << gb2312 + QStringList{empty, QStringLiteral("--strict")} << 1 << QString()
+        << program + QStringLiteral("--strict: %1; nothing written\n").arg(emptySet);
+    QTest::newRow("an empty --text")
+        << QStringList{QStringLiteral("generate"),   QStringLiteral("--dry-run"),
+                       QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
+                       QStringLiteral("--text"),     QString()}
+        << 0 << QStringLiteral("0 glyphs, ")
+        << program + "warning: the custom set is empty: the file has no glyphs\n";
+    // A long option typed with one dash is not read as short options, even where its letters
+    // would parse (-o with the value "utput").
+    const QString oneDash = program + "unknown option '%1' for %2; did you mean --%3? (try "
+                                      "'orvik-font-cli %2 --help')\n";
+    QTest::newRow("-cell") << QStringList{QStringLiteral("generate"), QStringLiteral("-cell"),
+                                          QStringLiteral("16x16"), QStringLiteral("-o"), refused}
+                           << 2 << QString()
+                           << oneDash.arg(QStringLiteral("-cell"), QStringLiteral("generate"),
+                                          QStringLiteral("cell"));
+    QTest::newRow("-cell=16x16 before the command")
+        << QStringList{QStringLiteral("-cell=16x16"), QStringLiteral("generate"),
+                       QStringLiteral("-o"), refused}
+        << 2 << QString()
+        << oneDash.arg(QStringLiteral("-cell=16x16"), QStringLiteral("generate"),
+                       QStringLiteral("cell"));
+    QTest::newRow("-output") << QStringList{QStringLiteral("generate"), QStringLiteral("-output"),
+                                            refused}
+                             << 2 << QString()
+                             << oneDash.arg(QStringLiteral("-output"), QStringLiteral("generate"),
+                                            QStringLiteral("output"));
+    QTest::newRow("-encodng, a slip with one dash")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o"), refused,
+                       QStringLiteral("-encodng"), QStringLiteral("GB2312")}
+        << 2 << QString()
+        << oneDash.arg(QStringLiteral("-encodng"), QStringLiteral("generate"),
+                       QStringLiteral("encoding"));
+    QTest::newRow("-cell as the value of --text is a text")
+        << QStringList{QStringLiteral("generate"),   QStringLiteral("--dry-run"),
+                       QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
+                       QStringLiteral("--text"),     QStringLiteral("-cell")}
+        << 0 << QStringLiteral("4 glyphs, ") << QString();
+    QTest::newRow("-cell without a command")
+        << QStringList{QStringLiteral("-cell")} << 2 << QString()
+        << program + "unknown option '-cell'; did you mean "
+                     "--cell? (try --help)\n";
+    QTest::newRow("the ASCII refusal in English")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o"), refused,
+                       QStringLiteral("--text"), QStringLiteral("abc")}
+        << 1 << QString()
+        << program + "a custom set (--text, --text-file, --set) needs an encoding other than "
+                     "ASCII\n";
     QTest::newRow("fonts --text counts characters")
         << QStringList{QStringLiteral("fonts"), QStringLiteral("--text"), QStringLiteral("中😀a😀")}
         << 0 << QStringLiteral("\n3 characters of the text;") << QString();
@@ -210,6 +310,7 @@ void TestExecutable::answersAsAUserExpects() {
         QCOMPARE(run.out, QString());
     else
         QVERIFY2(run.out.contains(outPart), qPrintable(run.out));
+    QVERIFY(!QFile::exists(path(QStringLiteral("refused.bin"))));
 }
 
 // A font file whose family an installed face of another foundry also has: no "not installed"
@@ -469,7 +570,7 @@ void TestExecutable::signalCancelsCleanly() {
     QFETCH(int, status);
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("old.bin"));
-    QVERIFY(writeBytes(output, "old"));
+    QVERIFY(writeBytes(output, "KVRN_2 old"));
     QProcess process;
     process.setProcessEnvironment(headlessEnvironment());
     process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
@@ -499,7 +600,7 @@ void TestExecutable::signalCancelsCleanly() {
     QCOMPARE(process.exitCode(), status);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("orvik-font-cli: cancelled\n"));
-    QCOMPARE(fileBytes(output), QByteArray("old"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("old.bin")});
 }

@@ -47,7 +47,7 @@ Fitted fittedOf(const QString &summary) {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral(" (\\d+) clipped.*; fitted: (--size \\S+ --shift-up "
                                           "-?\\d+)\n$"))
-            .match(summary);
+            .match(summaryLineOf(summary));
     if (!match.hasMatch())
         return {};
     return {match.captured(2).split(QLatin1Char(' ')), match.captured(1).toInt()};
@@ -98,8 +98,10 @@ void TestGenerateFit::printedOptionsReproduceTheFile() {
     QCOMPARE(fitted.clipped, 0);
     const CliRun pinned = runCli(generateTo(pinnedFile, options + fitted.options));
     QCOMPARE(pinned.status, 0);
-    QCOMPARE(pinned.out.section(QLatin1Char(':'), 1),
-             run.out.section(QStringLiteral("; fitted"), 0, 0).section(QLatin1Char(':'), 1) +
+    QCOMPARE(summaryLineOf(pinned.out).section(QLatin1Char(':'), 1),
+             summaryLineOf(run.out)
+                     .section(QStringLiteral("; fitted"), 0, 0)
+                     .section(QLatin1Char(':'), 1) +
                  QLatin1Char('\n'));
     QVERIFY(fileBytes(fittedFile) == fileBytes(pinnedFile));
 }

@@ -29,7 +29,7 @@ private:
 
 namespace {
 
-const QString kHeader = QStringLiteral("code,unit,face,advance,blank,clipped");
+const QString kHeader = QStringLiteral("code,unit,face,advance,blank,clipped,style,file,sha256");
 
 QStringList dejaVu(const QString &points, const QString &cell) {
     return {QStringLiteral("--font-file"), dejaVuSansPath(),
@@ -58,9 +58,17 @@ void TestGenerateReport::summaryLineOnStdout() {
     const CliRun run = runCli(generateTo(output, cleanAscii() << QStringLiteral("--quiet")), true);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QStringLiteral("%1: 94 glyphs; 94 from 'DejaVu Sans', 0 from fallback "
-                                     "faces, 0 missing from every face, 0 blank, 0 clipped\n")
-                          .arg(output));
+    QCOMPARE(summaryLineOf(run.out),
+             QStringLiteral("%1: 94 glyphs; 94 from 'DejaVu Sans', 0 from fallback "
+                            "faces, 0 missing from every face, 0 blank, 0 clipped\n")
+                 .arg(output));
+    // Then the one face that drew them, by what it is.
+    QVERIFY2(run.out.section(QLatin1Char('\n'), 1) ==
+                 QStringLiteral("  chosen face 'DejaVu Sans' Book: 94 glyphs, %1, sha256 %2\n")
+                     .arg(dejaVuSansPath(), QCryptographicHash::hash(fileBytes(dejaVuSansPath()),
+                                                                     QCryptographicHash::Sha256)
+                                                .toHex()),
+             qPrintable(run.out));
 }
 
 void TestGenerateReport::reportRowsMatchTheIndex_data() {
@@ -102,7 +110,7 @@ void TestGenerateReport::reportRowsMatchTheIndex() {
     int clipped = 0;
     for (const QString &line : lines.mid(1, rows)) {
         const QStringList fields = line.split(QLatin1Char(','));
-        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields.size(), 9);
         QVERIFY2(QRegularExpression(QStringLiteral("^0x[0-9A-F]{4}$")).match(fields[0]).hasMatch(),
                  qPrintable(line));
         const int code = fields[0].toInt(nullptr, 16);
@@ -156,7 +164,7 @@ void TestGenerateReport::strictRefusesFaults() {
     QFETCH(bool, executable);
     const QString output = path(QStringLiteral("strict.bin"));
     const QString report = path(QStringLiteral("strict.csv"));
-    QVERIFY(writeBytes(output, "old font"));
+    QVERIFY(writeBytes(output, "KVRN_2 old font"));
     QVERIFY(writeBytes(report, "old report"));
     const QStringList arguments =
         generateTo(output, options + QStringList{QStringLiteral("--strict"),
@@ -175,7 +183,7 @@ void TestGenerateReport::strictRefusesFaults() {
     QVERIFY2(QRegularExpression(refusal).match(run.err).hasMatch(), qPrintable(run.err));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
-    QCOMPARE(fileBytes(output), QByteArray("old font"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old font"));
     QVERIFY(fileBytes(report).startsWith(kHeader.toUtf8() + '\n'));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("strict*")}, QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("strict.bin"), QStringLiteral("strict.csv")}));

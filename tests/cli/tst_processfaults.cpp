@@ -30,6 +30,8 @@ private slots:
     void signalEndsACommandWaitingOnAFifo_data();
     void signalEndsACommandWaitingOnAFifo();
     void signalWithAnOutputOpenAsksToStopOnce();
+    void signalAfterTheOutputIsInPlace_data();
+    void signalAfterTheOutputIsInPlace();
 
 private:
     QTemporaryDir dir;
@@ -55,6 +57,20 @@ protected:
 
 private:
     rlim_t m_bytes;
+};
+
+// Started with one of its standard streams on a pipe that is full already: the first line it
+// writes there keeps it waiting until the test reads.
+class BlockedStreamProcess : public QProcess {
+public:
+    BlockedStreamProcess(int stream, int pipeWriter) : m_stream(stream), m_pipeWriter(pipeWriter) {}
+
+protected:
+    void setupChildProcess() override { ::dup2(m_pipeWriter, m_stream); }
+
+private:
+    int m_stream;
+    int m_pipeWriter;
 };
 
 // The system call the process's main thread waits in, or -1.
@@ -152,15 +168,16 @@ void TestProcessFaults::fullDiskFailsEveryOutput() {
     };
     for (QString &argument : arguments)
         argument = resolved(argument);
-    QVERIFY(writeBytes(disk.filePath(QStringLiteral("old")), "old on the disk"));
-    QVERIFY(writeBytes(here.filePath(QStringLiteral("old")), "old here"));
+    // Old files that start as font files do: generate replaces no other kind.
+    QVERIFY(writeBytes(disk.filePath(QStringLiteral("old")), "KVRN_2 old on the disk"));
+    QVERIFY(writeBytes(here.filePath(QStringLiteral("old")), "KVRN_2 old here"));
     disk.fill();
     const ProcessRun run = runExecutable(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("orvik-font-cli: cannot write '%1': %2\n")
                           .arg(resolved(failing), disk.reason()));
-    QCOMPARE(fileBytes(disk.filePath(QStringLiteral("old"))), QByteArray("old on the disk"));
-    QCOMPARE(fileBytes(here.filePath(QStringLiteral("old"))), QByteArray("old here"));
+    QCOMPARE(fileBytes(disk.filePath(QStringLiteral("old"))), QByteArray("KVRN_2 old on the disk"));
+    QCOMPARE(fileBytes(here.filePath(QStringLiteral("old"))), QByteArray("KVRN_2 old here"));
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("old")});
     QCOMPARE(entriesOf(here.path()), QStringList{QStringLiteral("old")});
 }
@@ -168,7 +185,7 @@ void TestProcessFaults::fullDiskFailsEveryOutput() {
 void TestProcessFaults::fileSizeLimitIsAFailureWithItsReason() {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("old.bin"));
-    QVERIFY(writeBytes(output, "old"));
+    QVERIFY(writeBytes(output, "KVRN_2 old"));
     LimitedProcess process(4096);
     process.setProcessEnvironment(headlessEnvironment());
     process.start(kCli, {QStringLiteral("generate"), QStringLiteral("-o"), output});
@@ -177,7 +194,7 @@ void TestProcessFaults::fileSizeLimitIsAFailureWithItsReason() {
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("orvik-font-cli: cannot write '%1': File too large\n").arg(output));
-    QCOMPARE(fileBytes(output), QByteArray("old"));
+    QCOMPARE(fileBytes(output), QByteArray("KVRN_2 old"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("old.bin")});
 }
 
@@ -288,6 +305,72 @@ void TestProcessFaults::signalWithAnOutputOpenAsksToStopOnce() {
     QVERIFY(requested);
     QCOMPARE(status, 130);
     QVERIFY(now.sa_handler == SIG_DFL);
+}
+
+void TestProcessFaults::signalAfterTheOutputIsInPlace_data() {
+    QTest::addColumn<QStringList>("arguments"); // OUT is the output
+    QTest::addColumn<int>("stream");            // where it writes once the output is in place
+    QTest::addColumn<QString>("said");          // what it writes there
+    QTest::newRow("generate's summary")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("-o"),
+                       QStringLiteral("OUT"),      QStringLiteral("--cell"),
+                       QStringLiteral("16x16"),    QStringLiteral("--size"),
+                       QStringLiteral("12"),       QStringLiteral("--encoding"),
+                       QStringLiteral("UNICODE"),  QStringLiteral("--text"),
+                       QStringLiteral("A")}
+        << int(STDOUT_FILENO) << QStringLiteral("OUT: 1 glyph");
+    QTest::newRow("render's warning")
+        << QStringList{QStringLiteral("render"),  QStringLiteral("FONT"), QStringLiteral("--text"),
+                       QStringLiteral("A\u00E9"), QStringLiteral("-o"),   QStringLiteral("OUT")}
+        << int(STDERR_FILENO) << QStringLiteral("not in the font file");
+}
+
+// A signal that comes once the output is in place (here while the command waits to write its
+// last line) no longer makes the run a cancelled one: the file was written, and the command
+// says so and ends with success.
+void TestProcessFaults::signalAfterTheOutputIsInPlace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, stream);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out"));
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("OUT"))
+            argument = output;
+        else if (argument == QLatin1String("FONT"))
+            argument = font;
+    }
+    said.replace(QStringLiteral("OUT"), output);
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const QByteArray filler(4096, 'x');
+    qint64 filled = 0;
+    for (ssize_t written = 0; written >= 0; filled += qMax<ssize_t>(written, 0))
+        written = ::write(ends[1], filler.constData(), size_t(filler.size()));
+    ::fcntl(ends[1], F_SETFL, 0);
+    BlockedStreamProcess process(stream, ends[1]);
+    process.setProcessEnvironment(headlessEnvironment());
+    process.start(kCli, arguments);
+    const bool started = process.waitForStarted();
+    ::close(ends[1]);
+    QVERIFY(started);
+    const bool blocked = waitUntil(
+        [&] { return QFileInfo::exists(output) && waitingIn(process.processId()) == SYS_write; });
+    ::kill(pid_t(process.processId()), SIGINT);
+    QByteArray drained;
+    char buffer[4096];
+    for (ssize_t count = 1; count > 0; drained.append(buffer, int(qMax<ssize_t>(count, 0))))
+        count = ::read(ends[0], buffer, sizeof buffer);
+    ::close(ends[0]);
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(blocked);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString lines = QString::fromUtf8(drained.mid(int(filled)));
+    QVERIFY2(lines.contains(said) && !lines.contains(QStringLiteral("cancelled")),
+             qPrintable(lines));
+    QVERIFY(fileBytes(output).size() > 0);
 }
 
 QTEST_MAIN(TestProcessFaults)

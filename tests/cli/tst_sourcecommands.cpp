@@ -23,6 +23,8 @@ private slots:
     void exportWritesTheArrayAndItsHeader_data();
     void exportWritesTheArrayAndItsHeader();
     void exportReplacesBothOrNeither();
+    void exportFollowsOnlyTheLinksNamed_data();
+    void exportFollowsOnlyTheLinksNamed();
     void usageErrors_data();
     void usageErrors();
     void refusals_data();
@@ -258,6 +260,50 @@ void TestSourceCommands::exportReplacesBothOrNeither() {
              0);
     QVERIFY(fileBytes(header).contains("#define pair_SIZE "));
     QVERIFY(fileBytes(source).contains("const unsigned char pair["));
+}
+
+void TestSourceCommands::exportFollowsOnlyTheLinksNamed_data() {
+    QTest::addColumn<QString>("linked"); // the file that is a link to "target": .c or .h
+    QTest::addColumn<bool>("dangling");  // target does not exist
+    QTest::newRow("a header that links to a file") << QStringLiteral("h") << false;
+    QTest::newRow("a header that links to nothing") << QStringLiteral("h") << true;
+    QTest::newRow("the source named, a link to a file") << QStringLiteral("c") << false;
+}
+
+// The source is the file the user named: a link there is written through, as any program
+// writes a file. The header beside it was never named: a link there is replaced by the
+// header itself, and what it led to stays as it was.
+void TestSourceCommands::exportFollowsOnlyTheLinksNamed() {
+    QFETCH(QString, linked);
+    QFETCH(bool, dangling);
+    const QString target = path(QStringLiteral("target"));
+    const QString source = path(QStringLiteral("linked.c")),
+                  header = path(QStringLiteral("linked.h"));
+    const QString link = linked == QLatin1String("c") ? source : header;
+    QFile::remove(target);
+    QFile::remove(source);
+    QFile::remove(header);
+    if (!dangling)
+        QVERIFY(writeBytes(target, "the target"));
+    QVERIFY(QFile::link(target, link));
+    const ProcessRun run =
+        runExecutable({QStringLiteral("export"), m_fonts.value(QStringLiteral("ascii")),
+                       QStringLiteral("--c"), QStringLiteral("-o"), source});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(fileBytes(header).contains("#define linked_SIZE "));
+    QVERIFY(fileBytes(source).contains("const unsigned char linked["));
+    if (linked == QLatin1String("h")) {
+        QVERIFY(!QFileInfo(header).isSymLink());
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(fileBytes(target), QByteArray("the target"));
+    } else {
+        QVERIFY(QFileInfo(source).isSymLink());
+        QVERIFY(fileBytes(target).contains("const unsigned char linked["));
+    }
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral("*orvik*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
 }
 
 void TestSourceCommands::usageErrors_data() {

@@ -82,8 +82,9 @@ void TestGenerationSummary::latinFaceAskedForGb2312() {
     QCOMPARE(summary.fallbackExamples.size(), kSummaryExamples);
     QVERIFY(!summary.topFallbackFaces.isEmpty());
     QVERIFY(summary.noCharacter > 0);
+    // A code that stands for no character drawn by a fallback face counts as a fallback glyph.
     QCOMPARE(summary.fromChosenFace + summary.fromFallbackFaces + summary.missing +
-                 summary.noCharacter,
+                 summary.noCharacter - summary.noCharacterFromFallbackFaces,
              summary.written);
     QVERIFY(summary.hasFaults());
 }

@@ -4,9 +4,8 @@
 #include "format/encodings.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
+#include "support/referenceglyph.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QThread>
 #include <QtTest>
 
@@ -18,70 +17,14 @@
 // fallback face among those the drawing thread has loaded already.
 namespace {
 
-struct StoredGlyph {
-    QByteArray bytes;
-    int advance = 0;
-    bool operator==(const StoredGlyph &other) const {
-        return bytes == other.bytes && advance == other.advance;
-    }
-};
-
-// renderGlyph and packGlyph in plain QPainter calls: drawText at the cell's top left, the
-// first and last columns with ink, drawText again moved left to the first, 4-bit luminance.
-StoredGlyph referenceGlyph(const RenderSettings &settings, int unit) {
-    const int width = settings.glyphWidth;
-    const int height = settings.glyphHeight;
-    QImage cell(width, height, QImage::Format_RGB16);
-    cell.setDotsPerMeterX(3780); // 96 dpi
-    cell.setDotsPerMeterY(3780);
-    const auto draw = [&](int left) {
-        cell.fill(0xFF000000);
-        QPainter painter(&cell);
-        painter.setPen(Qt::white);
-        painter.setFont(sizedGlyphFont(settings));
-        painter.drawText(QRectF(-left, 0, width + left, height), QString(QChar(unit)),
-                         QTextOption());
-    };
-    const auto hasInk = [&](int x) {
-        for (int y = 0; y < height; ++y) {
-            if (cell.pixel(x, y) != 0xFF000000)
-                return true;
-        }
-        return false;
-    };
-    draw(0);
-    int left = 0;
-    while (left < width && !hasInk(left))
-        ++left;
-    int right = width - 1;
-    while (right >= 0 && !hasInk(right))
-        --right;
-    if (left == width)
-        left = 0, right = width;
-    draw(left);
-    StoredGlyph glyph;
-    glyph.advance = unit == ' ' ? height / 2 : right - left + 1;
-    const auto nibble = [&](int x, int y) {
-        const QColor colour = x < width ? cell.pixelColor(x, y) : QColor(0, 0, 0);
-        const double sum = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
-        return int(float(sum)) >> 4;
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; x += 2)
-            glyph.bytes.append(char(nibble(x, y) << 4 | nibble(x + 1, y)));
-    }
-    if (glyph.bytes.size() % 2)
-        glyph.bytes.append('\0');
-    return glyph;
-}
-
 // The plan's units drawn in order on a thread started for it.
 QVector<StoredGlyph> sequentialDrawing(const GenerationRequest &request) {
     const GenerationPlan plan = planGeneration(request);
     QVector<StoredGlyph> glyphs;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         for (const PlannedGlyph &planned : plan.glyphs)
-            glyphs.append(referenceGlyph(request.render, planned.unit));
+            glyphs.append(referenceGlyph(sizedGlyphFont(request.render), request.render.glyphWidth,
+                                         request.render.glyphHeight, planned.unit));
     }));
     thread->start();
     thread->wait();

@@ -46,6 +46,8 @@ private slots:
     void carriageReturnIsSkipped();
     void grayIsLevelTimes17Scaled();
     void tooLargeIsRefused();
+    void extremeTexts_data();
+    void extremeTexts();
 
 private:
     QByteArray m_ascii;
@@ -156,6 +158,59 @@ void TestTextComposer::tooLargeIsRefused() {
     QCOMPARE(composed.missing, QList<uint>{0xE9});
     const QImage small = composeText(FontReader(m_ascii), QStringLiteral("a")).levels;
     QVERIFY(grayImage(small, 100000).isNull());
+}
+
+void TestTextComposer::extremeTexts_data() {
+    QTest::addColumn<int>("cellHeight");
+    QTest::addColumn<int>("spaceAdvance");
+    QTest::addColumn<int>("lineFeedsBefore"); // before the line of spaces
+    QTest::addColumn<int>("spaces");          // then an 'A'
+    QTest::addColumn<int>("lineFeedsAfter");
+    QTest::addColumn<QSize>("size"); // empty: too large
+    // The pen (8,421,505 x 255) and the glyph's row (10,684,355 x 201) pass 2^31, and width
+    // x height 2^63: each wrapped once in its type, and render drew through a null image.
+    QTest::newRow("pen, row and area past their types")
+        << 201 << 255 << 10684355 << 8421505 << 10715644 << QSize();
+    QTest::newRow("one line wider than the limit")
+        << 10 << 255 << 0 << (1 << 26) / 255 + 1 << 0 << QSize();
+    QTest::newRow("lines taller than the limit, one pixel wide")
+        << 10 << 5 << (1 << 26) / 10 << 0 << 0 << QSize();
+    QTest::newRow("lines times 255 past 2^31") << 255 << 5 << 8421505 << 0 << 0 << QSize();
+    // 32,767 spaces of 128 and an 'A' of 8 on a 16-pixel line: just within the limit, the
+    // glyph drawn at its far right.
+    QTest::newRow("the widest line allowed")
+        << 16 << 128 << 0 << 32767 << 0 << QSize(32767 * 128 + 8, 16);
+    QTest::newRow("one pixel over the limit") << 16 << 128 << 0 << 32768 << 0 << QSize();
+    QTest::newRow("the glyph on the last of many lines")
+        << 16 << 5 << 100000 << 3 << 0 << QSize(23, 1600016);
+}
+
+// The image's size is checked in 64 bits before it is made, and every glyph lands where the
+// pen is, however far.
+void TestTextComposer::extremeTexts() {
+    QFETCH(int, cellHeight);
+    QFETCH(int, spaceAdvance);
+    QFETCH(int, lineFeedsBefore);
+    QFETCH(int, spaces);
+    QFETCH(int, lineFeedsAfter);
+    QFETCH(QSize, size);
+    FontSketch sketch = asciiSketch(10, cellHeight);
+    sketch.entries[2].advance = spaceAdvance;
+    const FontReader font(sketchFont(sketch));
+    QVERIFY(font.isValid());
+    QCOMPARE(font.entry('A').advance, 8);
+    const QString text = QString(lineFeedsBefore, QLatin1Char('\n')) +
+                         QString(spaces, QLatin1Char(' ')) + QLatin1Char('A') +
+                         QString(lineFeedsAfter, QLatin1Char('\n'));
+    const ComposedText composed = composeText(font, text);
+    QCOMPARE(composed.tooLarge(), size.isEmpty());
+    if (size.isEmpty())
+        return;
+    QCOMPARE(composed.levels.size(), size);
+    const QImage glyph = font.glyphLevels('A');
+    const QPoint at(spaces * spaceAdvance, lineFeedsBefore * cellHeight);
+    const QRect inImage = QRect(at, glyph.size()) & composed.levels.rect();
+    QCOMPARE(composed.levels.copy(inImage), glyph.copy(0, 0, inImage.width(), inImage.height()));
 }
 
 QTEST_MAIN(TestTextComposer)

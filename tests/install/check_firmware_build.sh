@@ -35,6 +35,11 @@ for font in menu digits small; do
 done
 [ -f "$project/fonts.lock" ] || fail "the build wrote no lock"
 grep -q '^size = ' "$project/fonts.lock" || fail "the lock keeps no fitted size"
+# The no-host-fonts font was drawn by its face file alone, as generate draws it.
+"$prefix/bin/orvik-font-cli" generate -o "$work/small.bin" --cell 12x12 --size 8 \
+    --font-file "$project/fonts/DejaVuSans.ttf" --no-host-fonts >/dev/null
+cmp -s "$work/small.bin" "$project/fonts/small.bin" ||
+    fail "the no-host-fonts font is not the file generate --no-host-fonts writes"
 "$work/host/show" >"$work/before.txt" || fail "show failed"
 grep -q '^width [1-9][0-9]*, missing 0$' "$work/before.txt" ||
     fail "show drew: $(cat "$work/before.txt")"
