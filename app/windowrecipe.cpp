@@ -6,6 +6,7 @@
 #include "format/encodings.h"
 #include "format/filewriter.h"
 #include "render/defaultfont.h"
+#include "render/fontnames.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -33,9 +34,12 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
     recipe.cellHeight = settings.glyphHeight;
     recipe.pointSize = settings.fontPointSize;
     recipe.shiftUp = settings.shiftUp;
-    if (settings.glyphFont.family() != defaultFontFamily())
-        recipe.fontFamily = settings.glyphFont.family();
-    recipe.styleName = settings.glyphFont.styleName();
+    // Names the command line finds in any locale: a Chinese window lists 文泉驿正黑 for the
+    // family another locale knows as WenQuanYi Zen Hei.
+    const QString family = settings.glyphFont.family();
+    if (family != defaultFontFamily())
+        recipe.fontFamily = portableFamilyName(family);
+    recipe.styleName = portableStyleName(family, settings.glyphFont.styleName());
     recipe.custom = repertoire.custom;
     recipe.customText = repertoire.customText;
     recipe.textFileName = file.completeBaseName() + QStringLiteral(".txt");

@@ -58,3 +58,16 @@ QString closestName(const QString &typed, const QStringList &names) {
     }
     return tied ? QString() : best;
 }
+
+QString nearestName(const QString &typed, const QStringList &names) {
+    QString best;
+    int bestDistance = -1;
+    for (const QString &name : names) {
+        const int distance = editDistance(typed.toLower(), name.toLower());
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}

@@ -282,6 +282,10 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     const FontChoice font = chooseFont(options);
     if (!font.error.isEmpty())
         return failed(font.error);
+    if (options.strict && !font.missingFamily.isEmpty())
+        return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
+                                     "drawn instead); nothing written")
+                          .arg(font.missingFamily, font.substitute));
     const RepertoireChoice repertoire = chooseRepertoire(options);
     if (!repertoire.error.isEmpty())
         return failed(repertoire.error);

@@ -1,11 +1,13 @@
 #include "cli/generateoptions.h"
 
 #include "cli/exitstatus.h"
+#include "cli/stylename.h"
 #include "cli/textinput.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
 #include "render/facefilecheck.h"
+#include "render/fontnames.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
 #include "text/sourcestrings.h"
@@ -248,6 +250,9 @@ FontChoice chooseFont(const GenerateOptions &options) {
         }
         givenFamilies << loaded.families;
     }
+    // Any name fontconfig knows for the family, in any language, is the family.
+    if (!options.fontFamily.isEmpty() && !givenFamilies.contains(family))
+        family = listedFamilyName(family);
     QStringList fallbackFamilies;
     for (const QString &path : options.fallbackFontFiles) {
         const LoadedFamilies loaded = loadFaceFile(path);
@@ -264,16 +269,23 @@ FontChoice chooseFont(const GenerateOptions &options) {
                            .arg(family, givenFamilies.join(QStringLiteral(", ")));
         return choice;
     }
+    const StyleChoice style = chooseStyle(family, options.styleName);
+    if (!style.error.isEmpty()) {
+        choice.error = style.error;
+        return choice;
+    }
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
-    choice.font = named ? familyStyleFont(family, options.styleName) : startGlyphFont(family);
+    choice.font = named ? familyStyleFont(family, style.style) : startGlyphFont(family);
     // Qt tries a font's further families, in order, before the faces fontconfig suggests.
     if (!fallbackFamilies.isEmpty())
         choice.font.setFamilies(QStringList{family} + fallbackFamilies);
     if (!isAvailable(family)) {
+        choice.missingFamily = family;
+        choice.substitute = QFontInfo(choice.font).family();
         choice.warning = QStringLiteral("font family '%1' is not installed; drawing with '%2'")
-                             .arg(family, QFontInfo(choice.font).family());
+                             .arg(family, choice.substitute);
     }
     return choice;
 }

@@ -113,12 +113,17 @@ QString checkSetNames(const QStringList &names);
 
 struct FontChoice {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
-    QString error;   // a font file that cannot be loaded
+    QString error;   // a font file that cannot be loaded, a style the family does not have
     QString warning; // the family asked for is not installed; names the one drawn instead
+    // The family asked for when it is not installed, and the one drawn instead: --strict
+    // refuses that.
+    QString missingFamily;
+    QString substitute;
 };
 
-// The rendering font of the options: --font-file loaded first, then --font (or the file's
-// first family, or the default family) with --style, then each --fallback-font-file, whose
+// The rendering font of the options: --font-file loaded first, then --font (any name of the
+// family, in any language; or the file's first family, or the default family) with --style
+// (see chooseStyle), then each --fallback-font-file, whose
 // first families follow the chosen one in the font's families. Needs a QGuiApplication.
 FontChoice chooseFont(const GenerateOptions &options);
 

@@ -74,6 +74,15 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     return run;
 }
 
+// A command line run by a shell in folder, with the built programs first on the PATH.
+inline ProcessRun runShell(const QString &commandLine, const QString &folder,
+                           QProcessEnvironment environment = headlessEnvironment()) {
+    environment.insert(QStringLiteral("PATH"), QStringLiteral(ORVIK_BUILD_DIR ":") +
+                                                   environment.value(QStringLiteral("PATH")));
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, environment,
+                      folder);
+}
+
 inline ProcessRun runExecutable(const QStringList &arguments,
                                 const QProcessEnvironment &environment = headlessEnvironment()) {
     return runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"), arguments, environment);

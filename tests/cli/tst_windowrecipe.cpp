@@ -21,15 +21,6 @@ private slots:
 
 namespace {
 
-// A command line run by a shell in folder, with the built programs first on the PATH.
-ProcessRun runShell(const QString &commandLine, const QString &folder) {
-    QProcessEnvironment environment = headlessEnvironment();
-    environment.insert(QStringLiteral("PATH"), QStringLiteral(ORVIK_BUILD_DIR ":") +
-                                                   environment.value(QStringLiteral("PATH")));
-    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, environment,
-                      folder);
-}
-
 // The one notice shown.
 FakeDialogs::Call noticeOf(const FakeDialogs &dialogs) {
     for (const FakeDialogs::Call &call : dialogs.calls) {
