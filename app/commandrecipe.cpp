@@ -2,6 +2,9 @@
 
 #include "text/codeconversion.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -67,14 +70,32 @@ TextArgument textArgumentFor(const QString &customText) {
                                                 : TextArgument::Impossible;
 }
 
+QString commandLineProgram(const QString &programFolder, const QString &searchPath) {
+    const QString name = QStringLiteral("orvik-font-cli");
+    const QFileInfo beside(QDir(programFolder).absoluteFilePath(name));
+    if (!beside.isExecutable())
+        return name;
+    // An empty list would have the search fall back on this process's own PATH.
+    const QStringList folders = searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString found =
+        folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == beside.canonicalFilePath())
+        return name;
+    return QDir::cleanPath(beside.absoluteFilePath());
+}
+
 QStringList recipeArguments(const RecipeSettings &settings) {
-    QStringList words{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")};
+    QStringList words{settings.program, QStringLiteral("generate")};
     words << QStringLiteral("--encoding") << settings.encodingName;
     words << QStringLiteral("--cell")
           << QStringLiteral("%1x%2").arg(settings.cellWidth).arg(settings.cellHeight);
     words << QStringLiteral("--size") << pointSizeArgument(settings.pointSize);
     if (settings.shiftUp != 0)
         words << QStringLiteral("--shift-up") << QString::number(settings.shiftUp);
+    if (settings.bitsPerPixel != 4)
+        words << QStringLiteral("--bpp") << QString::number(settings.bitsPerPixel);
+    if (settings.sparseIndex)
+        words << QStringLiteral("--index") << QStringLiteral("sparse");
     if (!settings.fontFamily.isEmpty())
         words << QStringLiteral("--font") << settings.fontFamily;
     if (!settings.styleName.isEmpty())

@@ -42,9 +42,10 @@ QString distinctOnlyDetails(const BoxText &box) {
 
 void MainWindow::on_openFile_clicked() {
     const QString fileName =
-        Dialogs::current().getOpenFileName(this, QString(), QString(), kTextFilter);
+        Dialogs::current().getOpenFileName(this, QString(), lastFolder.folder(), kTextFilter);
     if (fileName.isEmpty())
         return;
+    lastFolder.remember(fileName);
     TextFileResult file = readTextFile(fileName);
     if (!file.ok()) {
         // Keep what the user typed: a file that cannot be read replaces nothing.
@@ -65,9 +66,10 @@ void MainWindow::on_openFile_clicked() {
 
 void MainWindow::on_saveFile_clicked() {
     const QString fileName =
-        Dialogs::current().getSaveFileName(this, QString(), QString(), kTextFilter);
+        Dialogs::current().getSaveFileName(this, QString(), lastFolder.folder(), kTextFilter);
     if (fileName.isEmpty())
         return;
+    lastFolder.remember(fileName);
     const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
     const QString writeError = writeFileBytes(fileName, bytes);
     if (!writeError.isEmpty()) {

@@ -14,3 +14,9 @@ QString fileEstimateText(const GenerationEstimate &estimate, const QLocale &loca
         .arg(glyphs, bytes,
              locale.formattedDataSize(estimate.fileLength, 2, QLocale::DataSizeIecFormat));
 }
+
+QString fitStatusText(double pointSize, int shiftUp, const QLocale &locale) {
+    return QCoreApplication::translate("MainWindow", "Ajustado: %1 pt, subir %2")
+        .arg(locale.toString(pointSize, 'g', QLocale::FloatingPointShortest),
+             locale.toString(shiftUp));
+}

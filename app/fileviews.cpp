@@ -63,6 +63,10 @@ void MainWindow::connectFileViews() {
             &MainWindow::scheduleFileViews);
     connect(ui->userDefinedBox, &QCheckBox::stateChanged, this, &MainWindow::scheduleFileViews);
     connect(ui->userDefinedText, &QTextEdit::textChanged, this, &MainWindow::scheduleFileViews);
+    connect(ui->codeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::settingsChanged);
+    connect(ui->userDefinedBox, &QCheckBox::stateChanged, this, &MainWindow::settingsChanged);
+    connect(ui->userDefinedText, &QTextEdit::textChanged, this, &MainWindow::settingsChanged);
     connect(ui->sampleText, &QLineEdit::textChanged, this, &MainWindow::scheduleFileViews);
     // Typing a sample is asking to see it.
     connect(ui->sampleText, &QLineEdit::textEdited, ui->lineView, &QToolButton::click);
@@ -88,27 +92,36 @@ void MainWindow::refreshFileViews() {
     fileViewsScheduled = false;
     const GenerationRequest request = currentRequest();
     const QString line = sampleLine();
+    const QVector<uint> preview = ui->previewChar->text().toUcs4();
     // The memo is touched by the views' thread alone, one job after another.
-    fileViews->start([this, request, line, memo = planMemo](const LatestJob::Context &job) {
-        const GenerationRefusal refusal = checkGeneration(request);
-        if (refusal != GenerationRefusal::None) {
-            job.deliver([this, refusal] { showFileRefusal(refusal); });
-            return;
-        }
-        const GenerationPlan &plan = memo->planFor(request);
-        const GenerationEstimate estimate = estimateGeneration(plan);
-        job.deliver([this, estimate] { showEstimate(estimate); });
-        if (job.stopped())
-            return;
-        ComposedSample sample;
-        if (!line.isEmpty()) {
-            GenerationControl control;
-            control.cancel = &job.stop();
-            sample = composeSample(plan, request.render, line, control);
-        }
-        if (!job.stopped())
-            job.deliver([this, line, sample] { showLine(line, sample); });
-    });
+    fileViews->start(
+        [this, request, line, preview, memo = planMemo](const LatestJob::Context &job) {
+            const GenerationRefusal refusal = checkGeneration(request);
+            if (refusal != GenerationRefusal::None) {
+                job.deliver([this, refusal] {
+                    showFileRefusal(refusal);
+                    showPreviewInFile(true);
+                });
+                return;
+            }
+            const GenerationPlan &plan = memo->planFor(request);
+            const GenerationEstimate estimate = estimateGeneration(plan);
+            const bool held = preview.isEmpty() || fileHoldsCharacter(plan, preview.first());
+            job.deliver([this, estimate, held] {
+                showEstimate(estimate);
+                showPreviewInFile(held);
+            });
+            if (job.stopped())
+                return;
+            ComposedSample sample;
+            if (!line.isEmpty()) {
+                GenerationControl control;
+                control.cancel = &job.stop();
+                sample = composeSample(plan, request.render, line, control);
+            }
+            if (!job.stopped())
+                job.deliver([this, line, sample] { showLine(line, sample); });
+        });
 }
 
 void MainWindow::showFileRefusal(GenerationRefusal refusal) {
@@ -140,4 +153,18 @@ void MainWindow::showLine(const QString &line, const ComposedSample &sample) {
         sample.text.missing.isEmpty()
             ? QString()
             : tr("Sem glifo no arquivo: %1").arg(missingList(sample.text.missing)));
+}
+
+void MainWindow::showPreviewInFile(bool held) {
+    previewOutsideFile = !held;
+    showCellNote();
+}
+
+void MainWindow::showCellNote() {
+    QStringList notes;
+    if (previewOutsideFile)
+        notes << tr("Sem glifo no arquivo");
+    if (!cellDrawingNote.isEmpty())
+        notes << cellDrawingNote;
+    ui->previewNote->setText(notes.join(QStringLiteral("; ")));
 }

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "app/filestatus.h"
 #include "app/generationrunner.h"
+#include "app/language.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fontfile/fontfit.h"
@@ -54,4 +56,6 @@ void MainWindow::on_fitFont_clicked() {
     }
     ui->fontSize->setValue(outcome.fit.pointSize);
     ui->shiftUp->setValue(outcome.fit.shiftUp);
+    // After the boxes, whose changes clear the status note.
+    showStatusNote(fitStatusText(outcome.fit.pointSize, outcome.fit.shiftUp, windowLocale()));
 }

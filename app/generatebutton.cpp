@@ -6,7 +6,21 @@
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fontfile/generation.h"
+#include "format/encodings.h"
 #include "format/outputfile.h"
+
+namespace {
+
+// "gb2312-16x16.bin": the encoding and the cell, what tells one font file from another.
+QString proposedFontName(const GenerationSettings &settings) {
+    const EncodingInfo *encoding = encodingById(settings.encodingId);
+    return QStringLiteral("%1-%2x%3.bin")
+        .arg(encoding ? encoding->name.toLower() : QStringLiteral("font"))
+        .arg(settings.glyphWidth)
+        .arg(settings.glyphHeight);
+}
+
+} // namespace
 
 void MainWindow::on_creatFont_clicked() {
     captureSettings();
@@ -19,10 +33,11 @@ void MainWindow::on_creatFont_clicked() {
         showNotice(this, refusalNotice(refusal), refusalDetails(refusal));
         return;
     }
-    const QString fileName =
-        Dialogs::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.bin"));
+    const QString fileName = Dialogs::current().getSaveFileName(
+        this, QString(), lastFolder.proposing(proposedFontName(settings)), QStringLiteral("*.bin"));
     if (fileName.isEmpty())
         return;
+    lastFolder.remember(fileName);
     const Notice notice = generateInto(fileName, repertoire);
     if (notice.generated)
         offerRecipe(notice, fileName, repertoire);
@@ -32,7 +47,7 @@ void MainWindow::on_creatFont_clicked() {
 
 Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
     const auto writeError = [](const QString &reason) {
-        return Notice{noticeText(NoticeId::WriteFailed), reason, false};
+        return Notice{noticeText(NoticeId::WriteFailed), reason, false, QString()};
     };
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
@@ -46,12 +61,14 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
         return generateFont(request, output.device(), control);
     });
     if (!result.ok())
-        return {noticeFor(result), detailsFor(result), false};
+        return {noticeFor(result), detailsFor(result), false, QString()};
     const QString commitError = output.commit();
     if (!commitError.isEmpty())
         return writeError(commitError);
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;
-    return {noticeFor(result), summaryDetails(summarizeGeneration(result)), true};
+    const GenerationSummary summary = summarizeGeneration(result);
+    return {noticeFor(result), summaryDetails(summary), true,
+            summaryCounts(summary, repertoire.custom)};
 }

@@ -16,4 +16,5 @@ struct Notice {
     QString text;
     QString details;
     bool generated = false;
+    QString counts; // of a file generated: the counts that matter, on one line
 };

@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "fontfile/notices.h"
 #include "format/encodings.h"
+#include "format/fontformat.h"
 #include "picker/specialchar.h"
 #include "render/defaultfont.h"
 
@@ -23,7 +24,11 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
     const EncodingChoice encoding = encodingChoiceFor(ui.codeType->currentData().toInt());
     settings.codeClass = encoding.codeClass;
     settings.encodingId = encoding.encodingId;
-    settings.bitsPerPixel = 4;
+    const int bits = ui.PointType->currentData().toInt();
+    settings.bitsPerPixel = FontFormat::isKnownDepth(bits) ? bits : FontFormat::kBitsPerPixel;
+    const bool custom = ui.userDefinedBox->checkState() != Qt::Unchecked;
+    settings.index = custom && ui.sparseIndex->isChecked() ? FontFormat::IndexForm::Sparse
+                                                           : FontFormat::IndexForm::Dense;
     settings.fontPointSize = ui.fontSize->value();
     settings.glyphWidth = ui.xWidth->value();
     settings.glyphHeight = ui.yWidth->value();
@@ -46,6 +51,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->previewChar->setText(QStringLiteral("永"));
     specialCharDialog = new SpecialChar(this);
     connect(specialCharDialog, &SpecialChar::insertChar, this, &MainWindow::insertChar);
+    // A sparse index is offered for a custom set.
+    connect(ui->userDefinedBox, &QCheckBox::toggled, ui->sparseIndex, &QCheckBox::setEnabled);
 }
 
 MainWindow::~MainWindow() {
@@ -78,6 +85,14 @@ bool MainWindow::checkCustomEncoding() {
     showNotice(this, refusalNotice(GenerationRefusal::CustomSetInAscii),
                refusalDetails(GenerationRefusal::CustomSetInAscii));
     return false;
+}
+
+void MainWindow::on_PointType_currentIndexChanged(int) {
+    refreshPreview();
+}
+
+void MainWindow::on_sparseIndex_toggled(bool) {
+    scheduleFileViews();
 }
 
 void MainWindow::on_addChar_clicked() {

@@ -2,6 +2,7 @@
 
 #include "app/commandrecipe.h"
 #include "app/generationnotices.h"
+#include "app/lastfolder.h"
 #include "fontfile/generationsettings.h"
 
 #include <QImage>
@@ -34,6 +35,9 @@ public:
 
     const GenerationSettings &generationSettings() const { return settings; }
 
+    // A line in the status bar about what the last action did, until the settings change.
+    void showStatusNote(const QString &note);
+
     // Whether the line view or the file's size are still being worked out for the latest
     // settings.
     bool fileViewsPending() const;
@@ -52,6 +56,9 @@ private slots:
     void on_fontSize_valueChanged(double);
     void on_shiftUp_valueChanged(int);
     void on_fitFont_clicked();
+    void on_PointType_currentIndexChanged(int);
+    void on_sparseIndex_toggled(bool);
+    void settingsChanged();
 
 private:
     // Builds the font file and writes it; returns the notice to show.
@@ -80,6 +87,10 @@ private:
     void showEstimate(const GenerationEstimate &estimate);
     void showLine(const QString &line, const ComposedSample &sample);
     void showView(bool line);
+    // The note under the cell: whether the file holds the preview character (worked out
+    // with the file views), then what drawing it found.
+    void showPreviewInFile(bool held);
+    void showCellNote();
 
     Ui_MainWindow *ui;
     GenerationSettings settings;
@@ -87,4 +98,7 @@ private:
     std::unique_ptr<LatestJob> fileViews;
     std::shared_ptr<PlanMemo> planMemo;
     bool fileViewsScheduled = false;
+    LastFolder lastFolder;
+    QString cellDrawingNote;
+    bool previewOutsideFile = false;
 };

@@ -32,14 +32,15 @@ QString previewNote(const RenderSettings &settings, const QString &text, const G
 // The cell as the file stores it: the ink moved to column 0, 16 levels. A character the file
 // cannot hold (none, or one above U+FFEF) is an empty cell.
 QImage storedCell(const RenderSettings &settings, const GlyphBitmap &glyph) {
-    const qint64 stored = qint64(FontFormat::rowBytes(settings.glyphWidth)) * settings.glyphHeight;
+    const qint64 stored =
+        FontFormat::bitmapBytes(settings.glyphWidth, settings.glyphHeight, settings.bitsPerPixel);
     if (glyph.isEmpty() || glyph.bytes.size() < stored) {
         QImage empty(settings.glyphWidth, settings.glyphHeight, QImage::Format_Grayscale8);
         empty.fill(0);
         return empty;
     }
     return bitmapLevels(reinterpret_cast<const uchar *>(glyph.bytes.constData()),
-                        settings.glyphWidth, settings.glyphHeight);
+                        settings.glyphWidth, settings.glyphHeight, settings.bitsPerPixel);
 }
 
 // "宋体 → AR PL UMing CN" when the family is drawn with another, else the family.
@@ -65,7 +66,8 @@ void MainWindow::refreshPreview() {
     const QImage levels = storedCell(settings, glyph);
     const int factor = magnification(levels.size(), ui->cellArea->size());
     ui->ImageDisplay->setPixmap(QPixmap::fromImage(magnifiedLevels(levels, factor)));
-    ui->previewNote->setText(previewNote(settings, text, glyph));
+    cellDrawingNote = previewNote(settings, text, glyph);
+    showCellNote();
     const QString drawnWith = chosenFamily(settings);
     ui->fontFace->setText(faceInUse(settings, drawnWith));
     ui->fontFace->setToolTip(tr("Desenhada com %1").arg(drawnWith));
@@ -82,23 +84,37 @@ void MainWindow::on_setFont_clicked() {
     if (!accepted)
         return;
     settings.glyphFont = chosen;
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_xWidth_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_yWidth_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_fontSize_valueChanged(double) {
+    settingsChanged();
     refreshPreview();
 }
 
 void MainWindow::on_shiftUp_valueChanged(int) {
+    settingsChanged();
     refreshPreview();
+}
+
+void MainWindow::showStatusNote(const QString &note) {
+    ui->statusNote->setText(note);
+}
+
+// What the status note said no longer holds once the file would be another.
+void MainWindow::settingsChanged() {
+    ui->statusNote->clear();
 }
 
 void MainWindow::on_previewChar_textChanged(const QString &) {

@@ -32,6 +32,26 @@ QString fallbackFaces(const GenerationSummary &summary) {
     return faces.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(faces.join(", "));
 }
 
+// A line for each face that drew glyphs, by what it is: family, style, file and its SHA-256.
+QStringList drawingFaces(const GenerationSummary &summary) {
+    QStringList lines;
+    for (const DrawingFace &face : summary.faces) {
+        const QString what = face.chosen
+                                 ? QCoreApplication::translate("SummaryDetails", "Fonte escolhida")
+                                 : QCoreApplication::translate("SummaryDetails", "Outra fonte");
+        const QString file =
+            face.file.isEmpty()
+                ? QCoreApplication::translate("SummaryDetails", "arquivo desconhecido")
+                : QStringLiteral("%1, sha256 %2")
+                      .arg(QString::fromLocal8Bit(face.file), QString::fromLatin1(face.sha256));
+        lines << QCoreApplication::translate("SummaryDetails", "%1: %2 %3, %4 glifos, %5")
+                     .arg(what, face.family, face.style)
+                     .arg(face.glyphs)
+                     .arg(file);
+    }
+    return lines;
+}
+
 } // namespace
 
 QString summaryDetails(const GenerationSummary &summary) {
@@ -54,9 +74,15 @@ QString summaryDetails(const GenerationSummary &summary) {
             .arg(summary.clipped)
             .arg(examples(summary.clippedExamples, summary.clipped)),
     };
-    if (summary.noCharacter > 0)
-        lines << QCoreApplication::translate("SummaryDetails", "Codigos sem caractere: %1")
-                     .arg(summary.noCharacter);
+    if (summary.noCharacter > 0) {
+        QString line = QCoreApplication::translate("SummaryDetails", "Codigos sem caractere: %1")
+                           .arg(summary.noCharacter);
+        // Drawn by another font, they make the file depend on it: counted among its glyphs.
+        if (summary.noCharacterFromFallbackFaces > 0)
+            line += QCoreApplication::translate("SummaryDetails", " (%1 de outras fontes)")
+                        .arg(summary.noCharacterFromFallbackFaces);
+        lines << line;
+    }
     if (!summary.leftOut.isEmpty())
         lines << QCoreApplication::translate("SummaryDetails",
                                              "Deixados de fora (sem codigo nesta codificacao): %1")
@@ -66,5 +92,18 @@ QString summaryDetails(const GenerationSummary &summary) {
                                              "Fora do GB2312, no codigo GBK (um leitor GB2312 "
                                              "estrito nao os alcanca): %1")
                      .arg(characterList(summary.outsideGb2312));
+    lines << drawingFaces(summary);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString summaryCounts(const GenerationSummary &summary, bool customSet) {
+    QString counts =
+        QCoreApplication::translate("SummaryDetails", "Glifos: %1 · cortados: %2 · ausentes: %3")
+            .arg(summary.written)
+            .arg(summary.clipped)
+            .arg(summary.missing);
+    if (customSet)
+        counts += QCoreApplication::translate("SummaryDetails", " · deixados de fora: %1")
+                      .arg(summary.leftOut.size());
+    return counts;
 }

@@ -1,5 +1,7 @@
 #include "app/ui_mainwindow.h"
 
+#include "app/boundedcombobox.h"
+
 #include "fontfile/generationsettings.h"
 #include "format/encodings.h"
 #include "text/charactersets.h"
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -133,8 +136,6 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     centralWidget = make<QWidget>(MainWindow, "centralWidget");
     alignType = make<QComboBox>(centralWidget, "alignType");
     alignType->setGeometry(QRect(30, 700, 69, 22));
-    PointType = make<QComboBox>(centralWidget, "PointType");
-    PointType->setGeometry(QRect(150, 690, 69, 22));
     setupPreviewGroup();
     setupSizeGroup();
     setupEncodingGroup();
@@ -155,6 +156,9 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     // The file the settings make, before it is made: kept while messages come and go.
     fileEstimate = make<QLabel>(statusBar, "fileEstimate");
     statusBar->addPermanentWidget(fileEstimate);
+    // What the last action did ("Ajustado: ..."), until the settings change.
+    statusNote = make<QLabel>(statusBar, "statusNote");
+    statusBar->addWidget(statusNote, 1);
 
     retranslateUi(MainWindow);
     QMetaObject::connectSlotsByName(MainWindow);
@@ -209,7 +213,7 @@ void Ui_MainWindow::setupEncodingGroup() {
     groupBox_3->setGeometry(QRect(490, 270, 251, 131));
     setExpanding(groupBox_3);
     layoutWidget1 = make<QWidget>(groupBox_3, "layoutWidget1");
-    layoutWidget1->setGeometry(QRect(10, 40, 231, 71));
+    layoutWidget1->setGeometry(QRect(10, 22, 231, 104));
     verticalLayout = makeLayout<QVBoxLayout>(layoutWidget1, "verticalLayout");
     codeType = make<QComboBox>(layoutWidget1, "codeType");
     setExpanding(codeType);
@@ -217,6 +221,15 @@ void Ui_MainWindow::setupEncodingGroup() {
     userDefinedBox = make<QCheckBox>(layoutWidget1, "userDefinedBox");
     setExpanding(userDefinedBox);
     verticalLayout->addWidget(userDefinedBox);
+    // The file's form: bits per pixel, and for a custom set the sparse index.
+    fileFormLayout = new QHBoxLayout();
+    fileFormLayout->setObjectName(QStringLiteral("fileFormLayout"));
+    PointType = make<QComboBox>(layoutWidget1, "PointType");
+    fileFormLayout->addWidget(PointType);
+    sparseIndex = make<QCheckBox>(layoutWidget1, "sparseIndex");
+    sparseIndex->setEnabled(false);
+    fileFormLayout->addWidget(sparseIndex);
+    verticalLayout->addLayout(fileFormLayout);
 }
 
 void Ui_MainWindow::setupPreviewCharGroup() {
@@ -239,7 +252,7 @@ void Ui_MainWindow::setupCustomTextGroup() {
     horizontalLayoutWidget->setGeometry(QRect(10, 40, 441, 51));
     horizontalLayout = makeLayout<QHBoxLayout>(horizontalLayoutWidget, "horizontalLayout");
     // Appends a named set's characters to the text; it shows "Conjunto" between choices.
-    charSet = make<QComboBox>(horizontalLayoutWidget, "charSet");
+    charSet = make<BoundedComboBox>(horizontalLayoutWidget, "charSet");
     charSet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     charSet->setMinimumContentsLength(9);
     horizontalLayout->addWidget(charSet);
@@ -306,11 +319,24 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     alignType->clear();
     alignType->insertItems(0, {QCoreApplication::translate("MainWindow", "Esq."),
                                QCoreApplication::translate("MainWindow", "Dir.")});
-    PointType->clear();
-    PointType->insertItems(0, {QCoreApplication::translate("MainWindow", "1bit"),
-                               QCoreApplication::translate("MainWindow", "2bit"),
-                               QCoreApplication::translate("MainWindow", "4bit")});
-    PointType->setCurrentText(QCoreApplication::translate("MainWindow", "1bit"));
+    {
+        // Each item carries its bits per pixel; a new language keeps the depth chosen, and the
+        // window starts at 4 bits, the file it has always made.
+        const QSignalBlocker keep(PointType);
+        const int depth = PointType->count() > 0 ? PointType->currentIndex() : 2;
+        PointType->clear();
+        PointType->addItem(QCoreApplication::translate("MainWindow", "1bit"), 1);
+        PointType->addItem(QCoreApplication::translate("MainWindow", "2bit"), 2);
+        PointType->addItem(QCoreApplication::translate("MainWindow", "4bit"), 4);
+        PointType->setCurrentIndex(depth);
+    }
+    PointType->setToolTip(QCoreApplication::translate(
+        "MainWindow",
+        "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
+    sparseIndex->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
+    sparseIndex->setToolTip(QCoreApplication::translate(
+        "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "
+                      "leitores sem indice esparso recusam"));
     groupBox->setTitle(QCoreApplication::translate("MainWindow", "Ver"));
     cellView->setText(QCoreApplication::translate("MainWindow", "Celula"));
     lineView->setText(QCoreApplication::translate("MainWindow", "Linha"));

@@ -51,6 +51,8 @@ public:
     QVBoxLayout *verticalLayout;
     QComboBox *codeType;
     QCheckBox *userDefinedBox;
+    QHBoxLayout *fileFormLayout;
+    QCheckBox *sparseIndex;
     QGroupBox *groupBox_4;
     QLineEdit *previewChar;
     QGroupBox *groupBox_5;
@@ -77,6 +79,7 @@ public:
     QToolBar *mainToolBar;
     QStatusBar *statusBar;
     QLabel *fileEstimate;
+    QLabel *statusNote;
 
     // Builds every control with its defaults, then connects the window's on_<name>_<signal>
     // slots by name.

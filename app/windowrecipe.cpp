@@ -9,6 +9,7 @@
 #include "render/fontnames.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,12 +29,16 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
                                           const Repertoire &repertoire) const {
     const QFileInfo file(fileName);
     RecipeSettings recipe;
+    recipe.program =
+        commandLineProgram(QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
     const EncodingInfo *encoding = encodingById(settings.encodingId);
     recipe.encodingName = encoding ? encoding->name : QString();
     recipe.cellWidth = settings.glyphWidth;
     recipe.cellHeight = settings.glyphHeight;
     recipe.pointSize = settings.fontPointSize;
     recipe.shiftUp = settings.shiftUp;
+    recipe.bitsPerPixel = settings.bitsPerPixel;
+    recipe.sparseIndex = settings.index == FontFormat::IndexForm::Sparse && repertoire.custom;
     // Names the command line finds in any locale: a Chinese window lists 文泉驿正黑 for the
     // family another locale knows as WenQuanYi Zen Hei.
     const QString family = settings.glyphFont.family();
@@ -52,20 +57,24 @@ void MainWindow::offerRecipe(const Notice &notice, const QString &fileName,
     RecipeSettings recipe = recipeSettings(fileName, repertoire);
     const TextArgument text =
         recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
-    QStringList lines{notice.details, QString()};
+    // What the box shows without scrolling (about five lines): the file, its main counts and
+    // the command line; the whole summary follows.
+    QStringList lines{QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
+                      notice.counts};
     QStringList actions;
     if (text == TextArgument::Impossible) {
         lines << tr("Sem linha de comando: o texto custom tem um caractere que ela nao leva "
                     "(U+0000 ou metade de um par de surrogates).");
     } else {
+        lines << tr("Linha de comando que faz o mesmo arquivo, na pasta dele:")
+              << shellCommandLine(recipeArguments(recipe));
         if (text == TextArgument::InTextFile)
             lines << tr("O texto custom vai em %1: \"Salvar texto e copiar\" o grava (UTF-8).")
                          .arg(recipe.textFileName);
-        lines << tr("Linha de comando que faz o mesmo arquivo, na pasta dele:")
-              << shellCommandLine(recipeArguments(recipe));
         actions << (text == TextArgument::InTextFile ? tr("Salvar texto e copiar")
                                                      : tr("Copiar comando"));
     }
+    lines << QString() << notice.details;
     if (showNoticeWithActions(this, notice.text, lines.join(QLatin1Char('\n')), actions) != 0)
         return;
     if (text == TextArgument::InTextFile) {
@@ -77,6 +86,7 @@ void MainWindow::offerRecipe(const Notice &notice, const QString &fileName,
         recipe.textFileName = pathFrom(folder, textFile);
     }
     QGuiApplication::clipboard()->setText(shellCommandLine(recipeArguments(recipe)));
+    showStatusNote(tr("Linha de comando copiada"));
 }
 
 QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString &proposed) {
@@ -84,6 +94,7 @@ QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString
         Dialogs::current().getSaveFileName(this, QString(), proposed, QStringLiteral("*.txt"));
     if (textFile.isEmpty())
         return QString();
+    lastFolder.remember(textFile);
     // What the command line reads first, whatever the host's 8-bit encoding; never the font.
     const bool isTheFont =
         QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();

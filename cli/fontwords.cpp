@@ -27,7 +27,7 @@ QString named(const QString &name, int value) {
 
 Rows headerRows(const FontReader &font) {
     const StoredHeader &header = font.header();
-    return {
+    Rows rows{
         {QStringLiteral("encoding"), named(encodingNameOf(header.encodingId), header.encodingId)},
         {QStringLiteral("code class"), named(codeClassName(header.codeClass), header.codeClass)},
         {QStringLiteral("cell"),
@@ -38,6 +38,11 @@ Rows headerRows(const FontReader &font) {
          QStringLiteral("stored %1, computed %2")
              .arg(hexCode(header.checksum), hexCode(font.computedChecksum()))},
     };
+    // Only a sparse file says its index: a dense one's lines stay as they were.
+    if (font.isSparse())
+        rows.insert(4, {QStringLiteral("index"),
+                        QStringLiteral("sparse, %1 entries stored").arg(header.sparseEntries)});
+    return rows;
 }
 
 Rows entryRows(const FontReader &font) {
@@ -71,6 +76,10 @@ void addHeader(QJsonObject &object, const FontReader &font) {
     object.insert(QStringLiteral("cellWidth"), header.glyphWidth);
     object.insert(QStringLiteral("cellHeight"), header.glyphHeight);
     object.insert(QStringLiteral("bitsPerPixel"), header.bitsPerPixel);
+    object.insert(QStringLiteral("index"),
+                  font.isSparse() ? QStringLiteral("sparse") : QStringLiteral("dense"));
+    if (font.isSparse())
+        object.insert(QStringLiteral("sparseEntries"), header.sparseEntries);
     object.insert(QStringLiteral("glyphCount"), header.glyphCount);
     object.insert(QStringLiteral("storedChecksum"), int(header.checksum));
     object.insert(QStringLiteral("computedChecksum"), int(font.computedChecksum()));

@@ -23,6 +23,8 @@ QString inspectText(const QString &path, const FontReader &font);
 
 // The same as one object, integers as numbers, the problems as an array of strings:
 // file, valid, length, problems; with a header also lengthField, encoding, encodingId,
-// codeClass, codeClassId, cellWidth, cellHeight, bitsPerPixel, glyphCount, storedChecksum,
-// computedChecksum, entryCount and entries ([{kind, name, count}], by kind).
+// codeClass, codeClassId, cellWidth, cellHeight, bitsPerPixel, index ("dense" or "sparse"; a
+// sparse one with sparseEntries), glyphCount, storedChecksum, computedChecksum, entryCount and
+// entries ([{kind, name, count}], by kind: a sparse index counts as the dense one it stands
+// for).
 QJsonObject inspectJson(const QString &path, const FontReader &font);

@@ -40,6 +40,8 @@ struct OptionNames {
     QString dryRun = QStringLiteral("dry-run");
     QString threads = QStringLiteral("threads");
     QString verbose = QStringLiteral("verbose");
+    QString index = QStringLiteral("index");
+    QString bpp = QStringLiteral("bpp");
 };
 
 const OptionNames names;
@@ -129,7 +131,33 @@ QList<QCommandLineOption> options() {
         {names.verbose,
          QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
                         "if not, why.")},
+        {names.index,
+         QStringLiteral("dense: an entry for every code (default); sparse: entries only for the "
+                        "codes the file holds, searched by halves (a small custom set's file "
+                        "shrinks by about 320 KiB; readers of dense files refuse it)."),
+         QStringLiteral("FORM")},
+        {names.bpp,
+         QStringLiteral("Bits per pixel: 4 (16 levels, default), 2 (4 levels) or 1 (drawn "
+                        "without antialiasing, for monochrome screens)."),
+         QStringLiteral("BITS")},
     };
+}
+
+// --index and --bpp: the form of the file, whatever is drawn.
+QString readFileForm(const CommandArguments &arguments, GenerateOptions &options) {
+    if (arguments.isSet(names.index)) {
+        const IndexFormValue index = parseIndexForm(arguments.value(names.index));
+        if (!index.error.isEmpty())
+            return index.error;
+        options.index = index.form;
+    }
+    if (arguments.isSet(names.bpp)) {
+        const BitsPerPixelValue bits = parseBitsPerPixel(arguments.value(names.bpp));
+        if (!bits.error.isEmpty())
+            return bits.error;
+        options.bitsPerPixel = bits.bits;
+    }
+    return QString();
 }
 
 // "the custom set is empty", with the file it was read from.
@@ -187,7 +215,7 @@ QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &op
             return shift.error;
         options.shiftUp = shift.pixels;
     }
-    return QString();
+    return readFileForm(arguments, options);
 }
 
 // --fit and --fit-to choose the size and the shift themselves.

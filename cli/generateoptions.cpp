@@ -198,6 +198,24 @@ ShiftValue parseShiftUp(const QString &text) {
                    .arg(kLargestShift)};
 }
 
+IndexFormValue parseIndexForm(const QString &text) {
+    const QString form = text.toLower();
+    if (form == QLatin1String("dense"))
+        return {FontFormat::IndexForm::Dense, QString()};
+    if (form == QLatin1String("sparse"))
+        return {FontFormat::IndexForm::Sparse, QString()};
+    return {FontFormat::IndexForm::Dense,
+            QStringLiteral("invalid index '%1': expected dense or sparse").arg(text)};
+}
+
+BitsPerPixelValue parseBitsPerPixel(const QString &text) {
+    bool ok = false;
+    const int bits = text.toInt(&ok);
+    if (ok && FontFormat::isKnownDepth(bits))
+        return {bits, QString()};
+    return {0, QStringLiteral("invalid bits per pixel '%1': expected 1, 2 or 4").arg(text)};
+}
+
 EncodingNameValue parseEncodingName(const QString &text) {
     // Upper case, without the separators that spellings differ by.
     const auto squeezed = [](const QString &name) {
@@ -329,6 +347,8 @@ GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFo
     settings.glyphHeight = options.cellHeight;
     settings.dotsPerInch = options.dotsPerInch;
     settings.shiftUp = options.shiftUp;
+    settings.bitsPerPixel = options.bitsPerPixel;
+    settings.index = options.index;
     settings.glyphFont = font;
     return settings;
 }

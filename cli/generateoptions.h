@@ -2,6 +2,7 @@
 
 #include "fontfile/generationrequest.h"
 #include "fontfile/generationsettings.h"
+#include "format/fontformat.h"
 #include "render/rendersettings.h"
 
 #include <QFont>
@@ -55,6 +56,8 @@ struct GenerateOptions {
     bool dryRun = false;
     int threads = 0;      // render threads; 0: renderThreadCount()
     bool verbose = false; // which faces were drawn directly, and why not
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
+    int bitsPerPixel = FontFormat::kBitsPerPixel;
 };
 
 struct CellSizeValue {
@@ -97,6 +100,22 @@ struct ShiftValue {
 
 // Whole pixels, as the shift box allows.
 ShiftValue parseShiftUp(const QString &text);
+
+struct IndexFormValue {
+    FontFormat::IndexForm form = FontFormat::IndexForm::Dense;
+    QString error;
+};
+
+// "dense" or "sparse", in any case.
+IndexFormValue parseIndexForm(const QString &text);
+
+struct BitsPerPixelValue {
+    int bits = 0;
+    QString error;
+};
+
+// 1, 2 or 4.
+BitsPerPixelValue parseBitsPerPixel(const QString &text);
 
 struct EncodingNameValue {
     QString name; // as the encoding box has it

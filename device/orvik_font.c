@@ -43,7 +43,27 @@ static uint16_t big_endian_16(const unsigned char *bytes) {
 /* ---- Opening ------------------------------------------------------------------------- */
 
 /* The header's fields, up to the last one that is not zero. */
-#define HEADER_FIELDS_SIZE (ORVIK_FONT_CONSTANT_22_OFFSET + 1)
+#define HEADER_FIELDS_SIZE (ORVIK_FONT_SPARSE_COUNT_OFFSET + 4)
+
+/* Where the index table ends and the glyph data start, by the header's code class. */
+static orvik_font_status place_index(orvik_font *font, const unsigned char *header) {
+    const uint32_t codes = font->code_class == ORVIK_FONT_CLASS_SINGLE_BYTE
+                               ? ORVIK_FONT_SINGLE_BYTE_CODES
+                               : ORVIK_FONT_DOUBLE_BYTE_CODES;
+    font->entry_count = codes;
+    if (!font->sparse) {
+        font->data_start = codes == ORVIK_FONT_SINGLE_BYTE_CODES
+                               ? ORVIK_FONT_SINGLE_BYTE_DATA_START
+                               : ORVIK_FONT_DOUBLE_BYTE_DATA_START;
+        return font->size < font->data_start ? ORVIK_FONT_ERROR_INDEX : ORVIK_FONT_OK;
+    }
+    /* Compared before it is multiplied: no count from a damaged header can wrap round. */
+    font->sparse_entries = big_endian_32(header + ORVIK_FONT_SPARSE_COUNT_OFFSET);
+    if (font->sparse_entries > codes)
+        return ORVIK_FONT_ERROR_INDEX;
+    font->data_start = ORVIK_FONT_SPARSE_DATA_START(font->sparse_entries);
+    return font->size < font->data_start ? ORVIK_FONT_ERROR_INDEX : ORVIK_FONT_OK;
+}
 
 static orvik_font_status check_header(orvik_font *font) {
     unsigned char header[HEADER_FIELDS_SIZE];
@@ -62,27 +82,26 @@ static orvik_font_status check_header(orvik_font *font) {
         return ORVIK_FONT_ERROR_LENGTH;
 
     font->code_class = header[ORVIK_FONT_CODE_CLASS_OFFSET];
+    if (font->code_class & ORVIK_FONT_CLASS_SPARSE) {
+        font->sparse = 1;
+        font->code_class = (uint8_t)(font->code_class & ~ORVIK_FONT_CLASS_SPARSE);
+    }
     font->encoding = header[ORVIK_FONT_ENCODING_OFFSET];
     if (!orvik_font_encoding_fits_class(font->code_class, font->encoding))
         return ORVIK_FONT_ERROR_ENCODING;
 
     font->width = header[ORVIK_FONT_WIDTH_OFFSET];
     font->height = header[ORVIK_FONT_HEIGHT_OFFSET];
-    if (font->width == 0 || font->height == 0 ||
-        header[ORVIK_FONT_BITS_PER_PIXEL_OFFSET] != ORVIK_FONT_BITS_PER_PIXEL)
+    font->bits_per_pixel = header[ORVIK_FONT_BITS_PER_PIXEL_OFFSET];
+    if (font->width == 0 || font->height == 0 || !ORVIK_FONT_DEPTH_IS_KNOWN(font->bits_per_pixel))
         return ORVIK_FONT_ERROR_CELL;
 
-    if (font->code_class == ORVIK_FONT_CLASS_SINGLE_BYTE) {
-        font->entry_count = ORVIK_FONT_SINGLE_BYTE_CODES;
-        font->data_start = ORVIK_FONT_SINGLE_BYTE_DATA_START;
-    } else {
-        font->entry_count = ORVIK_FONT_DOUBLE_BYTE_CODES;
-        font->data_start = ORVIK_FONT_DOUBLE_BYTE_DATA_START;
-    }
-    if (font->size < font->data_start)
-        return ORVIK_FONT_ERROR_INDEX;
+    status = place_index(font, header);
+    if (status != ORVIK_FONT_OK)
+        return status;
 
-    font->bitmap_size = ORVIK_FONT_STORED_BITMAP_BYTES(font->width, font->height);
+    font->bitmap_size =
+        ORVIK_FONT_DEPTH_STORED_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     font->glyph_count = big_endian_16(header + ORVIK_FONT_GLYPH_COUNT_OFFSET);
     data_length = font->size - font->data_start;
     if (data_length % font->bitmap_size != 0 ||
@@ -162,6 +181,28 @@ static uint16_t crc16_update(uint16_t crc, const unsigned char *bytes, size_t le
 }
 #endif
 
+static uint32_t sparse_position(uint32_t entry) {
+    return ORVIK_FONT_INDEX_START + ORVIK_FONT_SPARSE_ENTRY_SIZE * entry;
+}
+
+/* A search by halves finds every entry only when the codes ascend. */
+static orvik_font_status check_sparse_order(const orvik_font *font) {
+    unsigned char bytes[ORVIK_FONT_SPARSE_CODE_SIZE];
+    uint32_t entry, next_lowest = 0;
+    for (entry = 0; entry < font->sparse_entries; ++entry) {
+        uint32_t code;
+        const orvik_font_status status =
+            read_bytes(font, sparse_position(entry), bytes, sizeof bytes);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        code = big_endian_16(bytes);
+        if (code < next_lowest || code >= font->entry_count)
+            return ORVIK_FONT_ERROR_INDEX;
+        next_lowest = code + 1u;
+    }
+    return ORVIK_FONT_OK;
+}
+
 orvik_font_status orvik_font_verify(const orvik_font *font) {
     unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
     uint16_t crc = 0xFFFFu;
@@ -169,6 +210,11 @@ orvik_font_status orvik_font_verify(const orvik_font *font) {
 
     if (!font || font->entry_count == 0)
         return ORVIK_FONT_ERROR_ARGUMENT;
+    if (font->sparse) {
+        const orvik_font_status status = check_sparse_order(font);
+        if (status != ORVIK_FONT_OK)
+            return status;
+    }
     while (offset < font->size) {
         const uint32_t left = font->size - offset;
         const size_t length = left < sizeof chunk ? (size_t)left : sizeof chunk;
@@ -199,6 +245,46 @@ static uint32_t entry_position(uint32_t code) {
     return ORVIK_FONT_INDEX_START + ORVIK_FONT_ENTRY_SIZE * code;
 }
 
+/* The 5 bytes of code's entry in a sparse index, found by halves; *found is 0 when the index
+ * leaves the code out. */
+static orvik_font_status find_sparse_entry(const orvik_font *font, uint32_t code,
+                                           unsigned char *bytes, int *found) {
+    unsigned char probe[ORVIK_FONT_SPARSE_ENTRY_SIZE];
+    uint32_t low = 0, high = font->sparse_entries;
+    *found = 0;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2u;
+        uint32_t stored;
+        const orvik_font_status status =
+            read_bytes(font, sparse_position(middle), probe, sizeof probe);
+        if (status != ORVIK_FONT_OK)
+            return status;
+        stored = big_endian_16(probe);
+        if (stored == code) {
+            memcpy(bytes, probe + ORVIK_FONT_SPARSE_CODE_SIZE, ORVIK_FONT_ENTRY_SIZE);
+            *found = 1;
+            return ORVIK_FONT_OK;
+        }
+        if (stored < code)
+            low = middle + 1u;
+        else
+            high = middle;
+    }
+    return ORVIK_FONT_OK;
+}
+
+/* The 5 bytes of code's entry, all zero for a code a sparse index leaves out. */
+static orvik_font_status read_entry(const orvik_font *font, uint32_t code, unsigned char *bytes) {
+    int found;
+    orvik_font_status status;
+    if (!font->sparse)
+        return read_bytes(font, entry_position(code), bytes, ORVIK_FONT_ENTRY_SIZE);
+    status = find_sparse_entry(font, code, bytes, &found);
+    if (status == ORVIK_FONT_OK && !found)
+        memset(bytes, 0, ORVIK_FONT_ENTRY_SIZE);
+    return status;
+}
+
 orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
                                       orvik_font_entry *entry) {
     unsigned char bytes[ORVIK_FONT_ENTRY_SIZE];
@@ -209,7 +295,7 @@ orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
     memset(entry, 0, sizeof *entry);
     if (code >= font->entry_count)
         return ORVIK_FONT_ERROR_NO_CODE;
-    status = read_bytes(font, entry_position(code), bytes, sizeof bytes);
+    status = read_entry(font, code, bytes);
     if (status != ORVIK_FONT_OK)
         return status;
     entry->advance = bytes[0];
@@ -231,8 +317,9 @@ static orvik_font_status check_glyph(const orvik_font *font, const orvik_font_en
     return glyph_in_data(font, entry->offset) ? ORVIK_FONT_OK : ORVIK_FONT_ERROR_GLYPH_OFFSET;
 }
 
-/* Levels handed on at a time: the pixels of one chunk of packed bytes. */
-#define RUN_LEVELS (2 * ORVIK_FONT_CHUNK_SIZE)
+/* Levels handed on at a time: the pixels of one chunk of 4-bit bytes, and at least those of
+ * one byte of any depth. */
+#define RUN_LEVELS (2 * ORVIK_FONT_CHUNK_SIZE < 8 ? 8 : 2 * ORVIK_FONT_CHUNK_SIZE)
 
 /* Where a glyph's packed bytes come from: the whole bitmap when it is at hand (a font in
  * memory, or read into a caller's buffer), else the file, a chunk at a time. */
@@ -245,24 +332,47 @@ typedef struct glyph_source {
 /* Receives the levels of pixels x to x + count - 1 of row y of a glyph. */
 typedef void (*run_fn)(void *target, unsigned x, unsigned y, const uint8_t *levels, unsigned count);
 
+/* The levels (0-15) of the first count pixels of packed bytes of a depth. */
+static void unpack_levels(const unsigned char *packed, unsigned bits, unsigned count,
+                          uint8_t *levels) {
+    unsigned i;
+    switch (bits) {
+    case 1:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((((unsigned)packed[i / 8u] >> (7u - i % 8u)) & 1u) * 15u);
+        break;
+    case 2:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((((unsigned)packed[i / 4u] >> (6u - 2u * (i % 4u))) & 3u) * 5u);
+        break;
+    default:
+        for (i = 0; i < count; ++i)
+            levels[i] = (uint8_t)((i % 2u == 0u ? packed[i / 2u] >> 4 : packed[i / 2u]) & 0x0Fu);
+        break;
+    }
+}
+
 /* Hands row `row` of a glyph to visit, a run of at most RUN_LEVELS levels at a time. */
 static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_fn visit,
                                   void *target) {
-    unsigned char chunk[ORVIK_FONT_CHUNK_SIZE];
+    unsigned char chunk[RUN_LEVELS / 2];
     uint8_t levels[RUN_LEVELS];
     const unsigned width = source->font->width;
-    /* Two pixels a byte, the left one in the high nibble; a row is at most 128 bytes. */
-    const unsigned row_bytes = (unsigned)ORVIK_FONT_ROW_BYTES(width);
+    const unsigned bits = source->font->bits_per_pixel;
+    /* The leftmost pixel in the highest bits; a row is at most 128 bytes. */
+    const unsigned row_bytes = (unsigned)ORVIK_FONT_DEPTH_ROW_BYTES(width, bits);
     const uint32_t row_start = (uint32_t)row * row_bytes;
+    /* Pixels a byte holds, 8 / bits, as a shift: no division on a core without one. */
+    const unsigned per_byte_shift = bits == 1u ? 3u : bits == 2u ? 2u : 1u;
+    const unsigned per_byte = 1u << per_byte_shift;
+    const unsigned step = (unsigned)RUN_LEVELS >> per_byte_shift; /* bytes of one run */
     unsigned done;
 
-    for (done = 0; done < row_bytes; done += ORVIK_FONT_CHUNK_SIZE) {
-        const unsigned bytes =
-            row_bytes - done < ORVIK_FONT_CHUNK_SIZE ? row_bytes - done : ORVIK_FONT_CHUNK_SIZE;
-        const unsigned x = 2u * done;
-        const unsigned count = width - x < 2u * bytes ? width - x : 2u * bytes;
+    for (done = 0; done < row_bytes; done += step) {
+        const unsigned bytes = row_bytes - done < step ? row_bytes - done : step;
+        const unsigned x = per_byte * done;
+        const unsigned count = width - x < per_byte * bytes ? width - x : per_byte * bytes;
         const unsigned char *packed;
-        unsigned i;
         if (source->bitmap) {
             packed = source->bitmap + row_start + done;
         } else {
@@ -272,8 +382,7 @@ static orvik_font_status walk_row(const glyph_source *source, unsigned row, run_
                 return status;
             packed = chunk;
         }
-        for (i = 0; i < count; ++i)
-            levels[i] = (uint8_t)((i % 2u == 0u ? packed[i / 2u] >> 4 : packed[i / 2u]) & 0x0Fu);
+        unpack_levels(packed, bits, count, levels);
         visit(target, x, row, levels, count);
     }
     return ORVIK_FONT_OK;
@@ -304,7 +413,7 @@ orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font
     const orvik_font_status status = check_glyph(font, entry);
     if (status != ORVIK_FONT_OK)
         return status;
-    bytes = ORVIK_FONT_BITMAP_BYTES(font->width, font->height);
+    bytes = ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     if (!bitmap || size < bytes)
         return ORVIK_FONT_ERROR_ARGUMENT;
     /* bytes fits in size_t: it is at most size. */
@@ -621,7 +730,8 @@ static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entr
     at->x = moved(at->left, x);
     at->y = moved(at->top, line > 0xFFFFFFFFUL / font->height ? 0xFFFFFFFFUL : line * font->height);
     if (!source.bitmap && target->glyph &&
-        target->glyph_size >= ORVIK_FONT_BITMAP_BYTES(font->width, font->height)) {
+        target->glyph_size >=
+            ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel)) {
         const orvik_font_status status =
             orvik_font_read_glyph(font, entry, target->glyph, target->glyph_size);
         if (status != ORVIK_FONT_OK)

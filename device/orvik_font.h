@@ -26,24 +26,46 @@ extern "C" {
 
 /* ---- The file format ---------------------------------------------------------------- */
 
-/* Layout: a 256-byte header, a table of 5-byte index entries (the entry of code c at
- * ORVIK_FONT_INDEX_START + 5 * c) and the glyph bitmaps. Multi-byte fields are big-endian,
- * except the checksum, which is stored low byte first. */
+/* Layout: a 256-byte header, an index table and the glyph bitmaps. Multi-byte fields are
+ * big-endian, except the checksum, which is stored low byte first.
+ * - A dense index (the default) has a 5-byte entry for every code of the code space: the entry
+ *   of code c at ORVIK_FONT_INDEX_START + 5 * c.
+ * - A sparse index has one 7-byte entry for each code whose 5-byte entry is not empty (kind 0),
+ *   in ascending order of code: the code in 2 bytes, then its 5-byte entry. One zero byte
+ *   follows a table of an odd count of entries, so that the glyph data start at an even
+ *   offset. Its header adds ORVIK_FONT_CLASS_SPARSE to the code class (byte 15), a value no
+ *   reader of dense files accepts, and holds the count of entries in bytes 23-26. A code it
+ *   leaves out reads as the empty entry a dense index holds there. */
 #define ORVIK_FONT_HEADER_SIZE 256
 #define ORVIK_FONT_INDEX_START ORVIK_FONT_HEADER_SIZE
 #define ORVIK_FONT_ENTRY_SIZE 5
+#define ORVIK_FONT_SPARSE_CODE_SIZE 2
+#define ORVIK_FONT_SPARSE_ENTRY_SIZE (ORVIK_FONT_SPARSE_CODE_SIZE + ORVIK_FONT_ENTRY_SIZE)
 #define ORVIK_FONT_SINGLE_BYTE_CODES 256
 #define ORVIK_FONT_DOUBLE_BYTE_CODES 65536UL
 /* Where the glyph data starts behind a 256-entry and a 65,536-entry table. */
 #define ORVIK_FONT_SINGLE_BYTE_DATA_START 1536UL
 #define ORVIK_FONT_DOUBLE_BYTE_DATA_START 0x50100UL
+/* Where the glyph data starts behind a sparse table of count entries. */
+#define ORVIK_FONT_SPARSE_DATA_START(count)                                                        \
+    (ORVIK_FONT_INDEX_START + ORVIK_FONT_SPARSE_ENTRY_SIZE * (uint32_t)(count) +                   \
+     ((uint32_t)(count)&1u))
 /* Glyph offsets have 28 bits: every offset stays below this. */
 #define ORVIK_FONT_OFFSET_LIMIT 0x10000000UL
-/* Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (an odd length is
- * followed by one zero byte, so every bitmap starts at an even offset). */
+/* Bits per pixel (header byte 19): 4 (16 levels, the default), 2 or 1. A row holds
+ * ceil(width * bits / 8) bytes, the leftmost pixel in the highest bits of its byte; the bits
+ * behind the last pixel of a row are 0. Bytes of one row, of one bitmap, and of one bitmap as
+ * stored (an odd length is followed by one zero byte, so every bitmap starts at an even
+ * offset). */
+#define ORVIK_FONT_DEPTH_ROW_BYTES(width, bits) (((uint32_t)(width) * (uint32_t)(bits) + 7u) / 8u)
+#define ORVIK_FONT_DEPTH_BITMAP_BYTES(width, height, bits)                                         \
+    (ORVIK_FONT_DEPTH_ROW_BYTES(width, bits) * (uint32_t)(height))
+#define ORVIK_FONT_DEPTH_STORED_BITMAP_BYTES(width, height, bits)                                  \
+    ((ORVIK_FONT_DEPTH_BITMAP_BYTES(width, height, bits) + 1u) & ~(uint32_t)1u)
+/* The same at 4 bits per pixel. */
 #define ORVIK_FONT_ROW_BYTES(width) (((uint32_t)(width) + 1u) / 2u)
 #define ORVIK_FONT_BITMAP_BYTES(width, height) (ORVIK_FONT_ROW_BYTES(width) * (uint32_t)(height))
-#define ORVIK_FONT_STORED_BITMAP_BYTES(width, height) \
+#define ORVIK_FONT_STORED_BITMAP_BYTES(width, height)                                              \
     ((ORVIK_FONT_BITMAP_BYTES(width, height) + 1u) & ~(uint32_t)1u)
 
 /* Header fields, by byte offset. */
@@ -64,19 +86,30 @@ extern "C" {
 #define ORVIK_FONT_WIDTH_OFFSET 20
 #define ORVIK_FONT_HEIGHT_OFFSET 21
 #define ORVIK_FONT_CONSTANT_22_OFFSET 22
+#define ORVIK_FONT_SPARSE_COUNT_OFFSET 23 /* 4 bytes, a sparse index only (else 0) */
 
 /* The fixed values of the header. */
 #define ORVIK_FONT_CONSTANT_12 1
 #define ORVIK_FONT_CONSTANT_17 128
 #define ORVIK_FONT_CONSTANT_18 0
 #define ORVIK_FONT_CONSTANT_22 1
-#define ORVIK_FONT_BITS_PER_PIXEL 4
-#define ORVIK_FONT_LEVELS 16 /* a pixel is a level from 0 (background) to 15 (full ink) */
+#define ORVIK_FONT_BITS_PER_PIXEL 4 /* the default depth */
+#define ORVIK_FONT_LEVELS 16        /* a pixel is a level from 0 (background) to 15 (full ink) */
+
+/* Whether a count of bits per pixel is one the format has. */
+#define ORVIK_FONT_DEPTH_IS_KNOWN(bits) ((bits) == 1 || (bits) == 2 || (bits) == 4)
+
+/* A stored pixel value as a level 0-15: 1 bit stores 0 or 15 (drawn without antialiasing),
+ * 2 bits store 0, 5, 10 or 15 (the writer stores a 4-bit level L as ceil(L / 5), so that
+ * every pixel with ink keeps some), 4 bits the level itself. */
+#define ORVIK_FONT_LEVEL_OF(value, bits) ((unsigned)(value)*15u / ((1u << (bits)) - 1u))
 
 /* Code classes (header byte 15). */
 #define ORVIK_FONT_CLASS_SINGLE_BYTE 0
 #define ORVIK_FONT_CLASS_UNICODE 1
 #define ORVIK_FONT_CLASS_DOUBLE_BYTE 2
+/* Added to the code class of a file with a sparse index. */
+#define ORVIK_FONT_CLASS_SPARSE 0x80
 
 /* Encodings (header byte 16). */
 #define ORVIK_FONT_ENCODING_ASCII 0
@@ -117,12 +150,12 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
  * cell without ink advances width + 1; only the low 8 bits of an advance are stored). A space
  * entry has an advance and no bitmap.
  *
- * Codes. The index is a direct lookup by code: a byte value in an ASCII file; lead * 256 +
- * trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a UNICODE file. The fixed code
- * spaces keep printable ASCII (33-126) at its own byte, line feed, carriage return and space
- * at 10, 13 and 32. A custom set (the distinct characters of a text) keeps a character that
- * the encoding writes with one byte b at b * 256, and every character of the text, line feed
- * and space included, as a glyph. orvik_font_next_code finds either.
+ * Codes. The index is a lookup by code (direct in a dense index, by halves in a sparse one): a byte
+ * value in an ASCII file; lead * 256 + trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a
+ * UNICODE file. The fixed code spaces keep printable ASCII (33-126) at its own byte, line feed,
+ * carriage return and space at 10, 13 and 32. A custom set (the distinct characters of a text)
+ * keeps a character that the encoding writes with one byte b at b * 256, and every character of the
+ * text, line feed and space included, as a glyph. orvik_font_next_code finds either.
  *
  * Character tables: the tool's codecs. GB2312 text is read as GBK, its superset: a GBK
  * character beyond GB2312 is one character, missing from a GB2312 file. GBK writes the euro
@@ -162,8 +195,9 @@ typedef enum orvik_font_status {
     ORVIK_FONT_ERROR_MAGIC,       /* not "KVRN_2" */
     ORVIK_FONT_ERROR_LENGTH,      /* the length field disagrees with the size */
     ORVIK_FONT_ERROR_ENCODING,    /* a code class or encoding the format does not have */
-    ORVIK_FONT_ERROR_CELL,        /* an empty cell, or not 4 bits per pixel */
-    ORVIK_FONT_ERROR_INDEX,       /* the file ends inside the index table */
+    ORVIK_FONT_ERROR_CELL,        /* an empty cell, or not 1, 2 or 4 bits per pixel */
+    ORVIK_FONT_ERROR_INDEX,       /* the file ends inside the index table, or a sparse index
+                                     has more entries than codes or codes out of order */
     ORVIK_FONT_ERROR_GLYPH_COUNT, /* the glyph count disagrees with the bitmaps held */
     ORVIK_FONT_ERROR_CHECKSUM,    /* the checksum does not match */
     ORVIK_FONT_ERROR_NO_CODE,     /* a code beyond the index table */
@@ -177,9 +211,10 @@ typedef enum orvik_font_status {
  *   reader never uses part of a request and never retries (retry inside the callback when the
  *   medium can), and the call that made it returns ORVIK_FONT_ERROR_READ.
  * - Requests lie inside the file (offset + length <= the size given to orvik_font_open) and
- *   are never empty. The largest is 23 bytes (the header's fields) or ORVIK_FONT_CHUNK_SIZE,
- *   whichever is larger, or one glyph's bitmap, ORVIK_FONT_BITMAP_BYTES(width, height) (at
- *   most 32,640 bytes), when a glyph buffer is given (orvik_font_read_glyph, a target's glyph).
+ *   are never empty. The largest is 27 bytes (the header's fields) or ORVIK_FONT_CHUNK_SIZE,
+ *   whichever is larger, or one glyph's bitmap, ORVIK_FONT_DEPTH_BITMAP_BYTES(width, height,
+ *   bits_per_pixel) (at most 32,640 bytes), when a glyph buffer is given (orvik_font_read_glyph, a
+ * target's glyph).
  * - The reader keeps no state between calls besides the orvik_font record, which it only reads
  *   after opening; the callback is called from the calling function only.
  * orvik_font_open checks the header, the sizes and the glyph count (a few reads), not every
@@ -202,16 +237,19 @@ typedef struct orvik_font {
     const unsigned char *memory; /* the file, or null when read through the callback */
     orvik_font_read_fn read;
     void *context;
-    uint32_t size;        /* bytes in the file */
-    uint32_t entry_count; /* 256 or 65,536 */
-    uint32_t data_start;  /* offset of the first bitmap */
-    uint32_t bitmap_size; /* bytes of one stored bitmap, filler byte included */
+    uint32_t size;           /* bytes in the file */
+    uint32_t entry_count;    /* codes of the code space: 256 or 65,536 */
+    uint32_t sparse_entries; /* entries a sparse index holds */
+    uint32_t data_start;     /* offset of the first bitmap */
+    uint32_t bitmap_size;    /* bytes of one stored bitmap, filler byte included */
     uint16_t glyph_count;
-    uint16_t checksum; /* as stored */
-    uint8_t code_class;
+    uint16_t checksum;  /* as stored */
+    uint8_t code_class; /* ORVIK_FONT_CLASS_SINGLE_BYTE, _UNICODE or _DOUBLE_BYTE */
     uint8_t encoding;
     uint8_t width; /* the cell, in pixels */
     uint8_t height;
+    uint8_t bits_per_pixel; /* 1, 2 or 4 */
+    uint8_t sparse;         /* 1: a sparse index (ORVIK_FONT_CLASS_SPARSE was set), 0: dense */
 } orvik_font;
 
 /* One index entry. */
@@ -221,46 +259,60 @@ typedef struct orvik_font_entry {
     uint8_t kind;    /* ORVIK_FONT_KIND_* */
 } orvik_font_entry;
 
-/* Open a file and check its header: magic, length, code class and encoding, cell, that the
- * index table fits and that the glyph count matches the bitmaps the file holds. On AVR, a
- * font in program memory is not at a data address: read it through the callback. */
+/* Open a file and check its header: magic, length, code class and encoding, cell and bits
+ * per pixel, that the index table fits and that the glyph count matches the bitmaps the file holds.
+ * On AVR, a font in program memory is not at a data address: read it through the callback. */
 orvik_font_status orvik_font_open_memory(orvik_font *font, const void *data, size_t size);
 orvik_font_status orvik_font_open(orvik_font *font, orvik_font_read_fn read, void *context,
                                   uint32_t size);
 
 /* Compare the stored checksum (CRC-16/MODBUS of byte 8 to the end) with the bytes, read in
- * chunks of ORVIK_FONT_CHUNK_SIZE. */
+ * chunks of ORVIK_FONT_CHUNK_SIZE; for a sparse index, check first that its codes ascend and
+ * lie inside the code space (ORVIK_FONT_ERROR_INDEX), which a lookup relies on. */
 orvik_font_status orvik_font_verify(const orvik_font *font);
 
 /* The entry of code. A kind-15 entry is returned only when its bitmap lies inside the glyph
- * data, at the start of a bitmap; other kinds are returned as stored. */
+ * data, at the start of a bitmap; other kinds are returned as stored. A sparse index is
+ * searched by halves (at most 17 reads of one entry); a code it leaves out is an empty entry
+ * (kind 0), as in a dense index. */
 orvik_font_status orvik_font_entry_of(const orvik_font *font, uint32_t code,
                                       orvik_font_entry *entry);
 
 /* ---- Glyphs ---------------------------------------------------------------------------- */
 
 /* Reads the packed bitmap of a kind-15 entry's glyph into bitmap with one read (one call of
- * the callback, or one copy from memory): ORVIK_FONT_BITMAP_BYTES(font->width, font->height)
- * bytes, row after row, ORVIK_FONT_ROW_BYTES(font->width) bytes a row, two pixels a byte with
- * the left one in the high nibble (the last nibble of an odd-width row is 0). That is the form
- * a 4-bit grey display takes: a row can go to it as it is. size is the buffer's: a smaller one
- * is refused with ORVIK_FONT_ERROR_ARGUMENT and nothing is read. */
+ * the callback, or one copy from memory): ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width,
+ * font->height, font->bits_per_pixel) bytes, row after row, ORVIK_FONT_DEPTH_ROW_BYTES(width,
+ * bits) bytes a row, the left pixel in the highest bits (at 4 bits, two pixels a byte with the
+ * left one in the high nibble; at 1 bit, eight a byte, bit 7 first). That is the form a grey
+ * or monochrome display of that depth takes: a row can go to it as it is. size is the
+ * buffer's: a smaller one is refused with ORVIK_FONT_ERROR_ARGUMENT and nothing is read. */
 orvik_font_status orvik_font_read_glyph(const orvik_font *font, const orvik_font_entry *entry,
                                         void *bitmap, size_t size);
 
-/* The level (0-15) of pixel (x, y) of a packed bitmap of a cell width pixels wide. */
+/* The level (0-15) of pixel (x, y) of a packed 4-bit bitmap of a cell width pixels wide. */
 static inline unsigned orvik_font_level(const unsigned char *bitmap, unsigned width, unsigned x,
                                         unsigned y) {
     const unsigned char byte = bitmap[ORVIK_FONT_ROW_BYTES(width) * y + x / 2u];
     return (x % 2u == 0u ? (unsigned)byte >> 4 : (unsigned)byte) & 0x0Fu;
 }
 
-/* Row `row` of a kind-15 entry's glyph: font->width levels (0-15), one byte each. */
+/* The level (0-15) of pixel (x, y) of a packed bitmap of any depth (bits 1, 2 or 4). */
+static inline unsigned orvik_font_depth_level(const unsigned char *bitmap, unsigned width,
+                                              unsigned bits, unsigned x, unsigned y) {
+    const unsigned per_byte = 8u / bits;
+    const unsigned char byte = bitmap[ORVIK_FONT_DEPTH_ROW_BYTES(width, bits) * y + x / per_byte];
+    const unsigned shift = 8u - bits * (x % per_byte + 1u);
+    return ORVIK_FONT_LEVEL_OF(((unsigned)byte >> shift) & ((1u << bits) - 1u), bits);
+}
+
+/* Row `row` of a kind-15 entry's glyph: font->width levels (0-15, whatever the depth), one
+ * byte each. */
 orvik_font_status orvik_font_glyph_row(const orvik_font *font, const orvik_font_entry *entry,
                                        unsigned row, uint8_t *levels);
 
 /* Every pixel of a kind-15 entry's glyph, row by row, zeros included: x from 0 to width - 1,
- * y from 0 to height - 1. */
+ * y from 0 to height - 1, levels 0-15 whatever the depth. */
 orvik_font_status orvik_font_draw_glyph(const orvik_font *font, const orvik_font_entry *entry,
                                         orvik_font_pixel_fn pixel, void *context);
 
@@ -314,15 +366,16 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
  * - pixel: receives each pixel with ink (level 1-15), glyph after glyph. Clear the text's box
  *   first (orvik_font_text_width gives it): background pixels are not sent.
  * - row: when not null, used instead of pixel: receives each row of each glyph's cell as runs
- *   of levels, zeros included, a run for every 2 * ORVIK_FONT_CHUNK_SIZE pixels (one for a cell
- *   up to 32 wide). The last cell of a line can reach past the text's box.
- * Where two glyphs overlap a pixel comes once per glyph: keep the higher level, as render does
- * (a plain store gives the same picture inside the box unless an advance is shorter than its
- * ink, which only a cell wider than 255 pixels or a hand-made file has). Pixels whose
- * coordinates do not fit in an unsigned are left out; nothing else is clipped.
+ *   of levels (0-15 whatever the depth), zeros included, a run for every 2 *
+ *   ORVIK_FONT_CHUNK_SIZE pixels, at least 8 (one for a cell up to 32 wide). The last cell of a
+ * line can reach past the text's box. Where two glyphs overlap a pixel comes once per glyph: keep
+ * the higher level, as render does (a plain store gives the same picture inside the box unless an
+ * advance is shorter than its ink, which only a cell wider than 255 pixels or a hand-made file
+ * has). Pixels whose coordinates do not fit in an unsigned are left out; nothing else is clipped.
  * - glyph, glyph_size: optional, for a font read through the callback: a buffer of at least
- *   ORVIK_FONT_BITMAP_BYTES(width, height) bytes makes it one read per glyph; without it each
- *   row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes. A font in memory needs none. */
+ *   ORVIK_FONT_DEPTH_BITMAP_BYTES(width, height, bits_per_pixel) bytes makes it one read per
+ *   glyph; without it each row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes or fewer. A font in
+ * memory needs none. */
 typedef struct orvik_font_target {
     orvik_font_pixel_fn pixel;
     orvik_font_row_fn row;

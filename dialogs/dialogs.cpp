@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
 
 namespace {
 
@@ -40,6 +42,22 @@ private:
     bool m_updating = false;
 };
 
+// Qt's details box is as narrow as the buttons and five lines high: a path or a command line
+// would wrap out of sight. Wider (within the screen) and a few lines higher, the first lines
+// of the details are read without scrolling.
+void widenDetails(QMessageBox &box) {
+    auto *details = box.findChild<QTextEdit *>();
+    if (!details)
+        return;
+    constexpr int kWidth = 640;
+    constexpr int kLines = 8;
+    const QScreen *screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : kWidth;
+    details->setMinimumWidth(qMin(kWidth, room));
+    const int frame = 2 * details->frameWidth() + 2 * int(details->document()->documentMargin());
+    details->setFixedHeight(kLines * details->fontMetrics().lineSpacing() + frame);
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void warning(QWidget *parent, const QString &title, const QString &text,
@@ -55,6 +73,7 @@ public:
         // As the static call builds it, with no default button set, plus the details.
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes, parent);
         box.setDetailedText(details);
+        widenDetails(box);
         QList<QAbstractButton *> buttons;
         for (const QString &action : actions)
             buttons << box.addButton(action, QMessageBox::ActionRole);

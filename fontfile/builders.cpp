@@ -115,7 +115,7 @@ void buildSingleByteTable(GenerationSettings &settings, QByteArray &index, QByte
     const QByteArray body = buildBody(settings, plan);
     if (body.isEmpty())
         return;
-    const int tableSize = plan.entries.size() * FontFormat::kIndexEntrySize;
+    const int tableSize = int(plan.tableLength());
     index.append(body.left(tableSize));
     data.append(body.mid(tableSize));
     settings.glyphCount += glyphsBefore;

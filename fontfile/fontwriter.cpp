@@ -132,7 +132,9 @@ bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererF
 
 } // namespace
 
-QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
+namespace {
+
+QByteArray encodeDenseTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
     QByteArray table(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
     for (int code = 0; code < plan.entries.size(); ++code) {
         const PlannedEntry &planned = plan.entries.at(code);
@@ -146,6 +148,19 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
     return table;
 }
 
+} // namespace
+
+QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
+    const QByteArray dense = encodeDenseTable(plan, glyphs);
+    if (plan.header.index == FontFormat::IndexForm::Dense)
+        return dense;
+    int entries = 0;
+    // The plan's offsets already count from the sparse table's end.
+    const QByteArray sparse = sparseTableOf(dense, 0, &entries);
+    Q_ASSERT(entries == plan.header.sparseEntries && sparse.size() == plan.tableLength());
+    return sparse;
+}
+
 namespace {
 
 GenerationResult writeFittingPlan(const GenerationPlan &plan,
@@ -157,7 +172,7 @@ GenerationResult writeFittingPlan(const GenerationPlan &plan,
     FontFileOutput output(out, result);
     QByteArray header = encodeHeader(plan.header);
     putLengthAndCount(header.data(), plan.fileLength(), plan.glyphCount());
-    const QByteArray emptyTable(plan.entries.size() * FontFormat::kIndexEntrySize, '\0');
+    const QByteArray emptyTable(int(plan.tableLength()), '\0');
     Crc16 dataCrc(0);
     if (!output.write(header) || !output.write(emptyTable) ||
         !writeGlyphs(plan, std::move(renderers), output, control, result, dataCrc))

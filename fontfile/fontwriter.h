@@ -8,7 +8,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
-// The index table of a plan, with each glyph entry's advance as its glyph was rendered.
+// The index table of a plan (dense or sparse, as its header says), with each glyph entry's
+// advance as its glyph was rendered.
 QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs);
 
 // Renders a plan's glyphs and writes its file to out, which must be open for writing and

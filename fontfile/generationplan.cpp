@@ -15,8 +15,8 @@ GenerationPlan emptyPlan(const GenerationRequest &request, int entries, qint64 d
     GenerationPlan plan;
     plan.header = headerOf(request);
     plan.entries.resize(entries);
-    plan.bitmapLength =
-        FontFormat::storedBitmapBytes(request.render.glyphWidth, request.render.glyphHeight);
+    plan.bitmapLength = FontFormat::storedBitmapBytes(
+        request.render.glyphWidth, request.render.glyphHeight, request.render.bitsPerPixel);
     plan.dataStart = dataStart;
     return plan;
 }
@@ -80,14 +80,33 @@ GenerationPlan planCustomSet(const GenerationRequest &request) {
     return plan;
 }
 
-} // namespace
-
-GenerationPlan planGeneration(const GenerationRequest &request) {
+GenerationPlan planDenseGeneration(const GenerationRequest &request) {
     if (request.repertoire.custom)
         return planCustomSet(request);
     if (request.codeClass != SingleByteClass)
         return planCodeSpace(request, request.encodingId);
     return planSingleByteTable(request, FontFormat::kSingleByteDataStart);
+}
+
+// The same entries and bitmaps behind a table of the entries that are not empty.
+void makeSparse(GenerationPlan &plan) {
+    int entries = 0;
+    for (const PlannedEntry &entry : plan.entries)
+        entries += entry.kind == NoEntry ? 0 : 1;
+    const qint64 shift = FontFormat::sparseDataStart(entries) - plan.dataStart;
+    plan.dataStart += shift;
+    for (PlannedGlyph &glyph : plan.glyphs)
+        glyph.offset += shift;
+    plan.header.sparseEntries = entries;
+}
+
+} // namespace
+
+GenerationPlan planGeneration(const GenerationRequest &request) {
+    GenerationPlan plan = planDenseGeneration(request);
+    if (request.index == FontFormat::IndexForm::Sparse)
+        makeSparse(plan);
+    return plan;
 }
 
 GenerationPlan planCodeSpace(const GenerationRequest &request, int encodingId) {

@@ -44,10 +44,17 @@ struct GenerationPlan {
 
     int glyphCount() const { return glyphs.size(); }
     qint64 fileLength() const { return dataStart + qint64(glyphCount()) * bitmapLength; }
+    // The index table's bytes, dense or sparse (its filler byte included).
+    qint64 tableLength() const {
+        if (header.index == FontFormat::IndexForm::Sparse)
+            return FontFormat::sparseDataStart(header.sparseEntries) - FontFormat::kIndexStart;
+        return qint64(entries.size()) * FontFormat::kIndexEntrySize;
+    }
 };
 
 // The plan of a request that checkGeneration accepts: a custom set when the repertoire is
-// custom, else the code space of the encoding for a code class other than 0, else ASCII.
+// custom, else the code space of the encoding for a code class other than 0, else ASCII; with
+// a sparse index when the request asks for one.
 // A glyph code whose unit lies above U+FFEF gets no bitmap (and no entry); in a custom set
 // such a character is left out (see makeCustomSet).
 GenerationPlan planGeneration(const GenerationRequest &request);

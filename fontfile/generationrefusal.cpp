@@ -20,9 +20,14 @@ int possibleGlyphs(const GenerationRequest &request) {
     return asciiGlyphCodeCount();
 }
 
+// The latest the data can start: a sparse index of every code of the space is longer than a
+// dense one.
 qint64 dataStart(const GenerationRequest &request) {
-    return request.repertoire.custom || buildsCodeSpace(request) ? FontFormat::kDoubleByteDataStart
-                                                                 : FontFormat::kSingleByteDataStart;
+    const bool doubleByte = request.repertoire.custom || buildsCodeSpace(request);
+    if (request.index == FontFormat::IndexForm::Sparse)
+        return FontFormat::sparseDataStart(doubleByte ? FontFormat::kDoubleByteCodes
+                                                      : FontFormat::kSingleByteCodes);
+    return doubleByte ? FontFormat::kDoubleByteDataStart : FontFormat::kSingleByteDataStart;
 }
 
 bool offsetsFit(const GenerationRequest &request) {
@@ -31,8 +36,9 @@ bool offsetsFit(const GenerationRequest &request) {
         return true;
     const qint64 lastOffset =
         dataStart(request) +
-        qint64(glyphs - 1) *
-            FontFormat::storedBitmapBytes(request.render.glyphWidth, request.render.glyphHeight);
+        qint64(glyphs - 1) * FontFormat::storedBitmapBytes(request.render.glyphWidth,
+                                                           request.render.glyphHeight,
+                                                           request.render.bitsPerPixel);
     return lastOffset < FontFormat::kOffsetLimit;
 }
 

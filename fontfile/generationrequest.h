@@ -23,8 +23,9 @@ struct GenerationRequest {
     // The header's fixed values.
     int headerConst17 = 128;
     int headerConst18 = 0;
-    int bitsPerPixel = 4;
     int headerConst22 = 1;
+    // Bits per pixel are render.bitsPerPixel: drawing depends on them.
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
 };
 
 // The header a request's file starts with; length, glyph count and checksum come last.

@@ -8,7 +8,7 @@ GenerationRequest requestFrom(const GenerationSettings &settings, const Repertoi
     request.repertoire = repertoire;
     request.headerConst17 = settings.headerConst17;
     request.headerConst18 = settings.headerConst18;
-    request.bitsPerPixel = settings.bitsPerPixel;
+    request.index = settings.index;
     request.headerConst22 = settings.headerConst22;
     return request;
 }

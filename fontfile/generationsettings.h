@@ -29,8 +29,9 @@ struct GenerationSettings : RenderSettings {
     int encodingId = 0;
     int headerConst17 = 128;
     int headerConst18 = 0;
-    int bitsPerPixel = 4;
+    // bitsPerPixel is the render settings' own.
     int headerConst22 = 1;
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
     int glyphCount = 0;
     int nextOffset = 0;
     int glyphAdvance = 0;

@@ -5,17 +5,36 @@
 
 #include <QSet>
 
+namespace {
+
+int kindOf(const GenerationPlan &plan, int code) {
+    return code >= 0 && code < plan.entries.size() ? plan.entries.at(code).kind : int(NoEntry);
+}
+
+int codeIn(const GenerationPlan &plan, uint character) {
+    return codeOfCharacter(plan.header.encodingId, character,
+                           [&plan](int code) { return kindOf(plan, code); });
+}
+
+} // namespace
+
+bool fileHoldsCharacter(const GenerationPlan &plan, uint character) {
+    const int kind = kindOf(plan, codeIn(plan, character));
+    return kind == GlyphEntry || kind == SpaceEntry;
+}
+
 GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text) {
-    const int encodingId = plan.header.encodingId;
-    const auto kindOf = [&plan](int code) {
-        return code >= 0 && code < plan.entries.size() ? plan.entries.at(code).kind : int(NoEntry);
-    };
     QSet<int> shownCodes;
     for (const uint character : text.toUcs4())
-        shownCodes.insert(codeOfCharacter(encodingId, character, kindOf));
+        shownCodes.insert(codeIn(plan, character));
 
+    // Drawn from a dense table whatever the file's: the sample's entries differ from the
+    // file's, the pixels do not.
     GenerationPlan sample = plan;
     sample.glyphs.clear();
+    sample.header.index = FontFormat::IndexForm::Dense;
+    sample.dataStart =
+        FontFormat::kIndexStart + qint64(FontFormat::kIndexEntrySize) * sample.entries.size();
     for (int code = 0; code < sample.entries.size(); ++code) {
         PlannedEntry &entry = sample.entries[code];
         if (entry.kind != GlyphEntry)

@@ -16,6 +16,10 @@
 // character's code depends only on its own entries.
 GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text);
 
+// Whether composing the character from plan's file finds it, as a glyph or a space of its
+// own; a character it does not find is drawn as a gap.
+bool fileHoldsCharacter(const GenerationPlan &plan, uint character);
+
 struct ComposedSample {
     GenerationStatus status = GenerationStatus::Generated;
     QString errorText; // as a generation's

@@ -37,7 +37,8 @@ QByteArray encodeHeader(const FontHeader &header) {
     char *data = bytes.data();
     std::memcpy(data + kMagicOffset, kMagic, kMagicSize);
     data[kConstant12Offset] = kConstant12;
-    data[kCodeClassOffset] = lowByte(header.codeClass);
+    const bool sparse = header.index == IndexForm::Sparse;
+    data[kCodeClassOffset] = lowByte(header.codeClass | (sparse ? kSparseClassFlag : 0));
     data[kEncodingIdOffset] = lowByte(header.encodingId);
     data[kConst17Offset] = lowByte(header.headerConst17);
     data[kConst18Offset] = lowByte(header.headerConst18);
@@ -45,6 +46,11 @@ QByteArray encodeHeader(const FontHeader &header) {
     data[kGlyphWidthOffset] = lowByte(header.glyphWidth);
     data[kGlyphHeightOffset] = lowByte(header.glyphHeight);
     data[kConst22Offset] = lowByte(header.headerConst22);
+    if (sparse) {
+        const quint32 entries = quint32(header.sparseEntries);
+        for (int byte = 0; byte < 4; ++byte)
+            data[kSparseCountOffset + byte] = lowByte(int(entries >> (24 - 8 * byte)));
+    }
     return bytes;
 }
 
@@ -66,4 +72,31 @@ void finishFontFile(QByteArray &file, int glyphCount) {
     putLengthAndCount(file.data(), file.size(), glyphCount);
     // Last: the checksum covers the two fields just written.
     putChecksum(file.data(), crc16(file, kChecksumStart));
+}
+
+QByteArray sparseTableOf(const QByteArray &denseTable, qint64 offsetShift, int *entries) {
+    QByteArray table;
+    const int codes = denseTable.size() / kIndexEntrySize;
+    int count = 0;
+    for (int code = 0; code < codes; ++code) {
+        const char *dense = denseTable.constData() + code * kIndexEntrySize;
+        const int kind = uchar(dense[1]) >> 4;
+        if (kind == NoEntry)
+            continue;
+        IndexEntry entry;
+        entry.advance = uchar(dense[0]);
+        entry.kind = kind;
+        entry.offset = qFromBigEndian<quint32>(dense + 1) & 0x0FFFFFFF;
+        if (kind == GlyphEntry)
+            entry.offset = quint32(entry.offset + offsetShift);
+        char bytes[kSparseEntrySize];
+        qToBigEndian<quint16>(quint16(code), bytes);
+        encodeIndexEntry(entry, bytes + kSparseCodeSize);
+        table.append(bytes, kSparseEntrySize);
+        ++count;
+    }
+    if (count % 2 != 0)
+        table.append('\0');
+    *entries = count;
+    return table;
 }

@@ -26,15 +26,36 @@ constexpr qint64 kOffsetLimit = qint64(ORVIK_FONT_OFFSET_LIMIT);
 static_assert(kOffsetLimit == qint64(1) << 28);
 // A cell side is one header byte.
 constexpr int kLargestCellSide = 255;
-// Bytes of one bitmap row, and of one bitmap as stored (an even length).
-constexpr int rowBytes(int glyphWidth) {
-    return int(ORVIK_FONT_ROW_BYTES(glyphWidth));
+// Bits per pixel: 4 (the default), 2 or 1.
+constexpr int kBitsPerPixel = ORVIK_FONT_BITS_PER_PIXEL;
+constexpr bool isKnownDepth(int bitsPerPixel) {
+    return ORVIK_FONT_DEPTH_IS_KNOWN(bitsPerPixel);
 }
-constexpr int storedBitmapBytes(int glyphWidth, int glyphHeight) {
-    return int(ORVIK_FONT_STORED_BITMAP_BYTES(glyphWidth, glyphHeight));
+// Bytes of one bitmap row, of one bitmap, and of one bitmap as stored (an even length).
+constexpr int rowBytes(int glyphWidth, int bitsPerPixel = kBitsPerPixel) {
+    return int(ORVIK_FONT_DEPTH_ROW_BYTES(glyphWidth, bitsPerPixel));
+}
+constexpr int bitmapBytes(int glyphWidth, int glyphHeight, int bitsPerPixel = kBitsPerPixel) {
+    return int(ORVIK_FONT_DEPTH_BITMAP_BYTES(glyphWidth, glyphHeight, bitsPerPixel));
+}
+constexpr int storedBitmapBytes(int glyphWidth, int glyphHeight, int bitsPerPixel = kBitsPerPixel) {
+    return int(ORVIK_FONT_DEPTH_STORED_BITMAP_BYTES(glyphWidth, glyphHeight, bitsPerPixel));
 }
 static_assert(storedBitmapBytes(kLargestCellSide, kLargestCellSide) == 128 * 255);
 static_assert(storedBitmapBytes(11, 3) == 18);
+static_assert(storedBitmapBytes(11, 3, 1) == 6 && storedBitmapBytes(11, 3, 2) == 10);
+static_assert(rowBytes(17, 4) == int(ORVIK_FONT_ROW_BYTES(17)));
+
+// A sparse index: 7-byte entries (the code, then its 5-byte entry) for the codes whose entry is
+// not empty, in ascending order, behind a header whose code class has kSparseClassFlag added.
+constexpr int kSparseClassFlag = ORVIK_FONT_CLASS_SPARSE;
+constexpr int kSparseEntrySize = ORVIK_FONT_SPARSE_ENTRY_SIZE;
+constexpr int kSparseCodeSize = ORVIK_FONT_SPARSE_CODE_SIZE;
+constexpr int kSparseCountOffset = ORVIK_FONT_SPARSE_COUNT_OFFSET; // 4 bytes
+constexpr qint64 sparseDataStart(int entries) {
+    return qint64(ORVIK_FONT_SPARSE_DATA_START(entries));
+}
+static_assert(sparseDataStart(1) == 264 && sparseDataStart(200) == 1656);
 // The kind takes the high nibble of an entry's second byte.
 constexpr int kHighestEntryKind = 15;
 // The glyph count is a 16-bit field, the length field 32 bits.
@@ -66,7 +87,6 @@ constexpr int kConstant12 = ORVIK_FONT_CONSTANT_12;
 constexpr int kConstant17 = ORVIK_FONT_CONSTANT_17;
 constexpr int kConstant18 = ORVIK_FONT_CONSTANT_18;
 constexpr int kConstant22 = ORVIK_FONT_CONSTANT_22;
-constexpr int kBitsPerPixel = ORVIK_FONT_BITS_PER_PIXEL;
 
 } // namespace FontFormat
 
@@ -98,9 +118,16 @@ struct IndexEntry {
 void encodeIndexEntry(const IndexEntry &entry, char *out);
 QByteArray encodeIndexEntry(const IndexEntry &entry);
 
+namespace FontFormat {
+// How the index table is laid out: an entry for every code, or only for the codes it holds.
+enum class IndexForm { Dense, Sparse };
+} // namespace FontFormat
+
 // The header fields the generator knows before the body is built.
 struct FontHeader {
-    int codeClass = 0;
+    int codeClass = 0; // without kSparseClassFlag
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
+    int sparseEntries = 0; // a sparse index's entries
     int encodingId = 0;
     int headerConst17 = FontFormat::kConstant17;
     int headerConst18 = FontFormat::kConstant18;
@@ -110,8 +137,8 @@ struct FontHeader {
     int headerConst22 = FontFormat::kConstant22;
 };
 
-// The 256-byte header with magic, constants and the fields above (low 8 bits each); length,
-// glyph count and checksum are zero until the file is finished.
+// The 256-byte header with magic, constants and the fields above (low 8 bits each, the sparse
+// entries in 4 bytes); length, glyph count and checksum are zero until the file is finished.
 QByteArray encodeHeader(const FontHeader &header);
 
 // Writes the length field (fileLength - 8) and the glyph count into a header's bytes.
@@ -123,3 +150,8 @@ void putChecksum(char *header, quint16 checksum);
 // Fills in length (file length - 8), glyph count and, last, the checksum over byte 8 to
 // the end of a complete file.
 void finishFontFile(QByteArray &file, int glyphCount);
+
+// A dense table (5 bytes per code, with offsets behind it) as a sparse one: the codes whose
+// entry is not empty, each glyph offset moved by offsetShift, and the filler byte of an odd
+// count. entries receives their count.
+QByteArray sparseTableOf(const QByteArray &denseTable, qint64 offsetShift, int *entries);

@@ -4,8 +4,10 @@
 #include "format/encodings.h"
 #include "format/hexcode.h"
 
+#include <QBitArray>
 #include <QtEndian>
 #include <array>
+#include <cstring>
 
 using namespace FontFormat;
 
@@ -56,13 +58,22 @@ QString describeProblem(const FontProblem &problem) {
             .arg(problem.found)
             .arg(problem.expected);
     case FontProblemKind::BadBitsPerPixel:
-        return QStringLiteral("bits per pixel: %1, the format has %2")
+        return QStringLiteral("bits per pixel: %1, the format has 1, 2 and %2")
             .arg(problem.found)
             .arg(problem.expected);
     case FontProblemKind::IndexOutsideFile:
         return QStringLiteral("index table: the file ends at %1, before the table's end at %2")
             .arg(problem.found)
             .arg(problem.expected);
+    case FontProblemKind::SparseTooLong:
+        return QStringLiteral("sparse index: %1 entries, the code space has %2 codes")
+            .arg(problem.found)
+            .arg(problem.expected);
+    case FontProblemKind::SparseOutOfOrder:
+        return QStringLiteral("sparse index: %1 entries out of order or outside the code space, "
+                              "the first at code %2")
+            .arg(problem.count)
+            .arg(hexCode(problem.code, 4));
     case FontProblemKind::GlyphCountMismatch:
         return QStringLiteral("glyph count: the header says %1, the data holds %2 bitmaps")
             .arg(problem.found)
@@ -121,6 +132,13 @@ void FontReader::readHeader() {
     m_header.constant12 = data[kConstant12Offset];
     m_header.glyphCount = qFromBigEndian<quint16>(data + kGlyphCountOffset);
     m_header.codeClass = data[kCodeClassOffset];
+    if (m_header.codeClass & kSparseClassFlag) {
+        m_header.codeClass &= ~kSparseClassFlag;
+        m_header.index = IndexForm::Sparse;
+        // Any count beyond the code space is refused later; kept within an int here.
+        m_header.sparseEntries =
+            int(qMin<quint32>(qFromBigEndian<quint32>(data + kSparseCountOffset), 0x7FFFFFFF));
+    }
     m_header.encodingId = data[kEncodingIdOffset];
     m_header.headerConst17 = data[kConst17Offset];
     m_header.headerConst18 = data[kConst18Offset];
@@ -140,38 +158,81 @@ void FontReader::readHeader() {
         addProblem(FontProblemKind::UnknownEncoding, m_header.encodingId, m_header.codeClass);
     if (m_header.glyphWidth == 0 || m_header.glyphHeight == 0)
         addProblem(FontProblemKind::EmptyCell, m_header.glyphWidth, m_header.glyphHeight);
-    if (m_header.bitsPerPixel != kBitsPerPixel)
+    if (!isKnownDepth(m_header.bitsPerPixel))
         addProblem(FontProblemKind::BadBitsPerPixel, m_header.bitsPerPixel, kBitsPerPixel);
 }
 
 // The table's size follows the code class; the glyph count must match the whole bitmaps
 // behind it.
 void FontReader::checkLayout() {
-    const int codeClass = m_header.codeClass;
-    if (codeClass == SingleByteClass) {
-        m_entryCount = kSingleByteCodes;
-        m_dataStart = kSingleByteDataStart;
-    } else if (codeClass == UnicodeClass || codeClass == DoubleByteClass) {
-        m_entryCount = kDoubleByteCodes;
-        m_dataStart = kDoubleByteDataStart;
-    } else {
+    if (!placeIndex())
         return;
-    }
     const int size = m_bytes.size();
-    if (size < m_dataStart) {
-        addProblem(FontProblemKind::IndexOutsideFile, size, m_dataStart);
-        m_entryCount = 0;
+    if (m_header.glyphWidth == 0 || m_header.glyphHeight == 0 ||
+        !isKnownDepth(m_header.bitsPerPixel))
         return;
-    }
-    if (m_header.glyphWidth == 0 || m_header.glyphHeight == 0)
-        return;
-    m_bitmapSize = storedBitmapBytes(m_header.glyphWidth, m_header.glyphHeight);
+    m_bitmapSize =
+        storedBitmapBytes(m_header.glyphWidth, m_header.glyphHeight, m_header.bitsPerPixel);
     const int dataBytes = size - m_dataStart;
     if (dataBytes / m_bitmapSize != m_header.glyphCount)
         addProblem(FontProblemKind::GlyphCountMismatch, m_header.glyphCount,
                    dataBytes / m_bitmapSize);
     if (dataBytes % m_bitmapSize != 0)
         addProblem(FontProblemKind::PartialBitmap, dataBytes % m_bitmapSize);
+}
+
+// The table's size follows the code class and, for a sparse index, its count of entries.
+bool FontReader::placeIndex() {
+    const int codeClass = m_header.codeClass;
+    if (codeClass == SingleByteClass)
+        m_entryCount = kSingleByteCodes;
+    else if (codeClass == UnicodeClass || codeClass == DoubleByteClass)
+        m_entryCount = kDoubleByteCodes;
+    else
+        return false;
+    qint64 dataStart =
+        m_entryCount == kSingleByteCodes ? kSingleByteDataStart : kDoubleByteDataStart;
+    if (isSparse()) {
+        if (m_header.sparseEntries > m_entryCount) {
+            addProblem(FontProblemKind::SparseTooLong, m_header.sparseEntries, m_entryCount);
+            m_entryCount = 0;
+            return false;
+        }
+        dataStart = sparseDataStart(m_header.sparseEntries);
+    }
+    const int size = m_bytes.size();
+    if (size < dataStart) {
+        addProblem(FontProblemKind::IndexOutsideFile, size, dataStart);
+        m_entryCount = 0;
+        return false;
+    }
+    m_dataStart = int(dataStart);
+    if (isSparse())
+        readSparseTable();
+    return true;
+}
+
+// A code met again or below the one before is out of order: the device's search by halves
+// would not find every entry. The first entry of a code is the one read here.
+void FontReader::readSparseTable() {
+    m_sparseAsDense = QByteArray(m_entryCount * kIndexEntrySize, '\0');
+    QBitArray placed(m_entryCount);
+    EntryTally outOfOrder;
+    int nextLowest = 0;
+    const auto *table = reinterpret_cast<const uchar *>(m_bytes.constData()) + kIndexStart;
+    for (int index = 0; index < m_header.sparseEntries; ++index) {
+        const uchar *stored = table + qint64(index) * kSparseEntrySize;
+        const int code = qFromBigEndian<quint16>(stored);
+        if (code < nextLowest || code >= m_entryCount)
+            outOfOrder.add(code, index);
+        nextLowest = qMax(nextLowest, code + 1);
+        if (code < m_entryCount && !placed.testBit(code)) {
+            placed.setBit(code);
+            std::memcpy(m_sparseAsDense.data() + code * kIndexEntrySize, stored + kSparseCodeSize,
+                        kIndexEntrySize);
+        }
+    }
+    addEntryProblem(FontProblemKind::SparseOutOfOrder, outOfOrder);
 }
 
 void FontReader::checkEntries() {
@@ -219,13 +280,20 @@ IndexEntry FontReader::entry(int code) const {
     IndexEntry result;
     if (code < 0 || code >= m_entryCount)
         return result;
-    const auto *bytes =
-        reinterpret_cast<const uchar *>(m_bytes.constData()) + kIndexStart + kIndexEntrySize * code;
+    const uchar *bytes = entryBytes(code);
     result.advance = bytes[0];
     result.kind = bytes[1] >> 4;
     result.offset = quint32(bytes[1] & 0x0F) << 24 | quint32(bytes[2]) << 16 |
                     quint32(bytes[3]) << 8 | bytes[4];
     return result;
+}
+
+const uchar *FontReader::entryBytes(int code) const {
+    if (isSparse())
+        return reinterpret_cast<const uchar *>(m_sparseAsDense.constData()) +
+               kIndexEntrySize * code;
+    return reinterpret_cast<const uchar *>(m_bytes.constData()) + kIndexStart +
+           kIndexEntrySize * code;
 }
 
 bool FontReader::hasGlyph(int code) const {
@@ -237,17 +305,17 @@ QImage FontReader::glyphLevels(int code) const {
     if (!hasGlyph(code))
         return QImage();
     const auto *bitmap = reinterpret_cast<const uchar *>(m_bytes.constData()) + entry(code).offset;
-    return bitmapLevels(bitmap, m_header.glyphWidth, m_header.glyphHeight);
+    return bitmapLevels(bitmap, m_header.glyphWidth, m_header.glyphHeight, m_header.bitsPerPixel);
 }
 
-QImage bitmapLevels(const uchar *bitmap, int width, int height) {
-    const int bytesPerRow = FontFormat::rowBytes(width);
+QImage bitmapLevels(const uchar *bitmap, int width, int height, int bitsPerPixel) {
+    const int bytesPerRow = FontFormat::rowBytes(width, bitsPerPixel);
     QImage levels(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y) {
-        const uchar *row = bitmap + y * bytesPerRow;
         uchar *line = levels.scanLine(y);
         for (int x = 0; x < width; ++x)
-            line[x] = x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+            line[x] = uchar(orvik_font_depth_level(bitmap + y * bytesPerRow, uint(width),
+                                                   uint(bitsPerPixel), uint(x), 0));
     }
     return levels;
 }

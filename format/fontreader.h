@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QString>
 
-// A stored bitmap (rows of FontFormat::rowBytes(width) bytes, the left pixel of a pair in the
-// high nibble) as a Format_Grayscale8 cell whose pixels are its levels 0-15. bitmap holds at
-// least rowBytes(width) * height bytes.
-QImage bitmapLevels(const uchar *bitmap, int width, int height);
+// A stored bitmap (rows of FontFormat::rowBytes(width, bitsPerPixel) bytes, the leftmost pixel
+// in the highest bits) as a Format_Grayscale8 cell whose pixels are its levels 0-15 (1 and 2
+// bits scaled up as ORVIK_FONT_LEVEL_OF does). bitmap holds at least
+// FontFormat::bitmapBytes(width, height, bitsPerPixel) bytes.
+QImage bitmapLevels(const uchar *bitmap, int width, int height,
+                    int bitsPerPixel = FontFormat::kBitsPerPixel);
 
 // The header of a font file as stored: the fields the writer sets from the settings, and
 // those it fills in when the file is finished.
@@ -30,8 +32,10 @@ enum class FontProblemKind {
     ChecksumMismatch,   // found: the stored checksum; expected: the computed one
     UnknownEncoding,    // found: the encoding id; expected: the code class it came with
     EmptyCell,          // found: the cell width; expected: its height
-    BadBitsPerPixel,    // found: the bits per pixel; expected: 4
+    BadBitsPerPixel,    // found: the bits per pixel; expected: 4 (the format also has 1 and 2)
     IndexOutsideFile,   // found: the file's size; expected: where the glyph data starts
+    SparseTooLong,      // found: a sparse index's entries; expected: the codes of the space
+    SparseOutOfOrder,   // code: the first code out of order; count: the entries out of order
     GlyphCountMismatch, // found: the glyph count; expected: the bitmaps the data holds
     PartialBitmap,      // found: the bytes after the last whole bitmap
     TooManyGlyphs,      // found: the glyph count; expected: the kind-15 entries
@@ -68,9 +72,10 @@ public:
     const QList<FontProblem> &problems() const { return m_problems; }
     bool isValid() const { return m_problems.isEmpty(); }
 
-    // The codes of the index table (256 or 65,536); 0 when the code class is unknown or the
-    // table does not fit in the file.
+    // The codes of the index table (256 or 65,536), dense or sparse; 0 when the code class is
+    // unknown or the table does not fit in the file.
     int entryCount() const { return m_entryCount; }
+    bool isSparse() const { return m_header.index == FontFormat::IndexForm::Sparse; }
     // Where the glyph data starts, and the bytes of one stored bitmap.
     int dataStart() const { return m_dataStart; }
     int bitmapSize() const { return m_bitmapSize; }
@@ -97,6 +102,9 @@ private:
 
     void readHeader();
     void checkLayout();
+    bool placeIndex();
+    void readSparseTable();
+    const uchar *entryBytes(int code) const;
     void checkEntries();
     bool glyphInData(quint32 offset) const;
     void addProblem(FontProblemKind kind, qint64 found = 0, qint64 expected = 0);
@@ -109,5 +117,7 @@ private:
     int m_dataStart = 0;
     int m_bitmapSize = 0;
     QMap<int, int> m_kindCounts;
+    // A sparse index spread out to 5 bytes per code, as a dense one holds it.
+    QByteArray m_sparseAsDense;
     QList<FontProblem> m_problems;
 };

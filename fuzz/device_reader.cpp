@@ -36,7 +36,8 @@ void checkPixel(void *context, unsigned x, unsigned y, unsigned level) {
 }
 
 void readGlyph(const orvik_font &font, const orvik_font_entry &entry) {
-    std::vector<unsigned char> bitmap(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    std::vector<unsigned char> bitmap(
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font.width, font.height, font.bits_per_pixel));
     if (orvik_font_read_glyph(&font, &entry, bitmap.data(), bitmap.size()) != ORVIK_FONT_OK ||
         orvik_font_read_glyph(&font, &entry, bitmap.data(), bitmap.size() - 1) !=
             ORVIK_FONT_ERROR_ARGUMENT)
@@ -83,7 +84,8 @@ void drawText(const orvik_font &font, const uint8_t *text, size_t length) {
     if (orvik_font_text_width(&font, text, length, &size) != ORVIK_FONT_OK)
         return;
     Box box{size.width + font.width, size.lines * font.height};
-    std::vector<unsigned char> glyph(ORVIK_FONT_BITMAP_BYTES(font.width, font.height));
+    std::vector<unsigned char> glyph(
+        ORVIK_FONT_DEPTH_BITMAP_BYTES(font.width, font.height, font.bits_per_pixel));
     orvik_font_target target{};
     target.pixel = checkTextPixel;
     target.context = &box;

@@ -13,11 +13,11 @@ UMING = "/usr/share/fonts/truetype/arphic/uming.ttc"
 TABLE_END = 0x50100
 
 
-def generate(cli, encoding, cell, text=None):
+def generate(cli, encoding, cell, text=None, options=()):
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "font.bin")
         command = [cli, "generate", "-o", out, "--encoding", encoding, "--cell", cell,
-                   "--size", "7.5", "--font-file", UMING, "--quiet"]
+                   "--size", "7.5", "--font-file", UMING, "--quiet", *options]
         if text is not None:
             command += ["--text", text]
         subprocess.run(command, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
@@ -61,6 +61,13 @@ def sparse(data):
     return b"\x01" + data[:256] + bytes([count]) + records + data[TABLE_END:]
 
 
+def with_swapped_sparse_codes(data):
+    """A sparse file whose first two codes descend."""
+    data = bytearray(data)
+    data[256:258], data[263:265] = data[263:265], data[256:258]
+    return resealed(data)
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -82,6 +89,15 @@ def main():
         "gbk-set": sparse(generate(cli, "GBK", "10x10", "Ab 中\n")),
         "sjis-set": sparse(generate(cli, "SJIS", "10x10", "aｱあ")),
         "unicode-set": sparse(generate(cli, "UNICODE", "10x11", "A€中😀")),
+        # Files with a sparse index and 1 or 2 bits per pixel are small enough to be given
+        # whole.
+        "gb2312-sparse-1bit": b"\x00" + generate(cli, "GB2312", "11x10", "Ab 中\n文",
+                                                   ("--index", "sparse", "--bpp", "1")),
+        "unicode-sparse-2bit": b"\x00" + generate(cli, "UNICODE", "10x10", "aｱ€中",
+                                                    ("--index", "sparse", "--bpp", "2")),
+        "ascii-1bit": b"\x00" + generate(cli, "ASCII", "13x10", None, ("--bpp", "1")),
+        "damaged-sparse-order": b"\x00" + with_swapped_sparse_codes(
+            generate(cli, "SJIS", "10x10", "aｱあ", ("--index", "sparse"))),
     }
     for name, data in files.items():
         write(os.path.join("fuzz", "corpus", "fonts"), name, data)

@@ -50,3 +50,32 @@ QByteArray packCell(const QImage &cell, int storedLength) {
         out = packRgb16Row(rgb16Line(rgb16.constScanLine(y)), rgb16.width(), out);
     return bytes;
 }
+
+namespace {
+
+int valueAtDepth(int level, int bitsPerPixel) {
+    return bitsPerPixel == 1 ? (level > 0 ? 1 : 0) : (level + 4) / 5;
+}
+
+} // namespace
+
+QByteArray storeAtDepth(const QByteArray &fourBit, int width, int height, int bitsPerPixel) {
+    if (bitsPerPixel == 4)
+        return fourBit;
+    const int fromRow = bitmapRowBytes(width);
+    const int toRow = int(ORVIK_FONT_DEPTH_ROW_BYTES(width, bitsPerPixel));
+    QByteArray stored(int(ORVIK_FONT_DEPTH_STORED_BITMAP_BYTES(width, height, bitsPerPixel)), '\0');
+    const auto *from = reinterpret_cast<const uchar *>(fourBit.constData());
+    auto *to = reinterpret_cast<uchar *>(stored.data());
+    const int perByte = 8 / bitsPerPixel;
+    for (int y = 0; y < height; ++y) {
+        const uchar *in = from + y * fromRow;
+        uchar *out = to + y * toRow;
+        for (int x = 0; x < width; ++x) {
+            const int level = x % 2 == 0 ? in[x / 2] >> 4 : in[x / 2] & 0x0F;
+            const int shift = 8 - bitsPerPixel * (x % perByte + 1);
+            out[x / perByte] = uchar(out[x / perByte] | valueAtDepth(level, bitsPerPixel) << shift);
+        }
+    }
+    return stored;
+}

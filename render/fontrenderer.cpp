@@ -1,5 +1,6 @@
 #include "render/fontrenderer.h"
 
+#include "render/cellpacking.h"
 #include "render/loneglyphs.h"
 
 namespace {
@@ -30,6 +31,13 @@ struct FallbackPlan final : PlannedDrawing {
             glyph->advance = spaceAdvance;
     }
 };
+
+// Both painters draw 16 levels; the file may store fewer.
+void storeAtFileDepth(const RenderSettings &settings, GlyphBitmap *glyph) {
+    if (!glyph->bytes.isEmpty())
+        glyph->bytes = storeAtDepth(glyph->bytes, settings.glyphWidth, settings.glyphHeight,
+                                    settings.bitsPerPixel);
+}
 
 std::unique_ptr<DirectPainter> directPainter(const std::shared_ptr<const DirectFace> &face,
                                              const RenderSettings &settings) {
@@ -145,6 +153,7 @@ GlyphBitmap FontRenderer::draw(int unit, const LaidOutUnit &laidOut) {
         m_qt.paint(laidOut, &drawn);
     drawn.diagnostics.face = laidOut.family;
     nameFace(laidOut, drawn.diagnostics);
+    storeAtFileDepth(m_font->settings, &drawn);
     if (isSpace(unit))
         drawn.advance = m_font->settings.glyphHeight / 2;
     return drawn;
@@ -221,6 +230,7 @@ bool FontRenderer::renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out
     if (!painter || !painter->paint(unit, out))
         return false;
     ++m_directlyDrawn;
+    storeAtFileDepth(m_font->settings, out);
     plan.name(out, m_font->settings.glyphHeight / 2);
     return true;
 }
@@ -236,6 +246,7 @@ GlyphBitmap FontRenderer::drawPlanInOrder(const PlannedDrawing &planned) {
     unit.family = plan.family;
     GlyphBitmap drawn;
     m_qt.paint(unit, &drawn);
+    storeAtFileDepth(m_font->settings, &drawn);
     plan.name(&drawn, m_font->settings.glyphHeight / 2);
     return drawn;
 }

@@ -34,7 +34,7 @@ QBitArray unitsMappedBy(const QRawFont &face) {
 std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, RenderPath path) {
     auto prepared = std::make_shared<PreparedFont>();
     prepared->settings = settings;
-    prepared->font = sizedGlyphFont(settings);
+    prepared->font = drawnGlyphFont(settings);
     GlyphLayout probe(settings, prepared->font);
     prepared->shortcut.changedByShaping = glyphsShapingMayChange(probe.chosenFace());
     probe = GlyphLayout(settings, prepared->font, prepared->shortcut);

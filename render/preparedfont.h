@@ -21,7 +21,7 @@ enum class RenderPath { Fastest, QtOnly };
 // settings, the sized font, which characters skip layout and what the direct path needs.
 struct PreparedFont {
     RenderSettings settings;
-    QFont font; // sizedGlyphFont(settings)
+    QFont font; // drawnGlyphFont(settings)
     // The family the font resolved to, as glyph diagnostics name it: what a substituted
     // family such as the default one is drawn with.
     QString chosenFamily;

@@ -15,6 +15,13 @@ QFont sizedGlyphFont(const RenderSettings &settings) {
     return font;
 }
 
+QFont drawnGlyphFont(const RenderSettings &settings) {
+    QFont font = sizedGlyphFont(settings);
+    if (settings.bitsPerPixel == 1)
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return font;
+}
+
 QImage newCellImage(const RenderSettings &settings) {
     QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
     const int dotsPerMetre = qRound(settings.dotsPerInch / kMetresPerInch);

@@ -19,11 +19,18 @@ struct RenderSettings {
     // Pixels the text is drawn higher in the cell (negative: lower): its rectangle's top is at
     // -shiftUp rather than 0. A whole pixel moves the drawing without changing it.
     int shiftUp = 0;
+    // Bits a pixel is stored with: 4 (16 levels), 2 (the 4-bit level L stored as ceil(L / 5))
+    // or 1 (drawn without antialiasing, as Qt draws a font with QFont::NoAntialias).
+    int bitsPerPixel = 4;
 };
 
-// The font a glyph is drawn with: glyphFont at fontPointSize. A size that is not positive
-// is ignored, as QFont itself ignores it, so the font keeps the size it had.
+// glyphFont at fontPointSize. A size that is not positive is ignored, as QFont itself ignores
+// it, so the font keeps the size it had.
 QFont sizedGlyphFont(const RenderSettings &settings);
+
+// The font a glyph is drawn with: sizedGlyphFont, and at 1 bit per pixel without antialiasing
+// (kept out of the settings' own font, so that another depth draws as before).
+QFont drawnGlyphFont(const RenderSettings &settings);
 
 // The image a glyph is drawn on: Format_RGB16 at the settings' cell size and resolution (a
 // null image for a cell of no pixels). Layout resolves the font for it too, so that both

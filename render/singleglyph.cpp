@@ -1,5 +1,6 @@
 #include "render/singleglyph.h"
 
+#include "device/orvik_font.h"
 #include "render/fontrenderer.h"
 #include "render/glyphlayout.h"
 #include "render/preparedfont.h"
@@ -31,7 +32,8 @@ RenderedGlyph renderGlyph(const RenderSettings &settings, const QString &text) {
 
 GlyphBitmap packGlyph(const RenderSettings &settings, int code) {
     GlyphBitmap glyph = makeGlyphData(settings, code);
-    glyph.bytes.truncate(bitmapLength(settings.glyphWidth, settings.glyphHeight));
+    glyph.bytes.truncate(int(ORVIK_FONT_DEPTH_BITMAP_BYTES(
+        settings.glyphWidth, settings.glyphHeight, settings.bitsPerPixel)));
     return glyph;
 }
 
@@ -41,10 +43,10 @@ GlyphBitmap makeGlyphData(const RenderSettings &settings, int code) {
 }
 
 bool chosenFaceHasCharacter(const RenderSettings &settings, QChar character) {
-    const GlyphLayout layout(settings, sizedGlyphFont(settings));
+    const GlyphLayout layout(settings, drawnGlyphFont(settings));
     return layout.chosenFace().supportsCharacter(character);
 }
 
 QString chosenFamily(const RenderSettings &settings) {
-    return GlyphLayout(settings, sizedGlyphFont(settings)).chosenFamily();
+    return GlyphLayout(settings, drawnGlyphFont(settings)).chosenFamily();
 }

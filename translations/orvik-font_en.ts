@@ -584,6 +584,30 @@
         <source>O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres distintos, na ordem em que aparecem, que fazem o mesmo conjunto custom. &quot;Salvar Arquivo&quot; grava o texto da caixa.</source>
         <translation>The file has %1 characters; the box gets only its %2 distinct characters, in the order they first appear, which make the same custom set. &quot;Save File&quot; saves the text in the box.</translation>
     </message>
+    <message>
+        <source>Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas</source>
+        <translation>Bits per pixel: 1bit is drawn without antialiasing, for monochrome screens</translation>
+    </message>
+    <message>
+        <source>Indice esparso</source>
+        <translation>Sparse index</translation>
+    </message>
+    <message>
+        <source>So as entradas dos caracteres do texto: um arquivo muito menor, que leitores sem indice esparso recusam</source>
+        <translation>Only the entries of the text&apos;s characters: a much smaller file, which readers without sparse indexes refuse</translation>
+    </message>
+    <message>
+        <source>Ajustado: %1 pt, subir %2</source>
+        <translation>Fitted: %1 pt, raise %2</translation>
+    </message>
+    <message>
+        <source>Sem glifo no arquivo</source>
+        <translation>No glyph in the file</translation>
+    </message>
+    <message>
+        <source>Linha de comando copiada</source>
+        <translation>Command line copied</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -740,6 +764,34 @@
     <message>
         <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
         <translation>Outside GB2312, at their GBK code (a strict GB2312 reader cannot reach them): %1</translation>
+    </message>
+    <message>
+        <source>Fonte escolhida</source>
+        <translation>Chosen font</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>Other font</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>file unknown</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1: %2 %3, %4 glyphs, %5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation> (%1 from other fonts)</translation>
+    </message>
+    <message>
+        <source>Glifos: %1 · cortados: %2 · ausentes: %3</source>
+        <translation>Glyphs: %1 · cut off: %2 · missing: %3</translation>
+    </message>
+    <message>
+        <source> · deixados de fora: %1</source>
+        <translation> · left out: %1</translation>
     </message>
 </context>
 </TS>

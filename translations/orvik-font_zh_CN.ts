@@ -583,6 +583,30 @@
         <source>O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres distintos, na ordem em que aparecem, que fazem o mesmo conjunto custom. &quot;Salvar Arquivo&quot; grava o texto da caixa.</source>
         <translation>文件有 %1 个字符；文本框只接收其中 %2 个不同的字符，按首次出现的顺序排列，构成相同的自定义字符集。&quot;保存文件&quot;保存文本框中的文字。</translation>
     </message>
+    <message>
+        <source>Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas</source>
+        <translation>每像素位数：1bit 不做抗锯齿绘制，适用于单色屏</translation>
+    </message>
+    <message>
+        <source>Indice esparso</source>
+        <translation>稀疏索引</translation>
+    </message>
+    <message>
+        <source>So as entradas dos caracteres do texto: um arquivo muito menor, que leitores sem indice esparso recusam</source>
+        <translation>只保存文本中字符的索引项：文件小得多，不支持稀疏索引的读取程序会拒绝它</translation>
+    </message>
+    <message>
+        <source>Ajustado: %1 pt, subir %2</source>
+        <translation>已适配：%1 pt，上移 %2</translation>
+    </message>
+    <message>
+        <source>Sem glifo no arquivo</source>
+        <translation>文件中没有字形</translation>
+    </message>
+    <message>
+        <source>Linha de comando copiada</source>
+        <translation>已复制命令行</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -739,6 +763,34 @@
     <message>
         <source>Fora do GB2312, no codigo GBK (um leitor GB2312 estrito nao os alcanca): %1</source>
         <translation>不在 GB2312 中，位于 GBK 编码（严格的 GB2312 读取器无法访问）：%1</translation>
+    </message>
+    <message>
+        <source>Fonte escolhida</source>
+        <translation>所选字体</translation>
+    </message>
+    <message>
+        <source>Outra fonte</source>
+        <translation>其他字体</translation>
+    </message>
+    <message>
+        <source>arquivo desconhecido</source>
+        <translation>文件未知</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 glifos, %5</source>
+        <translation>%1：%2 %3，%4 个字形，%5</translation>
+    </message>
+    <message>
+        <source> (%1 de outras fontes)</source>
+        <translation>（其中 %1 个来自其他字体）</translation>
+    </message>
+    <message>
+        <source>Glifos: %1 · cortados: %2 · ausentes: %3</source>
+        <translation>字形：%1 · 被裁切：%2 · 缺失：%3</translation>
+    </message>
+    <message>
+        <source> · deixados de fora: %1</source>
+        <translation> · 未收录：%1</translation>
     </message>
 </context>
 </TS>

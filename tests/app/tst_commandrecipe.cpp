@@ -1,6 +1,8 @@
 #include "app/commandrecipe.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TextArgument)
@@ -13,6 +15,8 @@ private slots:
     void shellReadsTheWordsBack();
     void customTextGoesWhereItArrivesWhole_data();
     void customTextGoesWhereItArrivesWhole();
+    void programByNameOnlyWhereThePathFindsIt_data();
+    void programByNameOnlyWhereThePathFindsIt();
 };
 
 void TestCommandRecipe::shellReadsTheWordsBack_data() {
@@ -62,6 +66,41 @@ void TestCommandRecipe::customTextGoesWhereItArrivesWhole() {
     QFETCH(QString, text);
     QFETCH(TextArgument, argument);
     QCOMPARE(textArgumentFor(text), argument);
+}
+
+// The folders of a build tree, an install and a link to the build, each as the PATH names
+// them (":"-joined, relative to one temporary folder); "build" holds the running program.
+void TestCommandRecipe::programByNameOnlyWhereThePathFindsIt_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("after make run: nothing on the PATH") << "/usr/bin:/bin" << false;
+    QTest::newRow("installed: the PATH finds the one beside") << "/usr/bin:build" << true;
+    QTest::newRow("another one first on the PATH") << "installed:build" << false;
+    QTest::newRow("the one beside through a link") << "linked" << true;
+    QTest::newRow("no PATH at all") << "" << false;
+}
+
+void TestCommandRecipe::programByNameOnlyWhereThePathFindsIt() {
+    QFETCH(QString, path);
+    QFETCH(bool, byName);
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    for (const char *folder : {"build", "installed"}) {
+        QVERIFY(root.mkpath(QLatin1String(folder)));
+        QFile program(root.filePath(QStringLiteral("%1/orvik-font-cli").arg(folder)));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    }
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("build")),
+                        root.filePath(QStringLiteral("linked"))));
+    QStringList folders;
+    for (const QString &folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << (folder.startsWith(QLatin1Char('/')) ? folder : root.filePath(folder));
+    const QString beside = root.filePath(QStringLiteral("build/orvik-font-cli"));
+    QCOMPARE(commandLineProgram(root.filePath(QStringLiteral("build")), folders.join(':')),
+             byName ? QStringLiteral("orvik-font-cli") : beside);
+    // Without one beside the running program, there is no path to give.
+    QCOMPARE(commandLineProgram(root.path(), folders.join(':')), QStringLiteral("orvik-font-cli"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandRecipe)

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -24,6 +25,8 @@ private slots:
     void setsBothBoxesAndThePreviewFollows_data();
     void setsBothBoxesAndThePreviewFollows();
     void nothingToFitIsANotice();
+    void saysWhatItChoseUntilTheNextChange_data();
+    void saysWhatItChoseUntilTheNextChange();
 
 private:
     void click() {
@@ -120,6 +123,48 @@ void TestFitButton::nothingToFitIsANotice() {
     QCOMPARE(dialogs->warnings(), QStringList{QStringLiteral("Nenhum caractere a ajustar!")});
     QCOMPARE(sizeBox()->value(), 24.0);
     QCOMPARE(shiftBox()->value(), 0);
+}
+
+void TestFitButton::saysWhatItChoseUntilTheNextChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("the size") << "fontSize" << true;
+    QTest::newRow("the shift") << "shiftUp" << true;
+    QTest::newRow("the cell") << "xWidth" << true;
+    QTest::newRow("the encoding") << "codeType" << true;
+    QTest::newRow("the custom text") << "userDefinedText" << true;
+    QTest::newRow("the font") << "setFont" << true;
+    QTest::newRow("the preview character, not a setting") << "previewChar" << false;
+}
+
+// "Ajustado: 23,5 pt, subir 1" in the status bar, in the window's numbers, until the file
+// the settings make is another.
+void TestFitButton::saysWhatItChoseUntilTheNextChange() {
+    QFETCH(QString, change);
+    QFETCH(bool, cleared);
+    auto *note = window->findChild<QLabel *>(QStringLiteral("statusNote"));
+    QCOMPARE(note->text(), QString());
+    click();
+    QString size = QString::number(sizeBox()->value());
+    size.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString said =
+        QStringLiteral("Ajustado: %1 pt, subir %2").arg(size).arg(shiftBox()->value());
+    QCOMPARE(note->text(), said);
+    if (change == "fontSize")
+        sizeBox()->setValue(12);
+    else if (change == "shiftUp")
+        shiftBox()->setValue(shiftBox()->value() + 1);
+    else if (change == "xWidth")
+        window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(21);
+    else if (change == "codeType")
+        window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("GBK");
+    else if (change == "userDefinedText")
+        window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText("x");
+    else if (change == "setFont")
+        QMetaObject::invokeMethod(window, "on_setFont_clicked");
+    else
+        window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText("A");
+    QCOMPARE(note->text(), cleared ? QString() : said);
 }
 
 QTEST_MAIN(TestFitButton)

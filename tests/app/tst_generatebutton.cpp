@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -23,6 +24,7 @@ private slots:
     void cleanup();
     void writesTheAsciiFile();
     void noticeDetailsSummarizeTheGlyphs();
+    void saveDialogStartsInTheLastFolder();
     void replacesALongerFileEntirely();
     void cancelWritesNothingAndSaysNothing();
     void refusalsComeBeforeTheFileDialog_data();
@@ -91,22 +93,79 @@ void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
     QCOMPARE(notice.kind, QStringLiteral("warning"));
     QCOMPARE(notice.title, QStringLiteral("Aviso"));
     QCOMPARE(notice.text, QStringLiteral("Gerado!"));
+    // What the box shows without scrolling: the file, the counts that matter and the command
+    // line that makes the same file, in the file's folder, to copy. This test is no
+    // installed program: the command line program is named by its path, beside it.
     const QStringList lines = notice.details.split(QLatin1Char('\n'));
-    QCOMPARE(lines.mid(0, 2).join(" | "),
-             QStringLiteral("Glifos gravados: 4 | Da fonte escolhida (DejaVu Sans): 3"));
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{dir.filePath(QStringLiteral("details.bin")),
+                          "Glifos: 4 · cortados: 0 · ausentes: 0 · deixados de fora: 0",
+                          "Linha de comando que faz o mesmo arquivo, na pasta dele:",
+                          QCoreApplication::applicationDirPath() +
+                              "/orvik-font-cli generate --encoding GB2312 --cell 48x48 --size 24 "
+                              "--font 'DejaVu Sans' --text 'AB永 ' -o details.bin"}));
+    // Then the whole summary.
+    QCOMPARE(lines.mid(4, 3).join(" | "),
+             QStringLiteral(" | Glifos gravados: 4 | Da fonte escolhida (DejaVu Sans): 3"));
     QVERIFY2(
         QRegularExpression(QStringLiteral("^De outras fontes: 1 \\[.+: 1\\] \\(ex\\.: 0xD3C0\\)$"))
-            .match(lines.value(2))
+            .match(lines.value(7))
             .hasMatch(),
-        qPrintable(lines.value(2)));
-    QCOMPARE(lines.mid(3, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
+        qPrintable(lines.value(7)));
+    QCOMPARE(lines.mid(8, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
                                                          "Em branco: 0 | Cortados pela celula: 0"));
-    // Then the command line that makes the same file, in the file's folder, to copy.
-    QCOMPARE(lines.mid(6),
-             (QStringList{QString(), "Linha de comando que faz o mesmo arquivo, na pasta dele:",
-                          "orvik-font-cli generate --encoding GB2312 --cell 48x48 --size 24 "
-                          "--font 'DejaVu Sans' --text 'AB永 ' -o details.bin"}));
+    // Then each face that drew glyphs, by family, style, file and the file's SHA-256.
+    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QFile dejaVuFile(dejaVu);
+    QVERIFY(dejaVuFile.open(QIODevice::ReadOnly));
+    const QString dejaVuDigest = QString::fromLatin1(
+        QCryptographicHash::hash(dejaVuFile.readAll(), QCryptographicHash::Sha256).toHex());
+    QCOMPARE(lines.value(11), QStringLiteral("Fonte escolhida: DejaVu Sans Book, 3 glifos, %1, "
+                                             "sha256 %2")
+                                  .arg(dejaVu, dejaVuDigest));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Outra fonte: .+, 1 glifos, /.+, sha256 [0-9a-f]{64}$"))
+            .match(lines.value(12))
+            .hasMatch(),
+        qPrintable(lines.value(12)));
+    QCOMPARE(lines.size(), 13);
     QCOMPARE(notice.actions, QStringList{QStringLiteral("Copiar comando")});
+}
+
+// The save dialog opens in the folder of the last file chosen during the run, whichever
+// dialog chose it, else in the working folder, proposing the encoding and the cell as a name.
+void TestGenerateButton::saveDialogStartsInTheLastFolder() {
+    const QString working = QDir::currentPath();
+    QDir(dir.path()).mkpath(QStringLiteral("texts"));
+    QDir(dir.path()).mkpath(QStringLiteral("fonts"));
+    // Where the last file dialog started.
+    const auto proposed = [this] {
+        for (auto call = dialogs->calls.crbegin(); call != dialogs->calls.crend(); ++call) {
+            if (call->kind == QLatin1String("save") || call->kind == QLatin1String("open"))
+                return call->directory;
+        }
+        return QString();
+    };
+    dialogs->fileNames << QString(); // cancelled: the folder stays
+    generate();
+    QCOMPARE(proposed(), QDir(working).filePath(QStringLiteral("ascii-32x32.bin")));
+    const QString text = dir.filePath(QStringLiteral("texts/labels.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ab") == 2);
+    file.close();
+    dialogs->fileNames << text;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("openFile")), Qt::LeftButton);
+    QCOMPARE(proposed(), working);
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("GB2312");
+    window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(16);
+    window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(12);
+    dialogs->fileNames << dir.filePath(QStringLiteral("fonts/typed.bin"));
+    generate();
+    QCOMPARE(proposed(), dir.filePath(QStringLiteral("texts/gb2312-16x12.bin")));
+    dialogs->fileNames << QString();
+    generate();
+    QCOMPARE(proposed(), dir.filePath(QStringLiteral("fonts/gb2312-16x12.bin")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fonts/typed.bin"))));
 }
 
 void TestGenerateButton::replacesALongerFileEntirely() {

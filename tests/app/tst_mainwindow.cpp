@@ -79,7 +79,11 @@ void TestMainWindow::startsWithTheDefaultControls() {
     auto *previewChar = child<QLineEdit>(window, "previewChar");
     QCOMPARE(previewChar->text(), QStringLiteral("永"));
     QCOMPARE(previewChar->maxLength(), 1);
-    QCOMPARE(child<QComboBox>(window, "PointType")->currentText(), QStringLiteral("1bit"));
+    // The bits box makes the file: it starts at the 4 bits every file had before it.
+    QCOMPARE(child<QComboBox>(window, "PointType")->currentText(), QStringLiteral("4bit"));
+    QCOMPARE(child<QComboBox>(window, "PointType")->currentData().toInt(), 4);
+    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isChecked());
+    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isEnabled());
     QCOMPARE(child<QComboBox>(window, "alignType")->currentText(), QStringLiteral("Esq."));
     // The first refresh ran inside the constructor: the preview already holds the cell.
     auto *image = child<QLabel>(window, "ImageDisplay");

@@ -35,6 +35,8 @@ private slots:
     void zeroPointSizeKeepsThePreviousSize();
     void noteMarksALackingOrClippedCharacter_data();
     void noteMarksALackingOrClippedCharacter();
+    void noteMarksACharacterTheFileWillNotHold_data();
+    void noteMarksACharacterTheFileWillNotHold();
 
 private:
     QImage shown(const char *label = "ImageDisplay") const;
@@ -283,6 +285,8 @@ void TestPreview::noteMarksALackingOrClippedCharacter() {
     QFETCH(int, cell);
     QFETCH(QString, note);
     chooseFont(QFont(dejaVu));
+    // A file that holds every character of the table.
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("UNICODE");
     auto *previewChar = window->findChild<QLineEdit *>(QStringLiteral("previewChar"));
     auto *label = window->findChild<QLabel *>(QStringLiteral("previewNote"));
     QVERIFY(QRect(0, 0, 461, 300).contains(label->geometry()));
@@ -293,7 +297,46 @@ void TestPreview::noteMarksALackingOrClippedCharacter() {
     window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(cell);
     window->findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(cell);
     previewChar->setText(character);
+    QTRY_VERIFY(!window->fileViewsPending());
     QCOMPARE(label->text(), note);
+}
+
+void TestPreview::noteMarksACharacterTheFileWillNotHold_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("customText"); // null: the code space
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("永 in ASCII") << "ASCII" << QString() << QStringLiteral("永") << true;
+    QTest::newRow("a letter in ASCII") << "ASCII" << QString() << "A" << false;
+    QTest::newRow("a space in ASCII") << "ASCII" << QString() << " " << false;
+    QTest::newRow("永 in GB2312") << "GB2312" << QString() << QStringLiteral("永") << false;
+    QTest::newRow("永 in a custom set without it") << "GB2312"
+                                                   << "abc" << QStringLiteral("永") << true;
+    QTest::newRow("永 in a custom set with it")
+        << "GB2312" << QStringLiteral("a永") << QStringLiteral("永") << false;
+    QTest::newRow("a refused custom set in ASCII: no file to tell of")
+        << "ASCII"
+        << "abc" << QStringLiteral("永") << false;
+}
+
+// The line view's note for a character without a glyph, under the cell too, once the file
+// views have worked out the file.
+void TestPreview::noteMarksACharacterTheFileWillNotHold() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, customText);
+    QFETCH(QString, character);
+    QFETCH(bool, noted);
+    window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText(encoding);
+    if (!customText.isNull()) {
+        window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
+        window->findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(customText);
+    }
+    window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(character);
+    QTRY_VERIFY(!window->fileViewsPending());
+    // First, before what drawing the character found.
+    const QString note = window->findChild<QLabel *>(QStringLiteral("previewNote"))->text();
+    QVERIFY2(note.startsWith(QStringLiteral("Sem glifo no arquivo")) == noted, qPrintable(note));
+    QCOMPARE(note.contains(QStringLiteral("Sem glifo")), noted);
 }
 
 QTEST_MAIN(TestPreview)

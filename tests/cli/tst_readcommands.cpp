@@ -75,6 +75,9 @@ QString problemName(FontProblemKind kind) {
         return QStringLiteral("bits per pixel");
     case P::IndexOutsideFile:
         return QStringLiteral("index table");
+    case P::SparseTooLong:
+    case P::SparseOutOfOrder:
+        return QStringLiteral("sparse index");
     case P::GlyphCountMismatch:
     case P::TooManyGlyphs:
         return QStringLiteral("glyph count");

@@ -1,10 +1,13 @@
+#include "app/commandrecipe.h"
 #include "cli/clirun.h"
 #include "cli/windowcontrols.h"
 #include "format/fontbytes.h"
+#include "format/fontreader.h"
 #include "render/defaultfont.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 // "Gerado!" ends its details with the command line that makes the same file, and copies it:
@@ -20,6 +23,13 @@ private slots:
 };
 
 namespace {
+
+// A command line run by a shell in folder, as a user pastes it after "make run": the built
+// programs are not on the PATH.
+ProcessRun runPasted(const QString &commandLine, const QString &folder) {
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine},
+                      headlessEnvironment(), folder);
+}
 
 // The one notice shown.
 FakeDialogs::Call noticeOf(const FakeDialogs &dialogs) {
@@ -89,6 +99,22 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
                                            << "Salvar texto e copiar"
                                            << "--text-file";
 
+    WindowControls monochrome = quoted;
+    monochrome.encoding = QStringLiteral("GB2312");
+    monochrome.text = QStringLiteral("温度湿度 OK");
+    monochrome.bitsPerPixel = 1;
+    monochrome.sparseIndex = true;
+    QTest::newRow("1 bit, a sparse index") << monochrome << "mono.bin"
+                                           << "Copiar comando"
+                                           << "--text";
+    WindowControls fourLevels = monochrome;
+    fourLevels.bitsPerPixel = 2;
+    fourLevels.sparseIndex = false;
+    fourLevels.fit = true;
+    QTest::newRow("2 bits, fitted") << fourLevels << "grey.bin"
+                                    << "Copiar comando"
+                                    << "--text";
+
     WindowControls kana;
     kana.encoding = QStringLiteral("SJIS");
     kana.cellWidth = kana.cellHeight = 12;
@@ -120,8 +146,15 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
     const FakeDialogs::Call notice = noticeOf(dialogs);
     QCOMPARE(notice.actions, QStringList{button});
     const QString commandLine = QGuiApplication::clipboard()->text();
-    QVERIFY2(notice.details.endsWith(QLatin1Char('\n') + commandLine), qPrintable(notice.details));
-    QVERIFY2(commandLine.startsWith(QStringLiteral("orvik-font-cli generate --encoding ")),
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusNote"))->text(),
+             QStringLiteral("Linha de comando copiada"));
+    // Among the first lines, which the box shows without scrolling; the one beside this
+    // test, not installed, by its path.
+    const QStringList lines = notice.details.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(3), commandLine);
+    const QString program =
+        shellCommandLine({QCoreApplication::applicationDirPath() + "/orvik-font-cli"});
+    QVERIFY2(commandLine.startsWith(program + QStringLiteral(" generate --encoding ")),
              qPrintable(commandLine));
     QCOMPARE(commandLine.contains(QStringLiteral(" --text ")), textArgument == "--text");
     QCOMPARE(commandLine.contains(QStringLiteral(" --text-file ")), textArgument == "--text-file");
@@ -129,11 +162,14 @@ void TestWindowRecipe::recipeMakesTheSameFile() {
 
     const QString fromWindow = dir.filePath(QStringLiteral("from-window.bin"));
     QVERIFY(QFile::rename(windowFile, fromWindow));
-    const ProcessRun run = runShell(commandLine, dir.path());
+    const ProcessRun run = runPasted(commandLine, dir.path());
     verifyLeftOutAlike(run.err, dialogs);
     QCOMPARE(run.status, 0);
     QVERIFY(fileBytes(fromWindow).size() > 256);
     QVERIFY(fileBytes(windowFile) == fileBytes(fromWindow));
+    const FontReader made(fileBytes(fromWindow));
+    QCOMPARE(made.header().bitsPerPixel, controls.bitsPerPixel);
+    QCOMPARE(made.isSparse(), controls.sparseIndex);
 }
 
 // A zero character reaches neither an argument nor a text file: no line, no button.

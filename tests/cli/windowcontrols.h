@@ -25,7 +25,9 @@ struct WindowControls {
     QString fontFamily; // chosen in the font dialog; empty leaves the start font
     QString styleName;  // of the font chosen in the dialog
     int shiftUp = 0;
-    bool fit = false; // "Ajustar a celula" clicked last
+    bool fit = false;     // "Ajustar a celula" clicked last
+    int bitsPerPixel = 4; // the bits box's item
+    bool sparseIndex = false;
 };
 
 Q_DECLARE_METATYPE(WindowControls)
@@ -38,6 +40,9 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
     window.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(controls.shiftUp);
     window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
     window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
+    auto *bits = window.findChild<QComboBox *>(QStringLiteral("PointType"));
+    bits->setCurrentIndex(bits->findData(controls.bitsPerPixel));
+    window.findChild<QCheckBox *>(QStringLiteral("sparseIndex"))->setChecked(controls.sparseIndex);
     if (!controls.charSet.isEmpty()) {
         auto *sets = window.findChild<QComboBox *>(QStringLiteral("charSet"));
         emit sets->activated(sets->findData(controls.charSet));

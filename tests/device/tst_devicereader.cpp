@@ -3,6 +3,7 @@
 #include "fontfile/generatedfonts.h"
 #include "fontfile/roundtrip.h"
 #include "format/damagedfiles.h"
+#include "format/fontsketches.h"
 
 #include "device/orvik_font.h"
 #include "format/filewriter.h"
@@ -176,6 +177,10 @@ private slots:
     void reportsReadErrorsOfText_data();
     void reportsReadErrorsOfText();
     void readsAGlyphInOneCall();
+    void readsHandMadeSparseAndShallowFiles_data();
+    void readsHandMadeSparseAndShallowFiles();
+    void readsLiteralShallowBytes();
+    void findsASparseEntryByHalves();
     void drawsTextAsRender_data();
     void drawsTextAsRender();
     void text2pgmRefusesAWrongChecksum();
@@ -194,6 +199,23 @@ void TestDeviceReader::initTestCase() {
             generateFont(recipe(QLatin1String(encoding), customText()));
     m_files[QStringLiteral("GBK overlapping")] =
         withAdvances(m_files.value(QStringLiteral("GBK custom")), 2);
+    // The new forms, from the writer and by hand.
+    for (const int bits : {1, 2}) {
+        FontRecipe shallow = recipe(QStringLiteral("GB2312"), customText());
+        shallow.index = FontFormat::IndexForm::Sparse;
+        shallow.bitsPerPixel = bits;
+        m_files[QStringLiteral("GB2312 custom sparse %1-bit").arg(bits)] = generateFont(shallow);
+        shallow = recipe(QStringLiteral("ASCII"));
+        shallow.bitsPerPixel = bits;
+        m_files[QStringLiteral("ASCII %1-bit").arg(bits)] = generateFont(shallow);
+    }
+    FontRecipe sparseSjis = recipe(QStringLiteral("SJIS"));
+    sparseSjis.index = FontFormat::IndexForm::Sparse;
+    m_files[QStringLiteral("SJIS sparse")] = generateFont(sparseSjis);
+    for (const int bits : {1, 2, 4})
+        m_files[QStringLiteral("sketch sparse %1-bit").arg(bits)] = sketchFont(sparseSketch(bits));
+    m_files[QStringLiteral("literal 1-bit")] = literalOneBitFile().bytes;
+    m_files[QStringLiteral("literal 2-bit")] = literalTwoBitFile().bytes;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         QVERIFY2(FontReader(file.value()).isValid(), qPrintable(file.key()));
 }
@@ -222,6 +244,8 @@ void TestDeviceReader::readsWhatTheCoreReads() {
     QCOMPARE(int(font.checksum), int(core.computedChecksum()));
     QCOMPARE(int(font.entry_count), core.entryCount());
     QCOMPARE(int(font.data_start), core.dataStart());
+    QCOMPARE(int(font.bits_per_pixel), core.header().bitsPerPixel);
+    QCOMPARE(bool(font.sparse), core.isSparse());
 
     int glyphs = 0;
     uint8_t row[256];
@@ -489,6 +513,111 @@ void TestDeviceReader::reportsReadErrorsOfText() {
 }
 
 // One callback call per glyph into a caller's buffer, and the same bitmap as in memory.
+void TestDeviceReader::readsHandMadeSparseAndShallowFiles_data() {
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("callback");
+    for (const int bits : {1, 2, 4})
+        for (const bool callback : {false, true})
+            QTest::addRow("%d-bit, %s", bits, callback ? "callback" : "memory") << bits << callback;
+}
+
+// The sketch's own levels (0-15 at every depth) through glyph rows and pixel callbacks, and an
+// empty entry for a code the sparse index leaves out.
+void TestDeviceReader::readsHandMadeSparseAndShallowFiles() {
+    QFETCH(int, bits);
+    QFETCH(bool, callback);
+    const FontSketch sketch = sparseSketch(bits);
+    const QByteArray bytes = sketchFont(sketch);
+    orvik_font font;
+    const orvik_font_status opened =
+        callback ? orvik_font_open(&font, readFromBytes, const_cast<QByteArray *>(&bytes),
+                                   uint32_t(bytes.size()))
+                 : orvik_font_open_memory(&font, bytes.constData(), size_t(bytes.size()));
+    QCOMPARE(opened, ORVIK_FONT_OK);
+    QCOMPARE(orvik_font_verify(&font), ORVIK_FONT_OK);
+    QCOMPARE(int(font.sparse), 1);
+    QCOMPARE(int(font.sparse_entries), 5);
+    QCOMPARE(int(font.code_class), ORVIK_FONT_CLASS_UNICODE);
+    QCOMPARE(int(font.bits_per_pixel), bits);
+    QCOMPARE(font.data_start, uint32_t(256 + 7 * 5 + 1));
+    for (const SketchEntry &stored : sketch.entries) {
+        orvik_font_entry entry;
+        QCOMPARE(orvik_font_entry_of(&font, uint32_t(stored.code), &entry), ORVIK_FONT_OK);
+        QCOMPARE(int(entry.kind), ORVIK_FONT_KIND_GLYPH);
+        QCOMPARE(int(entry.advance), sketchAdvance(stored.character, sketch.width));
+        Pixels pixels{QImage(sketch.width, sketch.height, QImage::Format_Grayscale8)};
+        QCOMPARE(orvik_font_draw_glyph(&font, &entry, storePixel, &pixels), ORVIK_FONT_OK);
+        uint8_t row[16];
+        for (int y = 0; y < sketch.height; ++y) {
+            QCOMPARE(orvik_font_glyph_row(&font, &entry, unsigned(y), row), ORVIK_FONT_OK);
+            for (int x = 0; x < sketch.width; ++x) {
+                const int expected = sketchShownLevel(stored.character, x, y, bits);
+                QCOMPARE(int(row[x]), expected);
+                QCOMPARE(int(pixels.image.constScanLine(y)[x]), expected);
+            }
+        }
+    }
+    for (const uint32_t absent : {0u, 9u, 11u, 0x4E2Cu, 0x4E2Eu, 0xFFFFu}) {
+        orvik_font_entry entry;
+        QCOMPARE(orvik_font_entry_of(&font, absent, &entry), ORVIK_FONT_OK);
+        QCOMPARE(int(entry.kind), ORVIK_FONT_KIND_NONE);
+    }
+    orvik_font_entry beyond;
+    QCOMPARE(orvik_font_entry_of(&font, 0x10000, &beyond), ORVIK_FONT_ERROR_NO_CODE);
+}
+
+// Bytes written out by hand, levels spelled out: at 1 bit a set bit is level 15, at 2 bits a
+// value v is level 5 * v.
+void TestDeviceReader::readsLiteralShallowBytes() {
+    for (const LiteralFile &file : {literalOneBitFile(), literalTwoBitFile()}) {
+        orvik_font font;
+        QCOMPARE(orvik_font_open_memory(&font, file.bytes.constData(), size_t(file.bytes.size())),
+                 ORVIK_FONT_OK);
+        QCOMPARE(orvik_font_verify(&font), ORVIK_FONT_OK);
+        orvik_font_entry entry;
+        QCOMPARE(orvik_font_entry_of(&font, uint32_t(file.code), &entry), ORVIK_FONT_OK);
+        unsigned char bitmap[6];
+        const size_t stored = font.bits_per_pixel == 1 ? 4 : 6;
+        QCOMPARE(orvik_font_read_glyph(&font, &entry, bitmap, stored - 1),
+                 ORVIK_FONT_ERROR_ARGUMENT);
+        QCOMPARE(orvik_font_read_glyph(&font, &entry, bitmap, stored), ORVIK_FONT_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(bitmap), int(stored)),
+                 file.bytes.right(int(stored)));
+        for (unsigned y = 0; y < 2; ++y) {
+            uint8_t row[10];
+            QCOMPARE(orvik_font_glyph_row(&font, &entry, y, row), ORVIK_FONT_OK);
+            QList<int> levels, fromBitmap;
+            for (unsigned x = 0; x < 10; ++x) {
+                levels << row[x];
+                fromBitmap << int(orvik_font_depth_level(bitmap, 10, font.bits_per_pixel, x, y));
+            }
+            QCOMPARE(levels, file.rows.at(int(y)));
+            QCOMPARE(fromBitmap, file.rows.at(int(y)));
+        }
+    }
+}
+
+// One read of one 7-byte entry a step, at most 17 for a full code space.
+void TestDeviceReader::findsASparseEntryByHalves() {
+    RecordedFile recorded;
+    recorded.bytes = m_files.value(QStringLiteral("SJIS sparse"));
+    orvik_font font;
+    QCOMPARE(orvik_font_open(&font, readRecorded, &recorded, uint32_t(recorded.bytes.size())),
+             ORVIK_FONT_OK);
+    QVERIFY(font.sparse_entries > 7000);
+    int steps = 0;
+    while ((1u << steps) <= font.sparse_entries)
+        ++steps;
+    for (const uint32_t code : {0x0Au, 0x8140u, 0x82A0u, 0x8141u + 1u, 0xFC4Bu, 0xFFFFu}) {
+        recorded.reads.clear();
+        orvik_font_entry entry;
+        QCOMPARE(orvik_font_entry_of(&font, code, &entry), ORVIK_FONT_OK);
+        QVERIFY(recorded.reads.size() <= steps);
+        for (const auto &read : recorded.reads)
+            QCOMPARE(read.second, size_t(ORVIK_FONT_SPARSE_ENTRY_SIZE));
+    }
+}
+
 void TestDeviceReader::readsAGlyphInOneCall() {
     RecordedFile recorded;
     recorded.bytes = m_files.value(QStringLiteral("SJIS custom"));
@@ -561,6 +690,14 @@ void TestDeviceReader::drawsTextAsRender_data() {
         << QByteArray("UTF-8");
     QTest::newRow("ASCII") << QStringLiteral("ASCII") << QStringLiteral("Hello,\n world!\r\n~")
                            << QByteArray("UTF-8");
+    QTest::newRow("GB2312 custom set, sparse, 1 bit")
+        << QStringLiteral("GB2312 custom sparse 1-bit") << mixed << QByteArray("gb2312");
+    QTest::newRow("GB2312 custom set, sparse, 2 bits")
+        << QStringLiteral("GB2312 custom sparse 2-bit") << mixed << QByteArray("gb2312");
+    QTest::newRow("SJIS, sparse") << QStringLiteral("SJIS sparse") << mixed
+                                  << QByteArray("Shift-JIS");
+    QTest::newRow("ASCII, 1 bit") << QStringLiteral("ASCII 1-bit")
+                                  << QStringLiteral("Hello,\n world!\r\n~") << QByteArray("UTF-8");
 }
 
 // The bytes a device holds, measured and drawn by the reader (from memory and through the

@@ -19,6 +19,8 @@ struct FontRecipe {
     QString customText;
     QString fontPath = umingPath();
     double pointSize = 7.5; // 10 pixels at 96 dpi
+    FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
+    int bitsPerPixel = 4;
 
     static QString umingPath() {
         return QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
@@ -37,6 +39,8 @@ inline GenerationRequest requestFor(const FontRecipe &recipe) {
     request.codeClass = choice.codeClass;
     request.encodingId = choice.encodingId;
     request.repertoire = {!recipe.customText.isNull(), recipe.customText};
+    request.index = recipe.index;
+    request.render.bitsPerPixel = recipe.bitsPerPixel;
     return request;
 }
 

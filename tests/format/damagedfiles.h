@@ -5,6 +5,7 @@
 // The core reader's and the display-side reader's tests run the same table.
 
 #include "format/fontbytes.h"
+#include "format/fontsketches.h"
 
 #include "device/orvik_font.h"
 #include "format/fontreader.h"
@@ -38,6 +39,20 @@ inline quint32 entryOffset(const QByteArray &bytes, int code) {
     return quint32(readEntry(bytes, ORVIK_FONT_INDEX_START, code).offset);
 }
 
+// A sparse file whose header counts another number of entries.
+inline QByteArray withSparseCount(QByteArray bytes, quint32 count) {
+    putBigEndian32(bytes, 23, count);
+    return resealed(bytes);
+}
+
+// A sparse file with the codes of its first two entries swapped: they descend.
+inline QByteArray withSwappedSparseCodes(QByteArray bytes) {
+    const QByteArray first = bytes.mid(256, 2);
+    bytes.replace(256, 2, bytes.mid(256 + 7, 2));
+    bytes.replace(256 + 7, 2, first);
+    return resealed(bytes);
+}
+
 // ascii: a valid ASCII file of 10 x 10 cells (94 bitmaps of 50 bytes); custom: a valid
 // custom set (65,536 entries).
 inline QList<DamagedFile> damagedFiles(const QByteArray &ascii, const QByteArray &custom) {
@@ -52,6 +67,7 @@ inline QList<DamagedFile> damagedFiles(const QByteArray &ascii, const QByteArray
     badLength[ORVIK_FONT_DATA_LENGTH_OFFSET + 3] =
         char(badLength[ORVIK_FONT_DATA_LENGTH_OFFSET + 3] + 1);
     badLength = resealed(badLength, true);
+    const QByteArray sparse = sketchFont(sparseSketch(1));
 
     return {
         {"empty file", QByteArray(), {P::HeaderTooShort}, ORVIK_FONT_ERROR_TOO_SHORT},
@@ -119,6 +135,26 @@ inline QList<DamagedFile> damagedFiles(const QByteArray &ascii, const QByteArray
          {P::BadGlyphOffset},
          ORVIK_FONT_ERROR_GLYPH_OFFSET,
          a},
+        {"bits per pixel 3",
+         withByte(ascii, ORVIK_FONT_BITS_PER_PIXEL_OFFSET, 3),
+         {P::BadBitsPerPixel},
+         ORVIK_FONT_ERROR_CELL},
+        {"sparse codes out of order",
+         withSwappedSparseCodes(sparse),
+         {P::SparseOutOfOrder},
+         ORVIK_FONT_ERROR_INDEX},
+        {"sparse index longer than the code space",
+         withSparseCount(sparse, 65537),
+         {P::SparseTooLong},
+         ORVIK_FONT_ERROR_INDEX},
+        {"file ends in the sparse table",
+         withSparseCount(sparse, 1000),
+         {P::IndexOutsideFile},
+         ORVIK_FONT_ERROR_INDEX},
+        {"sparse flag on a code class the format does not have",
+         withByte(sparse, ORVIK_FONT_CODE_CLASS_OFFSET, 0x81 | 0x06),
+         {P::UnknownEncoding},
+         ORVIK_FONT_ERROR_ENCODING},
         {"glyph offset past 2^24",
          withEntry(ascii, a, 15, offsetOfA + (1u << 24)),
          {P::BadGlyphOffset},

@@ -29,6 +29,13 @@ inline bool entryIsZero(const QByteArray &bytes, int tableStart, int code) {
     return bytes.mid(tableStart + 5 * code, 5) == QByteArray(5, '\0');
 }
 
+// Four bytes, high first, one at a time (qToBigEndian into a QByteArray's data draws a false
+// overflow warning from GCC 12).
+inline void putBigEndian32(QByteArray &bytes, int at, quint32 value) {
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = char(value >> (24 - 8 * byte));
+}
+
 // CRC-16/MODBUS, bit by bit.
 inline quint16 modbusCrc(const QByteArray &bytes, int start) {
     quint16 crc = 0xFFFF;

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<FontProblemKind>)
+Q_DECLARE_METATYPE(QList<QList<int>>)
 
 namespace {
 
@@ -42,6 +43,10 @@ private slots:
     void damagedFileNamesItsProblem_data();
     void damagedFileNamesItsProblem();
     void entryProblemsAreGathered();
+    void readsSparseAndShallowFiles_data();
+    void readsSparseAndShallowFiles();
+    void readsLiteralShallowBytes_data();
+    void readsLiteralShallowBytes();
 
 private:
     QByteArray m_ascii;
@@ -151,6 +156,68 @@ void TestFontReader::entryProblemsAreGathered() {
     QVERIFY(!font.hasGlyph('D'));
     QVERIFY(font.glyphLevels('D').isNull());
     QCOMPARE(font.kindCounts().value(9), 3);
+}
+
+void TestFontReader::readsSparseAndShallowFiles_data() {
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("sparse");
+    for (const int bits : {1, 2, 4})
+        for (const bool sparse : {false, true})
+            QTest::addRow("%d bit%s, %s", bits, bits > 1 ? "s" : "", sparse ? "sparse" : "dense")
+                << bits << sparse;
+}
+
+// The sketch's entries and pixels, whatever the index and the depth: a code the sparse index
+// leaves out reads as an empty entry.
+void TestFontReader::readsSparseAndShallowFiles() {
+    QFETCH(int, bits);
+    QFETCH(bool, sparse);
+    FontSketch sketch = sparseSketch(bits);
+    sketch.sparse = sparse;
+    const FontReader font(sketchFont(sketch));
+    QVERIFY2(font.isValid(), qPrintable(describeProblem(font.problems().value(0))));
+    QCOMPARE(font.isSparse(), sparse);
+    QCOMPARE(font.header().codeClass, int(UnicodeClass));
+    QCOMPARE(font.header().bitsPerPixel, bits);
+    QCOMPARE(font.entryCount(), 65536);
+    QCOMPARE(font.dataStart(), sparse ? 256 + 5 * 7 + 1 : 0x50100);
+    QCOMPARE(font.kindCounts(), (QMap<int, int>{{0, 65536 - 5}, {15, 5}}));
+    QCOMPARE(font.entry('B').kind, int(NoEntry));
+    QCOMPARE(font.entry(0xFFFF).kind, int(NoEntry));
+    for (const SketchEntry &entry : sketch.entries) {
+        QCOMPARE(font.entry(entry.code).advance, sketchAdvance(entry.character, sketch.width));
+        const QImage levels = font.glyphLevels(entry.code);
+        QCOMPARE(levels.size(), QSize(sketch.width, sketch.height));
+        for (int y = 0; y < sketch.height; ++y)
+            for (int x = 0; x < sketch.width; ++x)
+                QCOMPARE(int(levels.constScanLine(y)[x]),
+                         sketchShownLevel(entry.character, x, y, bits));
+    }
+}
+
+void TestFontReader::readsLiteralShallowBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<QList<int>>>("rows");
+    for (const auto &[name, file] :
+         {std::pair{"1 bit", literalOneBitFile()}, std::pair{"2 bits", literalTwoBitFile()}})
+        QTest::newRow(name) << file.bytes << file.code << file.rows;
+}
+
+void TestFontReader::readsLiteralShallowBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(QList<QList<int>>, rows);
+    const FontReader font(bytes);
+    QVERIFY2(font.isValid(), qPrintable(describeProblem(font.problems().value(0))));
+    const QImage levels = font.glyphLevels(code);
+    QCOMPARE(levels.size(), QSize(10, 2));
+    for (int y = 0; y < 2; ++y) {
+        QList<int> row;
+        for (int x = 0; x < 10; ++x)
+            row << levels.constScanLine(y)[x];
+        QCOMPARE(row, rows.at(y));
+    }
 }
 
 QTEST_MAIN(TestFontReader)

@@ -64,6 +64,7 @@ window_size() {
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 close_window() { /usr/bin/python3 "$HERE/xwindow.py" close "$1"; }
 grab_window() { /usr/bin/python3 "$HERE/xwindow.py" grab "$1" "$2"; }
+grab_screen() { /usr/bin/python3 "$HERE/xwindow.py" screen "$1" "$2" "$3"; }
 colour_box() { /usr/bin/python3 "$HERE/xwindow.py" box "$1" "$2"; }
 
 # Asks window $1 to close, as a window manager does, until APP_PID ends, and sets

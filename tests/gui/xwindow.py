@@ -6,6 +6,8 @@
   xwindow.py grab WINDOW_ID OUT    writes what the window shows as an RGB PNG
   xwindow.py box WINDOW_ID RRGGBB  prints "X Y WIDTH HEIGHT", the box around the window's
                                    pixels of that colour (nothing when it has none)
+  xwindow.py screen W H OUT        writes the screen's top left W x H pixels as an RGB PNG:
+                                   a window with its pop-ups and dialogs in front of it
 """
 import struct
 import sys
@@ -35,27 +37,29 @@ def png(width, height, rgb_rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def rgb_rows(window_id):
+def rgb_rows(window_id, size=None):
     dpy = display.Display()
-    window = dpy.create_resource_object("window", window_id)
+    window = dpy.screen().root if window_id is None else dpy.create_resource_object("window",
+                                                                                   window_id)
     geometry = window.get_geometry()
+    width, height = size or (geometry.width, geometry.height)
     # A 24-bit TrueColor screen: each pixel is B, G, R, pad.
-    image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
     data = image.data
-    stride = len(data) // geometry.height
+    stride = len(data) // height
     rows = []
-    for y in range(geometry.height):
-        line = data[y * stride:y * stride + geometry.width * 4]
-        row = bytearray(geometry.width * 3)
+    for y in range(height):
+        line = data[y * stride:y * stride + width * 4]
+        row = bytearray(width * 3)
         row[0::3] = line[2::4]
         row[1::3] = line[1::4]
         row[2::3] = line[0::4]
         rows.append(bytes(row))
-    return geometry.width, geometry.height, rows
+    return width, height, rows
 
 
-def grab(window_id, path):
-    width, height, rows = rgb_rows(window_id)
+def grab(window_id, path, size=None):
+    width, height, rows = rgb_rows(window_id, size)
     with open(path, "wb") as out:
         out.write(png(width, height, rows))
 
@@ -78,6 +82,8 @@ if __name__ == "__main__":
         close(int(sys.argv[2], 0))
     elif len(sys.argv) == 4 and sys.argv[1] == "grab":
         grab(int(sys.argv[2], 0), sys.argv[3])
+    elif len(sys.argv) == 5 and sys.argv[1] == "screen":
+        grab(None, sys.argv[4], (int(sys.argv[2]), int(sys.argv[3])))
     elif len(sys.argv) == 4 and sys.argv[1] == "box":
         box(int(sys.argv[2], 0), sys.argv[3])
     else:

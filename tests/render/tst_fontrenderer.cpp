@@ -114,6 +114,58 @@ int unitNoFaceHas(const RenderSettings &settings) {
     return -1;
 }
 
+// A character as Qt draws it without antialiasing, with plain calls: drawText on a black
+// 5-6-5 cell, the ink's first column found and the text drawn again that much further left,
+// each pixel stored as one bit (white or not), eight a byte with the leftmost in bit 7, the
+// whole padded to an even length. The advance is the ink's width, the cell's + 1 without ink.
+QByteArray monochromeReference(const RenderSettings &settings, const QString &text, int *advance) {
+    RenderSettings aliased = settings;
+    aliased.glyphFont.setStyleStrategy(QFont::NoAntialias);
+    const auto draw = [&](int shiftLeft) {
+        QImage cell(settings.glyphWidth, settings.glyphHeight, QImage::Format_RGB16);
+        cell.setDotsPerMeterX(qRound(settings.dotsPerInch / 0.0254));
+        cell.setDotsPerMeterY(qRound(settings.dotsPerInch / 0.0254));
+        cell.fill(Qt::black);
+        QPainter painter(&cell);
+        painter.setPen(Qt::white);
+        QFont font = aliased.glyphFont;
+        font.setPointSizeF(settings.fontPointSize);
+        painter.setFont(font);
+        painter.drawText(
+            QRectF(-shiftLeft, -settings.shiftUp, cell.width() + shiftLeft, cell.height()),
+            Qt::AlignLeft | Qt::TextWordWrap | Qt::TextDontClip, text);
+        return cell;
+    };
+    const auto inkColumns = [](const QImage &cell, int *left, int *right) {
+        *left = cell.width();
+        *right = -1;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                if (cell.pixel(x, y) != qRgb(0, 0, 0)) {
+                    *left = qMin(*left, x);
+                    *right = qMax(*right, x);
+                }
+    };
+    QImage cell = draw(0);
+    int left = 0, right = 0;
+    inkColumns(cell, &left, &right);
+    *advance = right < 0 ? settings.glyphWidth + 1 : right - left + 1;
+    if (right >= 0 && left > 0)
+        cell = draw(left);
+    const int rowBytes = (settings.glyphWidth + 7) / 8;
+    const int length = rowBytes * settings.glyphHeight;
+    QByteArray bytes(length + length % 2, '\0');
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb pixel = cell.pixel(x, y);
+            if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255))
+                return QByteArray(); // not monochrome
+            if (pixel != qRgb(0, 0, 0))
+                bytes[y * rowBytes + x / 8] = char(bytes[y * rowBytes + x / 8] | 0x80 >> x % 8);
+        }
+    return bytes;
+}
+
 QString describe(int unit, const GlyphBitmap &glyph) {
     return QStringLiteral("U+%1 (%2, blank %3, clipped %4, ink rows %5 to %6)")
         .arg(unit, 4, 16, QLatin1Char('0'))
@@ -144,6 +196,9 @@ private slots:
     void diagnostics();
     void chosenFaceHasCharacter_data();
     void chosenFaceHasCharacter();
+    void oneBitIsQtsMonochromeDrawing_data();
+    void oneBitIsQtsMonochromeDrawing();
+    void twoBitsQuantizeTheLevels();
 
 private:
     QFont m_dejaVu;
@@ -413,6 +468,56 @@ void TestFontRenderer::chosenFaceHasCharacter() {
     QFETCH(bool, has);
     const RenderSettings settings = settingsFor(ideographic ? m_uming : m_dejaVu, 24, 32, 32);
     QCOMPARE(::chosenFaceHasCharacter(settings, character.at(0)), has);
+}
+
+void TestFontRenderer::oneBitIsQtsMonochromeDrawing_data() {
+    QTest::addColumn<RenderSettings>("settings");
+    QTest::newRow("DejaVu Sans 12 pt 16x16") << settingsFor(m_dejaVu, 12, 16, 16);
+    QTest::newRow("DejaVu Sans 9 pt 13x12, odd width") << settingsFor(m_dejaVu, 9, 13, 12);
+    QTest::newRow("UMing 12 pt 16x16") << settingsFor(m_uming, 12, 16, 16);
+    QTest::newRow("UMing 24 pt 32x32") << settingsFor(m_uming, 24, 32, 32);
+    RenderSettings shifted = settingsFor(m_uming, 11, 15, 15);
+    shifted.shiftUp = 2;
+    QTest::newRow("UMing 11 pt 15x15 shifted up 2") << shifted;
+}
+
+// At 1 bit the glyph is Qt's own drawing of the font without antialiasing, wherever the
+// direct path would have drawn it at 4 bits.
+void TestFontRenderer::oneBitIsQtsMonochromeDrawing() {
+    QFETCH(RenderSettings, settings);
+    settings.bitsPerPixel = 1;
+    const auto prepared = prepareFont(settings, RenderPath::Fastest);
+    QVERIFY(!usesDirectPath(*prepared));
+    FontRenderer renderer(prepared);
+    for (const int unit : {int('A'), int('g'), int('W'), int('.'), 0x6C38, 0x9B31, 0x3042}) {
+        const GlyphBitmap glyph = renderer.render(unit);
+        int advance = 0;
+        const QByteArray expected = monochromeReference(settings, QString(QChar(unit)), &advance);
+        QVERIFY2(!expected.isEmpty(), "Qt drew grey pixels without antialiasing");
+        QCOMPARE(glyph.bytes.toHex(), expected.toHex());
+        QCOMPARE(glyph.advance, advance);
+    }
+}
+
+// 2 bits: each 4-bit level L of the same drawing stored as ceil(L / 5), four pixels a byte.
+void TestFontRenderer::twoBitsQuantizeTheLevels() {
+    RenderSettings settings = settingsFor(m_dejaVu, 12, 15, 16);
+    FontRenderer fourBits(prepareFont(settings));
+    settings.bitsPerPixel = 2;
+    FontRenderer twoBits(prepareFont(settings));
+    for (const int unit : {int('A'), int('g'), 0x6C38}) {
+        const GlyphBitmap four = fourBits.render(unit);
+        const GlyphBitmap two = twoBits.render(unit);
+        QCOMPARE(two.advance, four.advance);
+        QCOMPARE(two.bytes.size(), 4 * 16); // 15 pixels: 30 bits, 4 bytes a row
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 15; ++x) {
+                const int byte = quint8(four.bytes.at(y * 8 + x / 2));
+                const int level = x % 2 ? byte & 15 : byte >> 4;
+                const int value = quint8(two.bytes.at(y * 4 + x / 4)) >> (6 - 2 * (x % 4)) & 3;
+                QCOMPARE(value, level == 0 ? 0 : level <= 5 ? 1 : level <= 10 ? 2 : 3);
+            }
+    }
 }
 
 QTEST_MAIN(TestFontRenderer)

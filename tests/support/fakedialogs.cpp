@@ -28,24 +28,24 @@ int FakeDialogs::count(const QString &kind) const {
 
 void FakeDialogs::warning(QWidget *parent, const QString &title, const QString &text,
                           const QString &details) {
-    calls.append({QStringLiteral("warning"), title, text, parent, details, {}});
+    calls.append({QStringLiteral("warning"), title, text, parent, details, {}, QString()});
 }
 
 int FakeDialogs::warningWithActions(QWidget *parent, const QString &title, const QString &text,
                                     const QString &details, const QStringList &actions) {
-    calls.append({QStringLiteral("warning"), title, text, parent, details, actions});
+    calls.append({QStringLiteral("warning"), title, text, parent, details, actions, QString()});
     return actionChoices.isEmpty() ? -1 : actionChoices.takeFirst();
 }
 
-QString FakeDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &,
-                                     const QString &filter) {
-    calls.append({QStringLiteral("open"), caption, filter, parent, QString(), {}});
+QString FakeDialogs::getOpenFileName(QWidget *parent, const QString &caption,
+                                     const QString &directory, const QString &filter) {
+    calls.append({QStringLiteral("open"), caption, filter, parent, QString(), {}, directory});
     return nextFileName();
 }
 
-QString FakeDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &,
-                                     const QString &filter) {
-    calls.append({QStringLiteral("save"), caption, filter, parent, QString(), {}});
+QString FakeDialogs::getSaveFileName(QWidget *parent, const QString &caption,
+                                     const QString &directory, const QString &filter) {
+    calls.append({QStringLiteral("save"), caption, filter, parent, QString(), {}, directory});
     return nextFileName();
 }
 
@@ -58,7 +58,7 @@ QFont FakeDialogs::fontTheDialogGives(const QString &family, const QString &styl
 }
 
 QFont FakeDialogs::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) {
-    calls.append({QStringLiteral("font"), title, QString(), parent, QString(), {}});
+    calls.append({QStringLiteral("font"), title, QString(), parent, QString(), {}, QString()});
     lastInitialFont = initial;
     *ok = acceptFont;
     return acceptFont ? chosenFont : initial;
@@ -83,7 +83,7 @@ private:
 } // namespace
 
 std::unique_ptr<ProgressDialog> FakeDialogs::openProgress(QWidget *parent, const QString &title) {
-    calls.append({QStringLiteral("progress"), title, QString(), parent, QString(), {}});
+    calls.append({QStringLiteral("progress"), title, QString(), parent, QString(), {}, QString()});
     if (realProgress)
         return Dialogs::standard().openProgress(parent, title);
     return std::make_unique<FakeProgress>(*this);

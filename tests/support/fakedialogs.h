@@ -17,6 +17,7 @@ public:
         QWidget *parent = nullptr;
         QString details;     // the warning's detailed text
         QStringList actions; // the warning's buttons besides Yes
+        QString directory;   // where a file dialog starts, with the name it proposes
     };
 
     FakeDialogs();

@@ -109,7 +109,7 @@ static int rows_agree(const orvik_font *font, const orvik_font_entry *entry) {
         if (orvik_font_glyph_row(font, entry, y, levels) != ORVIK_FONT_OK)
             return 0;
         for (x = 0; x < font->width; ++x)
-            if (levels[x] != orvik_font_level(glyph, font->width, x, y))
+            if (levels[x] != orvik_font_depth_level(glyph, font->width, font->bits_per_pixel, x, y))
                 return 0;
     }
     return 1;
@@ -118,7 +118,8 @@ static int rows_agree(const orvik_font *font, const orvik_font_entry *entry) {
 static void check_glyphs(const orvik_font *font) {
     uint32_t code, read = 0, failed = 0, rows_checked = 0, rows_differ = 0;
     uint16_t crc = 0xFFFFu;
-    const size_t bytes = (size_t)ORVIK_FONT_BITMAP_BYTES(font->width, font->height);
+    const size_t bytes =
+        (size_t)ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel);
     line("glyphs");
     if (bytes > sizeof glyph) {
         board->print(" cell too large\n");
@@ -263,6 +264,8 @@ void check_reader(const check_board *target_board, const orvik_font *opened,
     say("size", font.size, 0);
     say("glyphs", font.glyph_count, 0);
     say("cell", (uint32_t)font.width << 8 | font.height, 1);
+    say("bits", font.bits_per_pixel, 0);
+    say("sparse", font.sparse ? font.sparse_entries : 0u, 0);
     end_line();
     if (status != ORVIK_FONT_OK) {
         board->print("result: the file did not open\n");

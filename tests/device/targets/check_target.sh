@@ -1,7 +1,9 @@
 #!/bin/bash
 # The display-side reader on the targets firmware runs on. One step per ctest test:
 #
-#   check_target.sh font      SOURCE WORK CLI   generate the GB2312 16 x 16 file the checks read
+#   check_target.sh font      SOURCE WORK CLI   generate the files the checks read: GB2312 16 x 16,
+#                                               and a GB2312 custom set with a sparse index at
+#                                               1 bit per pixel
 #   check_target.sh host      SOURCE WORK       strict C99 build for this machine; its lines are
 #                                               the reference the targets must print
 #   check_target.sh exported  SOURCE WORK CLI   the file exported as a C array, linked in and
@@ -18,8 +20,7 @@ set -euo pipefail
 step=$1
 source_dir=$2
 work=$3
-font=$work/gb2312-16.bin
-reference=$work/host.txt
+fonts=(gb2312-16 sparse-1bit-16)
 strict=(-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror)
 sources=("$source_dir/device/orvik_font.c" "$source_dir/tests/device/targets/check_reader.c")
 includes=(-I"$source_dir/device" -I"$source_dir/tests/device/targets")
@@ -33,21 +34,26 @@ need() { # need PROGRAM PACKAGE
     command -v "$1" >/dev/null || skip "$1 is not installed (Debian package $2)"
 }
 
-# The target's lines must be the host's, and the host's must report no fault.
+# The target's lines for a font must be the host's.
 same_as_host() {
-    local lines=$1 target=$2
-    if ! diff -u "$reference" "$lines"; then
-        echo "FAIL: $target prints other lines than the host"
+    local lines=$1 target=$2 name=$3
+    if ! diff -u "$work/host-$name.txt" "$lines"; then
+        echo "FAIL: $target prints other lines than the host for $name"
         exit 1
     fi
-    echo "$target: the same lines as the host"
+    echo "$target, $name: the same lines as the host"
 }
 
 mkdir -p "$work"
 case $step in
 font)
-    "$4" generate -o "$font" --encoding GB2312 --cell 16x16 --size 12 \
-        --font-file /usr/share/fonts/truetype/arphic/uming.ttc
+    uming=/usr/share/fonts/truetype/arphic/uming.ttc
+    "$4" generate -o "$work/gb2312-16.bin" --encoding GB2312 --cell 16x16 --size 12 \
+        --font-file "$uming"
+    # The characters check_reader draws, and a few more of GB2312's first row.
+    "$4" generate -o "$work/sparse-1bit-16.bin" --encoding GB2312 --cell 16x16 --size 12 \
+        --font-file "$uming" --index sparse --bpp 1 \
+        --text $'AB CD x\n\u4e2d\u6587\u554a\u963f\u57c3\u6328\u54ce\u5509\u54c0\u7691\u764c'
     ;;
 host)
     cc=${CC:-cc}
@@ -63,19 +69,24 @@ host)
             "${sources[@]}" "$source_dir/tests/device/targets/host_main.c" \
             -o "$work/check_host-$table"
     done
-    "$work/check_host-0" "$font" | tee "$reference"
-    grep -qx "result faults 0" "$reference" || { echo "FAIL: the reader found faults"; exit 1; }
-    "$work/check_host-1" "$font" >"$work/host-table.txt"
-    same_as_host "$work/host-table.txt" "The nibble-table checksum"
+    for name in "${fonts[@]}"; do
+        "$work/check_host-0" "$work/$name.bin" | tee "$work/host-$name.txt"
+        grep -qx "result faults 0" "$work/host-$name.txt" ||
+            { echo "FAIL: the reader found faults in $name"; exit 1; }
+        "$work/check_host-1" "$work/$name.bin" >"$work/host-table-$name.txt"
+        same_as_host "$work/host-table-$name.txt" "The nibble-table checksum" "$name"
+    done
     ;;
 exported)
     cc=${CC:-cc}
     need "$cc" gcc
-    "$4" export "$font" --c --name exported_font -o "$work/exported_font.c"
-    "$cc" "${strict[@]}" "${includes[@]}" -I"$work" "${sources[@]}" "$work/exported_font.c" \
-        "$source_dir/tests/device/targets/memory_main.c" -o "$work/check_exported"
-    "$work/check_exported" >"$work/exported.txt"
-    same_as_host "$work/exported.txt" "The exported array, opened from memory"
+    for name in "${fonts[@]}"; do
+        "$4" export "$work/$name.bin" --c --name exported_font -o "$work/exported_font.c"
+        "$cc" "${strict[@]}" "${includes[@]}" -I"$work" "${sources[@]}" "$work/exported_font.c" \
+            "$source_dir/tests/device/targets/memory_main.c" -o "$work/check_exported"
+        "$work/check_exported" >"$work/exported-$name.txt"
+        same_as_host "$work/exported-$name.txt" "The exported array, opened from memory" "$name"
+    done
     ;;
 avr16)
     need avr-gcc gcc-avr
@@ -87,10 +98,13 @@ avr16)
     avr-objcopy -O binary -j .text -j .data "$work/check_avr.elf" "$work/check_avr.bin"
     ${CC:-cc} -O2 -Wall -Wextra -Werror -I/usr/include/simavr \
         "$source_dir/tests/device/targets/avr_spi_flash.c" -o "$work/avr_spi_flash" -lsimavr
-    "$work/avr_spi_flash" "$work/check_avr.bin" "$font" >"$work/avr.txt"
-    grep -qx end "$work/avr.txt" || { echo "FAIL: the firmware did not finish"; exit 1; }
-    grep -vx end "$work/avr.txt" >"$work/avr-lines.txt"
-    same_as_host "$work/avr-lines.txt" "ATmega2560 (16-bit int and size_t)"
+    for name in "${fonts[@]}"; do
+        "$work/avr_spi_flash" "$work/check_avr.bin" "$work/$name.bin" >"$work/avr-$name.txt"
+        grep -qx end "$work/avr-$name.txt" ||
+            { echo "FAIL: the firmware did not finish $name"; exit 1; }
+        grep -vx end "$work/avr-$name.txt" >"$work/avr-lines-$name.txt"
+        same_as_host "$work/avr-lines-$name.txt" "ATmega2560 (16-bit int and size_t)" "$name"
+    done
     ;;
 cortex-m0)
     need arm-none-eabi-gcc gcc-arm-none-eabi
@@ -118,8 +132,10 @@ powerpc)
     [ -f /usr/powerpc-linux-gnu/lib/libc.a ] || skip "libc6-dev-powerpc-cross is not installed"
     powerpc-linux-gnu-gcc -static -O2 "${strict[@]}" "${includes[@]}" "${sources[@]}" \
         "$source_dir/tests/device/targets/host_main.c" -o "$work/check_powerpc"
-    qemu-ppc "$work/check_powerpc" "$font" >"$work/powerpc.txt"
-    same_as_host "$work/powerpc.txt" "PowerPC (32-bit big-endian)"
+    for name in "${fonts[@]}"; do
+        qemu-ppc "$work/check_powerpc" "$work/$name.bin" >"$work/powerpc-$name.txt"
+        same_as_host "$work/powerpc-$name.txt" "PowerPC (32-bit big-endian)" "$name"
+    done
     ;;
 *)
     echo "check_target.sh: no step $step" >&2
