@@ -16,6 +16,7 @@ private slots:
     void recipeFaults_data();
     void recipeFaults();
     void buildMakesWhatGenerateMakes();
+    void optionsOfGenerateAreKeys();
     void onlyWhatChangedIsMade();
     void aChangedFaceFileStops();
     void aLockedFitIsNotRunAgain();
@@ -180,6 +181,39 @@ void TestBuild::buildMakesWhatGenerateMakes() {
     QVERIFY2(lock.contains("family = \"AR PL UMing") &&
                  lock.contains(QStringLiteral("file = \"%1\"").arg(QString::fromLatin1(kUming))),
              qPrintable(lock));
+}
+
+// Options generate gained beside the recipe's own code are keys all the same: a repeated one
+// as an array, a flag as true.
+void TestBuild::optionsOfGenerateAreKeys() {
+    write("fonts.toml", "[font.k]\noutput = \"k.bin\"\nencoding = \"UNICODE\"\ncell = \"12x12\"\n"
+                        "size = 9\ntext = \"aé中\"\nindex = \"sparse\"\nbpp = 2\n"
+                        "font-file = \"" +
+                            kDejaVu.toUtf8() +
+                            "\"\n"
+                            "fallback-font-file = [\"" +
+                            kUming + "\"]\nno-host-fonts = true\n");
+    const ProcessRun built = runProcess(ORVIK_BUILD_DIR "/orvik-font-cli", {"build", "fonts.toml"},
+                                        headlessEnvironment(), m_dir->path());
+    QCOMPARE(built.status, 0);
+    const ProcessRun generated =
+        runProcess(ORVIK_BUILD_DIR "/orvik-font-cli", {"generate", "-o",
+                                                       "g.bin",    "--encoding",
+                                                       "UNICODE",  "--cell",
+                                                       "12x12",    "--size",
+                                                       "9",        "--text",
+                                                       "aé中",     "--index",
+                                                       "sparse",   "--bpp",
+                                                       "2",        "--font-file",
+                                                       kDejaVu,    "--fallback-font-file",
+                                                       kUming,     "--no-host-fonts"},
+                   headlessEnvironment(), m_dir->path());
+    QCOMPARE(generated.status, 0);
+    QCOMPARE(fileBytes(path("k.bin")), fileBytes(path("g.bin")));
+    // The lock names the given faces alone.
+    const QString lock = lockOf(m_dir->path());
+    QCOMPARE(lock.count("[[font.k.face]]"), 2);
+    QVERIFY2(lock.contains(QStringLiteral("file = \"%1\"").arg(kDejaVu)), qPrintable(lock));
 }
 
 // A text that changes makes its font stale: --check names its outputs alone, and a build
