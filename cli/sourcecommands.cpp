@@ -5,9 +5,11 @@
 #include "cli/fontwords.h"
 #include "cli/interrupts.h"
 #include "cli/readinput.h"
+#include "format/encodings.h"
 #include "format/filewriter.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
+#include "format/unicodemap.h"
 #include "text/sourcestrings.h"
 
 #include <QFile>
@@ -22,6 +24,8 @@ namespace {
 
 struct ExportOptionNames {
     QString c = QStringLiteral("c");
+    QString unicodeMap = QStringLiteral("unicode-map");
+    QString progmem = QStringLiteral("progmem");
     QString name = QStringLiteral("name");
     QString output = QStringLiteral("output");
 };
@@ -30,10 +34,16 @@ const ExportOptionNames exportNames;
 
 struct ExportValues {
     QString path;
-    QString sourcePath; // NAME.c
-    QString headerPath; // NAME.h beside it
+    QString sourcePath; // NAME.c, or the binary map
+    QString headerPath; // NAME.h beside it; empty for a binary map
     QString name;
+    bool unicodeMap = false;
+    bool progmem = false;
 };
+
+bool isBinary(const ExportValues &values) {
+    return values.headerPath.isEmpty();
+}
 
 // Bytes formatted at a time, whole lines, so that a large file is written as it is formatted.
 constexpr int kExportChunk = kCArrayBytesPerLine * 4096;
@@ -51,18 +61,28 @@ QString fileDescription(const QString &path, const FontReader &font) {
 
 QString exportSameFileRefusal(const ExportValues &values) {
     for (const QString &output : {values.sourcePath, values.headerPath})
-        if (isSameFile(output, values.path))
+        if (!output.isEmpty() && isSameFile(output, values.path))
             return QStringLiteral("the output '%1' is the font file '%2'; writing it would "
                                   "replace the font")
                 .arg(output, values.path);
     return QString();
 }
 
-QString writeSource(OutputFile &source, const ExportValues &values, const FontReader &font,
+CArrayForm formOf(const ExportValues &values) {
+    CArrayForm form;
+    if (values.unicodeMap) {
+        form.openMemory = "orvik_font_map_open_memory";
+        form.openCallback = "orvik_font_map_open";
+        form.opened = "&map";
+    }
+    form.progmem = values.progmem;
+    return form;
+}
+
+QString writeSource(OutputFile &source, const ExportValues &values, const QByteArray &bytes,
                     const QString &about) {
-    const QByteArray &bytes = font.bytes();
-    QString reason = source.write(
-        cArrayOpening(values.name, QFileInfo(values.headerPath).fileName(), bytes.size(), about));
+    QString reason = source.write(cArrayOpening(
+        values.name, QFileInfo(values.headerPath).fileName(), bytes.size(), about, formOf(values)));
     for (int at = 0; reason.isEmpty() && at < bytes.size(); at += kExportChunk)
         reason = source.write(
             cArrayBytes(bytes.constData() + at, std::min(kExportChunk, bytes.size() - at)));
@@ -71,24 +91,42 @@ QString writeSource(OutputFile &source, const ExportValues &values, const FontRe
     return reason;
 }
 
+// A binary map, written complete and put in place unless a stop was asked for meanwhile.
+QString writeBinary(const ExportValues &values, const QByteArray &bytes, bool &cancelled) {
+    OutputFile file(values.sourcePath);
+    QString reason = file.open();
+    if (reason.isEmpty())
+        reason = file.write(bytes);
+    if (!reason.isEmpty())
+        return reason;
+    cancelled = interruptRequested();
+    return cancelled ? QString() : file.commit();
+}
+
 // Writes NAME.c and NAME.h complete, then puts them in place together (see commitTogether),
 // unless a stop was asked for meanwhile (cancelled is then set); the reason when that failed
-// (nothing has changed then), or an empty string. failedPath names the file.
+// (nothing has changed then), or an empty string. failedPath names the file. A binary map is
+// the one file.
 QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
                     bool &cancelled) {
-    const QString about = fileDescription(values.path, font);
+    QString about = fileDescription(values.path, font);
+    const QByteArray bytes = values.unicodeMap ? unicodeMapBytes(font) : font.bytes();
+    if (values.unicodeMap)
+        about = QStringLiteral("the Unicode map of ") + about;
+    failedPath = values.sourcePath;
+    if (isBinary(values))
+        return writeBinary(values, bytes, cancelled);
     // The header is named by the source's name, not by the user: a link there is replaced.
     OutputFile source(values.sourcePath), header(values.headerPath, OutputFile::Links::Replace);
-    failedPath = values.sourcePath;
     QString reason = source.open();
     if (reason.isEmpty())
-        reason = writeSource(source, values, font, about);
+        reason = writeSource(source, values, bytes, about);
     if (reason.isEmpty()) {
         failedPath = values.headerPath;
         reason = header.open();
     }
     if (reason.isEmpty())
-        reason = header.write(cArrayHeader(values.name, font.bytes().size(), about));
+        reason = header.write(cArrayHeader(values.name, bytes.size(), about, formOf(values)));
     if (!reason.isEmpty())
         return reason;
     cancelled = interruptRequested();
@@ -107,6 +145,14 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
     if (!valid)
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
+    if (values.unicodeMap && font.header().codeClass != DoubleByteClass)
+        return failWith(
+            streams.err,
+            QStringLiteral("'%1' is a%2 %3 file: its codes are the characters, so it "
+                           "needs no Unicode map")
+                .arg(values.path,
+                     font.header().encodingId == UnicodeEncoding ? QString() : QStringLiteral("n"),
+                     encodingNameOf(font.header().encodingId)));
     QString failedPath;
     bool cancelled = false;
     const QString reason = writeExport(values, font, failedPath, cancelled);
@@ -122,16 +168,30 @@ CommandRun readExport(const CommandArguments &arguments) {
     const QString error = takeFontFileArgument(arguments.positional(), values.path);
     if (!error.isEmpty())
         return usageErrorOf(error);
-    if (!arguments.isSet(exportNames.c))
-        return usageErrorOf(QStringLiteral("no form given (use --c)"));
+    values.unicodeMap = arguments.isSet(exportNames.unicodeMap);
+    values.progmem = arguments.isSet(exportNames.progmem);
+    if (arguments.isSet(exportNames.c) == values.unicodeMap)
+        return usageErrorOf(values.unicodeMap
+                                ? QStringLiteral("give one form: --c or --unicode-map")
+                                : QStringLiteral("no form given (use --c or --unicode-map)"));
     values.sourcePath = arguments.value(exportNames.output);
     if (values.sourcePath.isEmpty())
-        return usageErrorOf(QStringLiteral("no output file given (use -o NAME.c)"));
-    if (!values.sourcePath.endsWith(QLatin1String(".c")) ||
-        QFileInfo(values.sourcePath).fileName() == QLatin1String(".c"))
+        return usageErrorOf(values.unicodeMap
+                                ? QStringLiteral("no output file given (use -o MAP)")
+                                : QStringLiteral("no output file given (use -o NAME.c)"));
+    const bool source = values.sourcePath.endsWith(QLatin1String(".c"));
+    if ((source && QFileInfo(values.sourcePath).fileName() == QLatin1String(".c")) ||
+        (!source && !values.unicodeMap))
         return usageErrorOf(QStringLiteral("the output '%1' is not a .c file (its header is "
                                            "written beside it as .h)")
                                 .arg(values.sourcePath));
+    if (!source && (values.progmem || arguments.isSet(exportNames.name)))
+        return usageErrorOf(
+            QStringLiteral("--%1 is for C source: the output '%2' is a binary map (name it "
+                           "NAME.c for C source)")
+                .arg(values.progmem ? exportNames.progmem : exportNames.name, values.sourcePath));
+    if (!source)
+        return runOf([values](CommandStreams &streams) { return runExport(values, streams); });
     values.headerPath = values.sourcePath.chopped(1) + QLatin1Char('h');
     const bool named = arguments.isSet(exportNames.name);
     values.name =
@@ -164,15 +224,21 @@ struct EncodeValues {
     QString prefix; // of the header's macros
 };
 
-// What the font cannot show of the texts: the characters its encoding cannot write and those
-// it has no glyph for, a warning line each.
+// What the font cannot show of the texts: the characters its encoding cannot write (written
+// as the gap's bytes, or left out without one) and those it has no glyph for, a line each.
 void warnAboutCharacters(const FontReader &font, const QList<uint> &unwritable,
-                         const QString &texts, QTextStream &err) {
+                         const QString &texts, const QByteArray &gap, QTextStream &err) {
     const int encodingId = font.header().encodingId;
     if (!unwritable.isEmpty())
-        printWarning(err,
-                     charactersLine(unwritable, QStringLiteral("that %1 cannot write, left out")
-                                                    .arg(encodingNameOf(encodingId))));
+        printWarning(err, charactersLine(
+                              unwritable,
+                              gap.isEmpty() ? QStringLiteral("that %1 cannot write, left out")
+                                                  .arg(encodingNameOf(encodingId))
+                                            : QStringLiteral("that %1 cannot write, written as %2, "
+                                                             "which the file has no glyph for (a "
+                                                             "gap, as render draws them)")
+                                                  .arg(encodingNameOf(encodingId),
+                                                       QString::fromLatin1(cStringLiteral(gap)))));
     QList<uint> missing;
     for (const uint character : composeText(font, texts).missing)
         if (!unwritable.contains(character) && !missing.contains(character))
@@ -212,7 +278,7 @@ struct StringsHeader {
 };
 
 StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
-                            const SourceStrings &strings) {
+                            const SourceStrings &strings, const QByteArray &gap) {
     StringsHeader header;
     const int encodingId = font.header().encodingId;
     const QString file = *values.stringsFile;
@@ -244,7 +310,7 @@ StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
             return header;
         }
         named.insert(macro, string);
-        const EncodedText encoded = encodeForFile(encodingId, string.text);
+        const EncodedText encoded = encodeForFile(encodingId, string.text, gap);
         addUnwritable(header.unwritable, encoded.unwritable);
         header.shown += string.text;
         text += QStringLiteral("#define %1 %2\n")
@@ -273,6 +339,9 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
     if (!valid)
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
+    // What the encoding cannot write is written as bytes the display draws as a gap, as the
+    // preview (render) draws it.
+    const QByteArray gap = gapBytes(font);
     QByteArray written;
     QList<uint> unwritable;
     QString shown;
@@ -280,14 +349,14 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
         const SourceStrings strings = readSourceStrings(*values.stringsFile);
         if (!strings.ok())
             return failWith(streams.err, strings.error);
-        const StringsHeader header = stringsHeader(values, font, strings);
+        const StringsHeader header = stringsHeader(values, font, strings, gap);
         if (!header.error.isEmpty())
             return failWith(streams.err, header.error);
         written = header.text;
         unwritable = header.unwritable;
         shown = header.shown;
     } else {
-        const EncodedText encoded = encodeForFile(font.header().encodingId, *values.text);
+        const EncodedText encoded = encodeForFile(font.header().encodingId, *values.text, gap);
         written = cStringLiteral(encoded.bytes) + '\n';
         unwritable = encoded.unwritable;
         shown = *values.text;
@@ -300,7 +369,7 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
         streams.out << QString::fromLatin1(written);
         streams.out.flush();
     }
-    warnAboutCharacters(font, unwritable, shown, streams.err);
+    warnAboutCharacters(font, unwritable, shown, gap, streams.err);
     return ExitStatus::kSuccess;
 }
 
@@ -357,22 +426,32 @@ int exportCSource(const QString &fontPath, const QString &sourcePath, const QStr
 Command exportCommand() {
     Command command;
     command.name = QStringLiteral("export");
-    command.summary = QStringLiteral("Write a font file as C source, to link it into firmware.");
-    command.usage = QStringLiteral("FILE --c [--name NAME] -o NAME.c");
+    command.summary = QStringLiteral(
+        "Write a font file as C source, or its Unicode map, to link or flash into firmware.");
+    command.usage = QStringLiteral("FILE (--c | --unicode-map) [--progmem] [--name NAME] -o OUT");
     command.description = QStringLiteral(
         "Writes the font file as a C array: NAME.c holds const unsigned char NAME[] (its bytes, "
         "four-byte aligned) and NAME.h beside it declares it with #define NAME_SIZE, so that "
         "orvik_font_open_memory(&font, NAME, NAME_SIZE) opens it. NAME is the output's name "
-        "unless --name gives one; it must be a C identifier. Both files are replaced together, "
-        "and only when both are complete. A font file with problems is refused, one line each "
-        "(exit status 1).");
+        "unless --name gives one; it must be a C identifier. With --progmem the array goes to "
+        "an AVR's program memory and the header defines NAME_read, a memcpy_P read callback: "
+        "orvik_font_open(&font, NAME_read, NULL, NAME_SIZE) opens it. With --unicode-map the "
+        "output is the Unicode map of a GB2312, GBK or SJIS file instead, the table the display "
+        "side's LVGL driver finds a character's code in: binary, or C source and header when "
+        "OUT ends in .c. C source and header are replaced together, and only when both are "
+        "complete. A font file with problems is refused, one line each (exit status 1).");
     command.options = {
-        {exportNames.c, QStringLiteral("Write C source (the one form so far).")},
+        {exportNames.c, QStringLiteral("Write the font as C source.")},
+        {exportNames.unicodeMap,
+         QStringLiteral("Write the Unicode map of a GB2312, GBK or SJIS file (binary, or C source "
+                        "for OUT.c).")},
+        {exportNames.progmem,
+         QStringLiteral("Put the array in an AVR's program memory, read through NAME_read.")},
         {exportNames.name, QStringLiteral("The array's name (default: the output's name)."),
          QStringLiteral("NAME")},
         {{QStringLiteral("o"), exportNames.output},
-         QStringLiteral("The .c file to write; the .h goes beside it."),
-         QStringLiteral("NAME.c")},
+         QStringLiteral("The file to write; the .h of a .c goes beside it."),
+         QStringLiteral("OUT")},
     };
     command.arguments = fileArgument(QStringLiteral("The font file to export."));
     command.read = readExport;
@@ -388,16 +467,19 @@ Command encodeCommand() {
         "Prints the text as one C string literal in the bytes a display reads with this font "
         "file: GB2312, GBK or Shift-JIS as the tool's tables write them, UTF-8 for a UNICODE "
         "file, ASCII for an ASCII file. Bytes outside printable ASCII are hex escapes, and the "
-        "literal is split where a digit would run on into one. A warning names each character "
-        "the encoding cannot write (left out) and each one the file has no glyph or space for "
-        "(a display draws a gap). With --strings-file the output is a C header of one macro per "
-        "string, each a literal in the font's encoding: each translation of a .po or .pot file "
-        "(named by its msgctxt and msgid), each string value of a .json file (by its key path), "
-        "each line of a .txt file (LINE_ and its number). A macro's name is the prefix (--name, "
-        "else the output's name in capitals), '_' and the string's name with ASCII letters and "
-        "digits in capitals and every run of other characters one '_'; a name left empty, or "
-        "two strings with one name, is an error. -o writes the output to a file, replaced only "
-        "when complete. A font file with problems is refused, one line each (exit status 1).");
+        "literal is split where a digit would run on into one. A character the encoding cannot "
+        "write is written as the bytes of a code the file leaves empty, so that a display draws "
+        "it as a gap of half a cell, as render does (left out only when the file has no empty "
+        "code). A warning names each such character, and each one the file has no glyph or "
+        "space for (a display draws a gap). With --strings-file the output is a C header of one "
+        "macro per string, each a literal in the font's encoding: each translation of a .po or "
+        ".pot file (named by its msgctxt and msgid), each string value of a .json file (by its "
+        "key path), each line of a .txt file (LINE_ and its number). A macro's name is the "
+        "prefix (--name, else the output's name in capitals), '_' and the string's name with "
+        "ASCII letters and digits in capitals and every run of other characters one '_'; a name "
+        "left empty, or two strings with one name, is an error. -o writes the output to a file, "
+        "replaced only when complete. A font file with problems is refused, one line each (exit "
+        "status 1).");
     command.options = {
         {encodeNames.text, QStringLiteral("The text to encode."), QStringLiteral("TEXT")},
         {encodeNames.stringsFile,

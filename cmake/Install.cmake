@@ -35,8 +35,15 @@ install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # its example is also installed built, to try a font file on the host.
 install(TARGETS orvik-font-text2pgm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(ORVIK_DEVICE_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/device)
-install(FILES device/orvik_font.h device/orvik_font.c DESTINATION ${ORVIK_DEVICE_DIR})
+install(FILES device/README.md device/orvik_font.h device/orvik_font.c
+    DESTINATION ${ORVIK_DEVICE_DIR})
 install(FILES device/examples/text2pgm.c DESTINATION ${ORVIK_DEVICE_DIR}/examples)
+# The LVGL driver, as source too (LVGL is the firmware's); its examples build where LVGL is.
+install(FILES device/lvgl/orvik_font_lvgl.h device/lvgl/orvik_font_lvgl.c
+    device/lvgl/orvik_font_lvgl_base.h device/lvgl/orvik_font_lvgl_base.c
+    DESTINATION ${ORVIK_DEVICE_DIR}/lvgl)
+install(FILES device/lvgl/examples/lvgl2pgm.c device/lvgl/examples/lv_conf.h
+    device/lvgl/examples/spi_flash_font.c DESTINATION ${ORVIK_DEVICE_DIR}/lvgl/examples)
 
 # The window's translations, found from the program by a relative path as the libraries are.
 set(ORVIK_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/translations)
