@@ -358,10 +358,14 @@ struct GlyphStream::State {
     }
 
     // A renderer that starts after the stream has stopped renders nothing and makes no font.
+    // A cancel wakes no one: the reader, which may be waiting for this renderer's glyphs, is
+    // told here that it ends the wait.
     bool startRenderer() {
         QMutexLocker lock(&mutex);
-        if (stopped())
+        if (stopped()) {
+            glyphStored.wakeAll();
             return false;
+        }
         ++renderersRunning;
         return true;
     }

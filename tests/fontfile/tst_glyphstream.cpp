@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 // The render stream with renderers that need no fonts: the order glyphs come back in, units
 // whose glyph depends on what their thread drew before, a renderer that throws, cancelling,
@@ -88,6 +89,7 @@ private slots:
     void rendererFailureReachesTheReader_data();
     void rendererFailureReachesTheReader();
     void cancelStopsTheRenderers();
+    void cancelWhileTheReaderWaitsEndsTheWait();
     void wrongBitmapLengthFailsTheGeneration();
     void shutDownEndsTheRenderThreads();
 };
@@ -193,6 +195,44 @@ void TestGlyphStream::cancelStopsTheRenderers() {
     QThread::msleep(50);
     QCOMPARE(script.renders.load(), rendered);
     QVERIFY2(rendered < 2000, qPrintable(QString::number(rendered)));
+}
+
+// A cancel that comes while the reader waits for its first glyph, before a renderer has
+// started, ends the wait: the window's line view, stopped as the window closed, was seen to
+// wait forever. The cancel comes at every moment of a renderer's start, round after round; a
+// wait of 10 s without a round ending is that hang.
+void TestGlyphStream::cancelWhileTheReaderWaitsEndsTheWait() {
+    setRenderThreadLimit(4);
+    FakeScript script;
+    std::atomic<int> rounds{0};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        int seen = -1;
+        for (int quiet = 0; !finished; QThread::msleep(10)) {
+            quiet = rounds == seen ? quiet + 1 : 0;
+            seen = rounds;
+            if (quiet > 1000)
+                qFatal("next() still waits, 10 s after a cancel (round %d)", seen);
+        }
+    });
+    for (int round = 0; round < 3000; ++round) {
+        std::atomic<bool> cancel{false};
+        GenerationControl control;
+        control.cancel = &cancel;
+        std::thread canceller([&cancel, round] {
+            for (int spin = round % 200; spin > 0; --spin)
+                std::this_thread::yield();
+            cancel = true;
+        });
+        {
+            GlyphStream stream(std::make_shared<FakeRenderers>(script), QVector<int>{7}, control);
+            stream.next();
+        }
+        canceller.join();
+        ++rounds;
+    }
+    finished = true;
+    watchdog.join();
 }
 
 // In release builds too: a short glyph would move every offset after it.

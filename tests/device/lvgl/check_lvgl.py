@@ -12,7 +12,8 @@ leaves a grey up to 1 below level x 17, which lvgl2pgm takes to its level. The o
 where the ink of two glyphs overlaps (a glyph inked past its advance), render keeps the
 higher level and LVGL blends one glyph over the other; such a pixel must be that composite of
 render's level and a lower one, and is counted apart. Also: a fallback font draws what
-the file lacks, and a map of another file is refused. Exit status 77 (skipped) when
+the file lacks, a map of another file or a baseline outside the cell is refused, and the
+baseline moves none of the file's own glyphs. Exit status 77 (skipped) when
 LVGL2PGM was not built (no LVGL sources).
 """
 import os
@@ -207,6 +208,24 @@ def main():
                    stem + ".map"])
     if refused.returncode != 1 or "map" not in refused.stderr:
         print(f"FAIL: a map of another file was taken ({refused.returncode}, {refused.stderr})")
+        failures += 1
+    # A double-byte file needs its map; a baseline lies inside the cell, and any such baseline
+    # draws the file's own glyphs the same.
+    gb2312 = os.path.join(work, "GB2312")
+    for extra, refusal in (([], "needs its Unicode map"),
+                           (["--map", gb2312 + ".map", "--baseline", "17"], "baseline")):
+        refused = run([program, gb2312 + ".bin", lacking, stem + "-x.pgm"] + extra)
+        if refused.returncode != 1 or refusal not in refused.stderr:
+            print(f"FAIL: {extra} taken ({refused.returncode}, {refused.stderr.strip()})")
+            failures += 1
+    pictures = []
+    for baseline in ("0", "16"):
+        pgm = f"{gb2312}-baseline-{baseline}.pgm"
+        drawn_at = run([program, gb2312 + ".bin", gb2312 + ".txt", pgm, "--map", gb2312 + ".map",
+                        "--baseline", baseline])
+        pictures.append(pgm_levels(pgm) if drawn_at.returncode == 0 else None)
+    if pictures[0] is None or pictures[0] != pictures[1]:
+        print("FAIL: the baseline moves the file's own glyphs")
         failures += 1
     print(f"{drawn} pixels drawn, {overlaps} where glyphs overlap, {failures} failures")
     return 1 if failures else 0
