@@ -49,14 +49,23 @@ bool isBinary(const ExportValues &values) {
 constexpr int kExportChunk = kCArrayBytesPerLine * 4096;
 
 // "the Orvik Font file font.bin (GB2312, cell 16 x 16, 8272 glyphs)": the file by its name
-// alone, so that the source does not depend on where it was made.
+// alone, so that the source does not depend on where it was made. A file of another depth or
+// with a sparse index says so, as its reader must know them.
 QString fileDescription(const QString &path, const FontReader &font) {
     const StoredHeader &header = font.header();
-    return QStringLiteral("the Orvik Font file %1 (%2, cell %3 x %4, %5 glyphs)")
+    QString form;
+    if (header.bitsPerPixel != FontFormat::kBitsPerPixel)
+        form += QStringLiteral(", %1 bit%2 per pixel")
+                    .arg(header.bitsPerPixel)
+                    .arg(header.bitsPerPixel == 1 ? "" : "s");
+    if (font.isSparse())
+        form += QStringLiteral(", sparse index");
+    return QStringLiteral("the Orvik Font file %1 (%2, cell %3 x %4, %5 glyphs%6)")
         .arg(QFileInfo(path).fileName(), encodingNameOf(header.encodingId))
         .arg(header.glyphWidth)
         .arg(header.glyphHeight)
-        .arg(header.glyphCount);
+        .arg(header.glyphCount)
+        .arg(form);
 }
 
 QString exportSameFileRefusal(const ExportValues &values) {
