@@ -6,6 +6,7 @@
   one of their own.
 - Ranges: each option range, worked out from the constant the code checks it with, is what
   the command line's --help, its manual page and the user guide say.
+- Links: every link from one document to a file or a heading of the tree leads somewhere.
 
 Usage: check_documented_facts.py SOURCE_DIR ORVIK_FONT_CLI
 """
@@ -120,16 +121,49 @@ def check_ranges(source, cli):
     return problems
 
 
+def anchors(path):
+    """The anchors of a Markdown file's headings, as GitHub makes them."""
+    found = set()
+    fence = False
+    for line in open(path, encoding="utf-8"):
+        if line.startswith("```"):
+            fence = not fence
+        if not fence and line.startswith("#"):
+            title = line.lstrip("#").strip().lower()
+            found.add(re.sub(r"[^\w\- ]", "", title).replace(" ", "-"))
+    return found
+
+
+def check_links(source):
+    problems = []
+    paths = documents(source) + [os.path.join(source, "CHANGELOG.md")]
+    for path in paths:
+        if not os.path.exists(path):
+            continue
+        text = open(path, encoding="utf-8").read()
+        for link in re.findall(r"\]\(([^)\s]+)\)", text):
+            if re.match(r"[a-z]+:", link):
+                continue
+            target, _, anchor = link.partition("#")
+            target = os.path.normpath(os.path.join(os.path.dirname(path), target)) if target else path
+            where = os.path.relpath(path, source)
+            if not os.path.exists(target):
+                problems.append("%s links to %s, which does not exist" % (where, link))
+            elif anchor and target.endswith(".md") and anchor not in anchors(target):
+                problems.append("%s links to %s, a heading that does not exist" % (where, link))
+    return problems
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     source, cli = sys.argv[1], sys.argv[2]
-    problems = check_packages(source) + check_ranges(source, cli)
+    problems = check_packages(source) + check_ranges(source, cli) + check_links(source)
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    print("the documents' packages and option ranges agree with the code")
+    print("the documents' packages, option ranges and links agree with the tree")
     return 0
 
 
