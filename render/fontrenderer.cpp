@@ -77,6 +77,13 @@ FontRenderer::MetFace &FontRenderer::fallbackFace(const QRawFont &face) {
     met.report.identity = location.identity;
     met.report.unlocated = location.problem;
     met.report.reason = QStringLiteral("layout gave it more than a lone glyph");
+    // Qt may load the chosen face a second time, as a fallback face of its own font: that is
+    // no other face, and the summary counts its glyphs as the chosen face's.
+    const FaceReport &chosen = m_font->chosenReport;
+    met.noted = !chosen.identity.file.isEmpty() &&
+                met.report.identity.file == chosen.identity.file &&
+                met.report.identity.index == chosen.identity.index &&
+                met.report.family == chosen.family && met.report.style == chosen.style;
     return m_fallbackFaces.insert(face, met).value();
 }
 
