@@ -99,6 +99,7 @@ DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baselin
         report.direct = verdict.face != nullptr;
         report.reason = verdict.reason;
         m_font->fallbackFaces->noteMet(report);
+        m_font->fileDigests->start(report.identity.file);
         met.noted = true;
     }
     const std::shared_ptr<DirectPainter> painter = directPainter(verdict.face, m_font->settings);
@@ -139,6 +140,7 @@ void FontRenderer::nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnosti
     MetFace &met = fallbackFace(face);
     if (!met.noted) {
         m_font->fallbackFaces->noteMet(met.report);
+        m_font->fileDigests->start(met.report.identity.file);
         met.noted = true;
     }
     diagnostics.faceStyle = met.report.style;
