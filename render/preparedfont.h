@@ -35,8 +35,8 @@ struct PreparedFont {
     // antialiasing fails every face's calibration.
     bool calibratesFallbackFaces = false;
     std::shared_ptr<FallbackFaces> fallbackFaces = std::make_shared<FallbackFaces>();
-    // The SHA-256s of the faces' files, each hashed from the moment its face is met.
-    std::shared_ptr<FileDigests> fileDigests = std::make_shared<FileDigests>();
+    // The SHA-256s of the faces' files, each hashed from the moment its face is first met.
+    FileDigests *fileDigests = &FileDigests::shared();
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
