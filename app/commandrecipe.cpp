@@ -1,6 +1,7 @@
 #include "app/commandrecipe.h"
 
 #include "text/codeconversion.h"
+#include "text/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,9 +63,10 @@ TextArgument textArgumentFor(const QString &customText) {
     });
     if (visible && customText.size() <= kLongestTextArgument)
         return TextArgument::OnCommandLine;
-    // A text file loses a leading byte order mark, which an argument keeps.
+    // A text file loses a leading byte order mark, which an argument keeps; and the command
+    // line takes a file of mostly control characters (icons at control codes) for no text.
     const QByteArray utf8 = customText.toUtf8();
-    if (decodeText(utf8) == customText)
+    if (decodeText(utf8) == customText && !isMostlyStrayControls(customText))
         return TextArgument::InTextFile;
     return utf8.size() <= kLongestArgumentBytes ? TextArgument::OnCommandLine
                                                 : TextArgument::Impossible;

@@ -194,19 +194,43 @@ QString cIdentifierProblem(const QString &name) {
     return QString();
 }
 
-QByteArray cArrayHeader(const QString &name, qint64 size, const QString &about) {
+QByteArray cArrayHeader(const QString &name, qint64 size, const QString &about,
+                        const CArrayForm &form) {
     const QByteArray array = name.toLatin1();
     const QByteArray guard = array.toUpper() + "_ORVIK_FONT_DATA_H";
-    return "/* " + commentTitle(name, size, about) +
-           ".\n * Open it with orvik_font_open_memory(&font, " + array + ", " + array +
-           "_SIZE). */\n#ifndef " + guard + "\n#define " + guard + "\n\n#define " + array +
-           "_SIZE " + QByteArray::number(size) +
-           "\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nextern const unsigned char " + array +
-           "[];\n\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+    QByteArray text = "/* " + commentTitle(name, size, about) + ".\n";
+    if (form.progmem)
+        text += " * In program memory on AVR (PROGMEM), which is no data address: open it through "
+                "the\n * read callback below, " +
+                form.openCallback + "(" + form.opened + ", " + array + "_read, NULL, " + array +
+                "_SIZE).\n * Elsewhere the array is ordinary constant data and the same call "
+                "opens it. avr-gcc\n * holds at most 32,767 bytes in one array. */\n";
+    else
+        text += " * Open it with " + form.openMemory + "(" + form.opened + ", " + array + ", " +
+                array + "_SIZE). */\n";
+    text += "#ifndef " + guard + "\n#define " + guard + "\n\n";
+    if (form.progmem)
+        text += "#include <stddef.h>\n#include <stdint.h>\n#include <string.h>\n"
+                "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n#define " +
+                array + "_PLACE PROGMEM\n#define " + array + "_COPY memcpy_P\n#else\n#define " +
+                array + "_PLACE\n#define " + array + "_COPY memcpy\n#endif\n\n";
+    text += "#define " + array + "_SIZE " + QByteArray::number(size) +
+            "\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nextern const unsigned char " +
+            array + "[]" + (form.progmem ? " " + array + "_PLACE" : QByteArray()) + ";\n";
+    if (form.progmem)
+        text += "\n/* The reader's read callback over the array (the reader keeps every request "
+                "inside it). */\nstatic inline int " +
+                array +
+                "_read(void *context, uint32_t offset, void *buffer, size_t length) {\n"
+                "    (void)context;\n    " +
+                array + "_COPY(buffer, " + array +
+                " + (size_t)offset, length);\n    return 0;\n}\n";
+    return text + "\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
 }
 
 QByteArray cArrayOpening(const QString &name, const QString &headerName, qint64 size,
-                         const QString &about) {
+                         const QString &about, const CArrayForm &form) {
+    const QByteArray array = name.toLatin1();
     return "/* " + commentTitle(name, size, about) +
            ", as written by orvik-font-cli export. */\n#include \"" + headerName.toUtf8() +
            "\"\n\n"
@@ -220,7 +244,8 @@ QByteArray cArrayOpening(const QString &name, const QString &headerName, qint64 
            "#define ORVIK_FONT_DATA_ALIGNED\n"
            "#endif\n\n"
            "ORVIK_FONT_DATA_ALIGNED const unsigned char " +
-           name.toLatin1() + "[" + QByteArray::number(size) + "] = {\n";
+           array + "[" + QByteArray::number(size) + "]" +
+           (form.progmem ? " " + array + "_PLACE" : QByteArray()) + " = {\n";
 }
 
 QByteArray cArrayBytes(const char *data, qint64 count) {
@@ -255,13 +280,36 @@ QByteArray cStringLiteral(const QByteArray &bytes) {
     return literal + '"';
 }
 
-EncodedText encodeForFile(int encodingId, const QString &text) {
+EncodedText encodeForFile(int encodingId, const QString &text, const QByteArray &gap) {
     EncodedText encoded;
     for (const uint character : text.toUcs4()) {
         const QByteArray bytes = bytesOf(encodingId, character);
         if (bytes.isEmpty() && !encoded.unwritable.contains(character))
             encoded.unwritable.append(character);
-        encoded.bytes += bytes;
+        encoded.bytes += bytes.isEmpty() ? gap : bytes;
     }
     return encoded;
+}
+
+QByteArray gapBytes(const FontReader &font) {
+    const StoredHeader &header = font.header();
+    if (header.encodingId == UnicodeEncoding)
+        return QByteArray(1, char(0xFF));
+    if (header.encodingId == AsciiEncoding) {
+        for (int byte = 0x80; byte < 0x100; ++byte)
+            if (font.entry(byte).kind == NoEntry)
+                return QByteArray(1, char(byte));
+        return QByteArray();
+    }
+    // Leads and trails as the display side decodes them (see orvik_font_next_code).
+    const bool sjis = header.encodingId == ShiftJisEncoding;
+    const int lastTrail = sjis ? 0xFC : 0xFE;
+    for (int lead = 0x81; lead <= lastTrail; ++lead) {
+        if (sjis && lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= lastTrail; ++trail)
+            if (trail != 0x7F && font.entry(lead << 8 | trail).kind == NoEntry)
+                return QByteArray(1, char(lead)) + char(trail);
+    }
+    return QByteArray();
 }

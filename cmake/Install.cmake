@@ -35,8 +35,15 @@ install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # its example is also installed built, to try a font file on the host.
 install(TARGETS orvik-font-text2pgm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(ORVIK_DEVICE_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/device)
-install(FILES device/orvik_font.h device/orvik_font.c DESTINATION ${ORVIK_DEVICE_DIR})
+install(FILES device/README.md device/orvik_font.h device/orvik_font.c
+    DESTINATION ${ORVIK_DEVICE_DIR})
 install(FILES device/examples/text2pgm.c DESTINATION ${ORVIK_DEVICE_DIR}/examples)
+# The LVGL driver, as source too (LVGL is the firmware's); its examples build where LVGL is.
+install(FILES device/lvgl/orvik_font_lvgl.h device/lvgl/orvik_font_lvgl.c
+    device/lvgl/orvik_font_lvgl_base.h device/lvgl/orvik_font_lvgl_base.c
+    DESTINATION ${ORVIK_DEVICE_DIR}/lvgl)
+install(FILES device/lvgl/examples/lvgl2pgm.c device/lvgl/examples/lv_conf.h
+    device/lvgl/examples/spi_flash_font.c DESTINATION ${ORVIK_DEVICE_DIR}/lvgl/examples)
 
 # The window's translations, found from the program by a relative path as the libraries are.
 set(ORVIK_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/orvik-font/translations)
@@ -91,3 +98,20 @@ add_custom_target(orvik_install_data ALL DEPENDS ${generated_data})
 
 install(FILES ${data_dir}/bash-completion/orvik-font-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# The CMake package: find_package(OrvikFont) gives a firmware's build orvik_font_build and
+# OrvikFont::device (see cmake/OrvikFontConfig.cmake.in). Its paths are relative to where it
+# is installed, like everything else.
+include(CMakePackageConfigHelpers)
+set(ORVIK_CMAKE_DIR lib/cmake/OrvikFont)
+set(ORVIK_CLI_PATH ${CMAKE_INSTALL_BINDIR}/orvik-font-cli)
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/OrvikFontConfig.cmake.in
+    ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfig.cmake
+    INSTALL_DESTINATION ${ORVIK_CMAKE_DIR}
+    PATH_VARS ORVIK_CLI_PATH ORVIK_DEVICE_DIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/cmake/OrvikFontConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion ARCH_INDEPENDENT)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfig.cmake
+    ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfigVersion.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/OrvikFontBuild.cmake
+    DESTINATION ${ORVIK_CMAKE_DIR})

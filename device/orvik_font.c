@@ -10,6 +10,7 @@
  */
 #include "orvik_font.h"
 
+#include <limits.h>
 #include <string.h>
 
 /* ---- Reading bytes ----------------------------------------------------------------- */
@@ -537,25 +538,36 @@ static int is_trail(unsigned encoding, unsigned byte) {
     return byte >= 0x40u && byte <= last && byte != 0x7Fu;
 }
 
+/* An entry read while decoding, kept so that laying out does not read it again. */
+typedef struct known_entry {
+    int held;
+    orvik_font_status status; /* what orvik_font_entry_of returned */
+    orvik_font_entry entry;
+} known_entry;
+
 /* The code of a byte that stands alone: the code-space files keep ASCII at its own code,
  * custom sets at byte * 256; no lead byte lies below 0x81, so the two never collide. A read
  * error is passed on: it must not turn a letter into a gap. */
-static orvik_font_status single_byte_code(const orvik_font *font, unsigned byte, uint32_t *code) {
-    orvik_font_entry entry;
-    const orvik_font_status status = orvik_font_entry_of(font, byte, &entry);
+static orvik_font_status single_byte_code(const orvik_font *font, unsigned byte, uint32_t *code,
+                                          known_entry *known) {
+    const orvik_font_status status = orvik_font_entry_of(font, byte, &known->entry);
     if (status == ORVIK_FONT_ERROR_READ) {
         *code = ORVIK_FONT_NO_CODE;
         return status;
     }
-    *code = status != ORVIK_FONT_ERROR_NO_CODE && entry.kind != ORVIK_FONT_KIND_NONE
-                ? (uint32_t)byte
-                : (uint32_t)byte << 8;
+    if (status != ORVIK_FONT_ERROR_NO_CODE && known->entry.kind != ORVIK_FONT_KIND_NONE) {
+        *code = (uint32_t)byte;
+        known->held = 1;
+        known->status = status;
+    } else {
+        *code = (uint32_t)byte << 8;
+    }
     return ORVIK_FONT_OK;
 }
 
-orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
-                                       size_t length, size_t *position, uint32_t *code,
-                                       uint32_t *character) {
+static orvik_font_status decode_next(const orvik_font *font, const unsigned char *text,
+                                     size_t length, size_t *position, uint32_t *code,
+                                     uint32_t *character, known_entry *known) {
     uint32_t decoded = ORVIK_FONT_NO_CODE;
     orvik_font_status status = ORVIK_FONT_OK;
     unsigned byte;
@@ -581,7 +593,7 @@ orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned ch
         switch (role_of(font->encoding, byte)) {
         case STANDS_ALONE:
             decoded = byte;
-            status = single_byte_code(font, byte, code);
+            status = single_byte_code(font, byte, code, known);
             break;
         case LEADS_A_PAIR:
             if (*position < length && is_trail(font->encoding, text[*position])) {
@@ -598,6 +610,14 @@ orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned ch
     return status;
 }
 
+orvik_font_status orvik_font_next_code(const orvik_font *font, const unsigned char *text,
+                                       size_t length, size_t *position, uint32_t *code,
+                                       uint32_t *character) {
+    known_entry known;
+    known.held = 0;
+    return decode_next(font, text, length, position, code, character, &known);
+}
+
 /* ---- Laying out text ----------------------------------------------------------------- */
 
 #define LINE_FEED 10u
@@ -610,8 +630,15 @@ typedef struct step {
     int missing;
 } step;
 
-static orvik_font_status step_for(const orvik_font *font, uint32_t code, step *next) {
-    const orvik_font_status status = orvik_font_entry_of(font, code, &next->entry);
+static orvik_font_status step_for(const orvik_font *font, uint32_t code, const known_entry *known,
+                                  step *next) {
+    orvik_font_status status;
+    if (known->held) {
+        next->entry = known->entry;
+        status = known->status;
+    } else {
+        status = orvik_font_entry_of(font, code, &next->entry);
+    }
     if (status == ORVIK_FONT_ERROR_READ)
         return status;
     next->missing = 0;
@@ -648,8 +675,10 @@ static orvik_font_status lay_out(const orvik_font *font, const unsigned char *te
     while (position < length) {
         uint32_t code, character;
         step next;
-        orvik_font_status status =
-            orvik_font_next_code(font, text, length, &position, &code, &character);
+        known_entry known;
+        orvik_font_status status;
+        known.held = 0;
+        status = decode_next(font, text, length, &position, &code, &character, &known);
         if (status != ORVIK_FONT_OK)
             return status;
         if (character == LINE_FEED) {
@@ -659,7 +688,7 @@ static orvik_font_status lay_out(const orvik_font *font, const unsigned char *te
         }
         if (character == CARRIAGE_RETURN)
             continue;
-        status = step_for(font, code, &next);
+        status = step_for(font, code, &known, &next);
         if (status != ORVIK_FONT_OK)
             return status;
         if (draw && next.entry.kind == ORVIK_FONT_KIND_GLYPH) {
@@ -684,40 +713,72 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
 
 /* ---- Drawing text -------------------------------------------------------------------- */
 
+/* One axis of the text's origin, which lies at forward - back (one of them 0), so that an
+ * offset can be added to it without overflow. */
+typedef struct axis {
+    unsigned long back, forward;
+} axis;
+
+static axis axis_of(long origin) {
+    axis at;
+    at.back = origin < 0 ? (unsigned long)-(origin + 1) + 1u : 0u;
+    at.forward = origin < 0 ? 0u : (unsigned long)origin;
+    return at;
+}
+
+/* The part of count pixels from offset (from the origin) that lands at 0 to UINT_MAX: after
+ * *skip pixels left out, its first pixel lands at *first; returns how many pixels it has. */
+static unsigned clip(const axis *at, uint32_t offset, unsigned count, unsigned *first,
+                     unsigned *skip) {
+    unsigned long start = offset;
+    unsigned kept;
+    *skip = 0;
+    if (at->back > start) {
+        if (at->back - start >= count)
+            return 0;
+        *skip = (unsigned)(at->back - start);
+        start = 0;
+    } else {
+        start -= at->back;
+        if (at->forward > ULONG_MAX - start)
+            return 0;
+        start += at->forward;
+    }
+    if ((unsigned long)(unsigned)start != start)
+        return 0;
+    kept = count - *skip;
+    if ((unsigned long)(UINT_MAX - (unsigned)start) < (unsigned long)kept - 1u)
+        kept = UINT_MAX - (unsigned)start + 1u;
+    *first = (unsigned)start;
+    return kept;
+}
+
 /* The caller's target and where the glyph being drawn has its top-left corner. */
 typedef struct text_pen {
     const orvik_font *font;
     const orvik_font_target *target;
-    uint32_t left, top; /* of the text */
-    uint32_t x, y;      /* of the glyph */
+    axis left, top; /* of the text */
+    uint32_t x, y;  /* of the glyph, from the text's origin */
 } text_pen;
-
-/* Whether a coordinate fits in an unsigned (which may have 16 bits). */
-static int fits(uint32_t value) {
-    return (uint32_t)(unsigned)value == value;
-}
 
 static void send_run(void *context, unsigned x, unsigned y, const uint8_t *levels, unsigned count) {
     const text_pen *at = (const text_pen *)context;
     const orvik_font_target *target = at->target;
-    const uint32_t left = moved(at->x, x), row = moved(at->y, y);
-    unsigned i;
+    unsigned row, column, skip, kept, i;
 
-    if (!fits(row))
+    if (clip(&at->top, at->y + y, 1, &row, &skip) == 0)
         return;
+    kept = clip(&at->left, at->x + x, count, &column, &skip);
+    if (kept == 0)
+        return;
+    levels += skip;
     if (target->row) {
-        /* Only the part whose coordinates fit. */
-        while (count > 0 && !fits(moved(left, count - 1u)))
-            count -= 1;
-        if (count > 0 && fits(left))
-            target->row(target->context, (unsigned)left, (unsigned)row, levels, count);
+        target->row(target->context, column, row, levels, kept);
         return;
     }
-    for (i = 0; i < count; ++i) {
-        const uint32_t column = moved(left, i);
-        if (levels[i] != 0 && fits(column))
-            target->pixel(target->context, (unsigned)column, (unsigned)row, levels[i]);
-    }
+    for (i = 0; i < kept; ++i)
+        if (levels[i] != 0)
+            target->pixel(target->context, column + i, row, levels[i]);
 }
 
 static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entry, uint32_t x,
@@ -727,11 +788,12 @@ static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entr
     const orvik_font_target *target = at->target;
     glyph_source source = source_in_file(font, entry);
 
-    at->x = moved(at->left, x);
-    at->y = moved(at->top, line > 0xFFFFFFFFUL / font->height ? 0xFFFFFFFFUL : line * font->height);
-    if (!source.bitmap && target->glyph &&
-        target->glyph_size >=
-            ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel)) {
+    /* A cell more than 4 G pixels from the origin lies beyond every screen. */
+    if (x > 0xFFFFFFFFUL - font->width || line >= 0xFFFFFFFFUL / font->height)
+        return ORVIK_FONT_OK;
+    at->x = x;
+    at->y = line * font->height;
+    if (!source.bitmap && target->glyph) {
         const orvik_font_status status =
             orvik_font_read_glyph(font, entry, target->glyph, target->glyph_size);
         if (status != ORVIK_FONT_OK)
@@ -742,17 +804,20 @@ static orvik_font_status draw_at_pen(void *context, const orvik_font_entry *entr
 }
 
 orvik_font_status orvik_font_draw_text(const orvik_font *font, const unsigned char *text,
-                                       size_t length, unsigned x, unsigned y,
+                                       size_t length, long x, long y,
                                        const orvik_font_target *target) {
     orvik_font_text_size size;
     text_pen at;
     if (!font || !target || (!target->pixel && !target->row) || (!text && length > 0) ||
         font->entry_count == 0)
         return ORVIK_FONT_ERROR_ARGUMENT;
+    if (target->glyph && target->glyph_size < ORVIK_FONT_DEPTH_BITMAP_BYTES(
+                                                  font->width, font->height, font->bits_per_pixel))
+        return ORVIK_FONT_ERROR_ARGUMENT;
     at.font = font;
     at.target = target;
-    at.left = x;
-    at.top = y;
+    at.left = axis_of(x);
+    at.top = axis_of(y);
     at.x = at.y = 0;
     return lay_out(font, text, length, &size, draw_at_pen, &at);
 }

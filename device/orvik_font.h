@@ -146,9 +146,11 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
  * a level from 0 (background) to 15 (full ink). The tool drew the character into the cell with
  * the host font at the chosen size, then moved the ink left so that it starts at column 0; up
  * and down it stays where the font's layout put it. The file holds no baseline and no bearing:
- * the top of the cell is the top of the line, and a glyph's advance is the width of its ink (a
- * cell without ink advances width + 1; only the low 8 bits of an advance are stored). A space
- * entry has an advance and no bitmap.
+ * the top of the cell is the top of the line, and a glyph's advance is the width of its ink as
+ * first drawn (a cell without ink advances width + 1; only the low 8 bits of an advance are
+ * stored). Ink the cell cut off on the right before the move comes into it after, so a glyph
+ * drawn wider than its cell has ink past its advance, under the next glyph's first columns. A
+ * space entry has an advance and no bitmap.
  *
  * Codes. The index is a lookup by code (direct in a dense index, by halves in a sparse one): a byte
  * value in an ASCII file; lead * 256 + trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a
@@ -368,14 +370,17 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
  * - row: when not null, used instead of pixel: receives each row of each glyph's cell as runs
  *   of levels (0-15 whatever the depth), zeros included, a run for every 2 *
  *   ORVIK_FONT_CHUNK_SIZE pixels, at least 8 (one for a cell up to 32 wide). The last cell of a
- * line can reach past the text's box. Where two glyphs overlap a pixel comes once per glyph: keep
- * the higher level, as render does (a plain store gives the same picture inside the box unless an
- * advance is shorter than its ink, which only a cell wider than 255 pixels or a hand-made file
- * has). Pixels whose coordinates do not fit in an unsigned are left out; nothing else is clipped.
+ *   line can reach past the text's box.
+ * Where two glyphs overlap a pixel comes once per glyph: keep the higher level, as render does
+ * (a plain store gives the same picture inside the box unless a glyph has ink past its
+ * advance: a glyph drawn wider than its cell, a cell wider than 255 pixels). Pixels whose
+ * coordinates are negative or above UINT_MAX are left out, each one exactly (a run is cut to
+ * its part inside); nothing else is clipped.
  * - glyph, glyph_size: optional, for a font read through the callback: a buffer of at least
  *   ORVIK_FONT_DEPTH_BITMAP_BYTES(width, height, bits_per_pixel) bytes makes it one read per
- *   glyph; without it each row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes or fewer. A font in
- * memory needs none. */
+ *   glyph; without it each row is read in chunks of ORVIK_FONT_CHUNK_SIZE bytes or fewer. A
+ *   smaller buffer is refused (ORVIK_FONT_ERROR_ARGUMENT, nothing drawn). A font in memory
+ *   needs none. */
 typedef struct orvik_font_target {
     orvik_font_pixel_fn pixel;
     orvik_font_row_fn row;
@@ -384,11 +389,13 @@ typedef struct orvik_font_target {
     size_t glyph_size;
 } orvik_font_target;
 
-/* Draws text with the top-left corner of its first line at (x, y). Returns ORVIK_FONT_OK, or
- * the first read error (what was drawn until then stays drawn); characters without a glyph are
- * gaps, not errors. */
+/* Draws text with the top-left corner of its first line at (x, y), which may lie left of or
+ * above the screen (a text scrolled in): only the pixels at coordinates from 0 to UINT_MAX
+ * are sent. Returns ORVIK_FONT_OK, or the first read error (what was drawn until then stays
+ * drawn); characters without a glyph are gaps, not errors. Each character's entry is read
+ * once. */
 orvik_font_status orvik_font_draw_text(const orvik_font *font, const unsigned char *text,
-                                       size_t length, unsigned x, unsigned y,
+                                       size_t length, long x, long y,
                                        const orvik_font_target *target);
 
 #ifdef __cplusplus

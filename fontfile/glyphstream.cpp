@@ -31,7 +31,7 @@ constexpr int kBatch = 32;
 constexpr int kProgressStep = 64;
 // The default thread count when the process may use more cores: measured on UNICODE files
 // (see the README's benchmarks), more threads than this add CPU time and no speed.
-constexpr int kFastestThreadCount = 4;
+constexpr int kFastestThreadCount = 3;
 
 bool fontsDrawInThreads() {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -140,6 +140,9 @@ struct GlyphStream::State {
     QWaitCondition orderedWoken; // the ordered renderer's
     int helpersWaiting = 0;
     bool orderedWaiting = false;
+    bool readerWaiting = false;
+    int readerWaitsFor = 0; // the last of the glyphs the waiting reader wants
+    int firstMissing = 0;   // the first glyph not yet stored, from the reader's on
     std::vector<std::optional<GlyphBitmap>> window;
     int nextInOrder = 0;        // into inOrder
     int nextAnyOrder = 0;       // into anyOrder
@@ -199,10 +202,15 @@ struct GlyphStream::State {
         return orderedDone && plans.empty() && nextAnyOrder >= anyOrder.size();
     }
 
-    // With the mutex held.
+    // With the mutex held. The reader is woken once the glyphs it waits for are all there: a
+    // batch of them, not each one.
     void store(int index, GlyphBitmap glyph) {
         window[size_t(index % kWindow)] = std::move(glyph);
-        if (index == read)
+        firstMissing = qMax(firstMissing, read);
+        while (firstMissing < units.size() && firstMissing < read + kWindow &&
+               window[size_t(firstMissing % kWindow)])
+            ++firstMissing;
+        if (readerWaiting && firstMissing > readerWaitsFor)
             glyphStored.wakeAll();
     }
 
@@ -221,8 +229,8 @@ struct GlyphStream::State {
     void handOut(int index, std::shared_ptr<const PlannedDrawing> plan) {
         plans.push_back({index, std::move(plan)});
         ++plansOutstanding;
-        if (index == read)
-            glyphStored.wakeAll();
+        if (readerWaiting && index <= readerWaitsFor)
+            glyphStored.wakeAll(); // it may draw the plan itself
         if (helpersWaiting > 0 && (int(plans.size()) >= kBatch || index < read + kBatch))
             workArrived.wakeAll();
     }
@@ -262,7 +270,9 @@ struct GlyphStream::State {
                 batch.push_back(std::move(*claim));
             }
             if (batch.empty()) {
-                if (helpersDone())
+                // A cancel wakes no one: one that came as the claim was refused ends the
+                // helper here, or it would wait for work that never comes.
+                if (helpersDone() || stopped())
                     return;
                 ++helpersWaiting;
                 workArrived.wait(&mutex);
@@ -351,6 +361,9 @@ struct GlyphStream::State {
             }
             if (!plans.empty() && helpersWaiting > 0)
                 workArrived.wakeAll();
+            // As for a helper: a cancel that came as the claim was refused ends it here.
+            if (stopped())
+                break;
             orderedWaiting = true;
             orderedWoken.wait(&mutex);
             orderedWaiting = false;
@@ -358,10 +371,14 @@ struct GlyphStream::State {
     }
 
     // A renderer that starts after the stream has stopped renders nothing and makes no font.
+    // A cancel wakes no one: the reader, which may be waiting for this renderer's glyphs, is
+    // told here that it ends the wait.
     bool startRenderer() {
         QMutexLocker lock(&mutex);
-        if (stopped())
+        if (stopped()) {
+            glyphStored.wakeAll();
             return false;
+        }
         ++renderersRunning;
         return true;
     }
@@ -487,8 +504,15 @@ GlyphBitmap GlyphStream::next() {
         std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % kWindow)];
         while (!slot && !state.stopped()) {
             // The reader renders too, rather than wait for helpers the pool has not started.
-            if (!readerDraws())
-                state.glyphStored.wait(&state.mutex);
+            if (readerDraws())
+                continue;
+            // A cancel that came as its claim was refused: no renderer may be left to wake it.
+            if (state.stopped())
+                break;
+            state.readerWaitsFor = qMin(m_position + kBatch, state.units.size()) - 1;
+            state.readerWaiting = true;
+            state.glyphStored.wait(&state.mutex);
+            state.readerWaiting = false;
         }
         if (state.failure)
             std::rethrow_exception(state.failure);

@@ -6,8 +6,12 @@
 #include "render/qtpainter.h"
 #include "render/samplecharacters.h"
 
+#include <QHash>
 #include <QVector>
 #include <QtMath>
+#include <mutex>
+
+#include FT_FONT_FORMATS_H
 
 namespace {
 
@@ -33,6 +37,37 @@ const Hinting kHintings[] = {
 
 FaceVerdict refused(const QString &reason) {
     return {nullptr, reason};
+}
+
+// What calibrations learnt, once per font format (CFF, TrueType ...) and hinting, for the
+// process: the 5-6-5 value Qt's painter stores for every coverage value (it depends on how Qt
+// blends the format's glyphs, not on the face). A face of a format met before is compared at once
+// with the table learnt, and learnt afresh only if a sample differs.
+class Learnt {
+public:
+    bool blendFor(const QByteArray &format, int loadTarget, std::array<int, 256> *table) const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto known = m_blends.constFind({format, loadTarget});
+        if (known == m_blends.constEnd())
+            return false;
+        *table = known.value();
+        return true;
+    }
+    void keepBlend(const QByteArray &format, int loadTarget, const DirectFace &face) {
+        if (!face.everyCoverageKnown)
+            return;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_blends.insert({format, loadTarget}, face.rgb16ForCoverage);
+    }
+
+private:
+    mutable std::mutex m_lock;
+    QHash<QPair<QByteArray, int>, std::array<int, 256>> m_blends;
+};
+
+Learnt &learnt() {
+    static Learnt memo;
+    return memo;
 }
 
 // Pairs each FreeType coverage value with the pixel Qt drew for it; false when a pixel of
@@ -73,15 +108,56 @@ Comparison compare(QtPainter &qt, DirectPainter &direct, const LaidOutUnit &samp
     return alike ? Comparison::Alike : Comparison::Different;
 }
 
-// The face with one hinting, calibrated on the samples: learnt in `learner`'s roomy cell,
-// compared in qt's.
-FaceVerdict calibrate(QtPainter &qt, QtPainter &learner, const FaceIdentity &identity,
-                      const Hinting &hinting, const QVector<LaidOutUnit> &samples) {
+// Every sample drawn both ways: the face is kept only if each is alike.
+FaceVerdict compareSamples(QtPainter &qt, DirectPainter &direct,
+                           const std::shared_ptr<DirectFace> &face,
+                           const QVector<LaidOutUnit> &samples) {
+    int compared = 0;
+    for (const LaidOutUnit &sample : samples) {
+        const Comparison comparison = compare(qt, direct, sample);
+        if (comparison == Comparison::Different)
+            return refused(QStringLiteral("a sample glyph differs from Qt's"));
+        compared += comparison == Comparison::Alike ? 1 : 0;
+    }
+    if (compared < kFewestSampleGlyphs)
+        return refused(QStringLiteral("too few sample glyphs to compare"));
+    return {face, QString()};
+}
+
+std::shared_ptr<DirectFace> newDirectFace(const FaceIdentity &identity, const Hinting &hinting) {
     auto face = std::make_shared<DirectFace>();
     face->identity = identity;
     face->loadFlags = FT_LOAD_DEFAULT | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | FT_LOAD_NO_BITMAP |
                       hinting.loadTarget;
     face->subpixelPens = hinting.subpixelPens;
+    return face;
+}
+
+// The face with one hinting and a blend learnt on another face of its format, compared on
+// the samples.
+FaceVerdict compareWith(QtPainter &qt, const FaceIdentity &identity, const Hinting &hinting,
+                        const QVector<LaidOutUnit> &samples, const std::array<int, 256> &blend) {
+    const std::shared_ptr<DirectFace> face = newDirectFace(identity, hinting);
+    face->rgb16ForCoverage = blend;
+    face->deriveTables();
+    DirectPainter direct(face, qt.settings());
+    if (!direct.isValid())
+        return refused(QStringLiteral("FreeType cannot open it"));
+    return compareSamples(qt, direct, face, samples);
+}
+
+// The face with one hinting, calibrated on the samples: learnt in `learner`'s roomy cell,
+// compared in qt's.
+FaceVerdict calibrate(QtPainter &qt, QtPainter &learner, const FaceIdentity &identity,
+                      const Hinting &hinting, const QVector<LaidOutUnit> &samples,
+                      const QByteArray &format) {
+    std::array<int, 256> blend;
+    if (learnt().blendFor(format, hinting.loadTarget, &blend)) {
+        FaceVerdict verdict = compareWith(qt, identity, hinting, samples, blend);
+        if (verdict.face)
+            return verdict;
+    }
+    const std::shared_ptr<DirectFace> face = newDirectFace(identity, hinting);
     face->rgb16ForCoverage.fill(-1);
     face->rgb16ForCoverage[0] = 0;
     DirectPainter learning(face, learner.settings());
@@ -93,16 +169,10 @@ FaceVerdict calibrate(QtPainter &qt, QtPainter &learner, const FaceIdentity &ide
             return refused(QStringLiteral("Qt's pixels do not follow FreeType's coverage"));
     }
     face->deriveTables();
-    int compared = 0;
-    for (const LaidOutUnit &sample : samples) {
-        const Comparison comparison = compare(qt, direct, sample);
-        if (comparison == Comparison::Different)
-            return refused(QStringLiteral("a sample glyph differs from Qt's"));
-        compared += comparison == Comparison::Alike ? 1 : 0;
-    }
-    if (compared < kFewestSampleGlyphs)
-        return refused(QStringLiteral("too few sample glyphs to compare"));
-    return {face, QString()};
+    FaceVerdict verdict = compareSamples(qt, direct, face, samples);
+    if (verdict.face)
+        learnt().keepBlend(format, hinting.loadTarget, *face);
+    return verdict;
 }
 
 LaidOutUnit loneGlyph(const QRawFont &face, QChar character, qreal baseline) {
@@ -190,9 +260,11 @@ FaceVerdict calibrateLocatedFace(QtPainter &qt, const QRawFont &face, const Face
     roomy.glyphHeight = qMax(roomy.glyphHeight, side);
     roomy.shiftUp = 0;
     QtPainter learner(roomy);
+    const char *fontFormat = FT_Get_Font_Format(freeType->face);
+    const QByteArray format(fontFormat ? fontFormat : "");
     FaceVerdict verdict;
     for (const Hinting &hinting : kHintings) {
-        verdict = calibrate(qt, learner, identity, hinting, samples);
+        verdict = calibrate(qt, learner, identity, hinting, samples, format);
         if (verdict.face)
             return verdict;
     }

@@ -27,6 +27,15 @@ public:
     // The engine of a face as Choice::face names it.
     static const void *faceOf(const QRawFont &face);
 
+    // Where a face that layout drew the character with stands in Qt's list of faces for the
+    // character's script (0: the chosen face); -1 when it is not there.
+    int slotOf(QChar character, const QRawFont &face) const;
+    // The face at that place in this thread's list, loaded if it is not yet: the face Qt
+    // loads for that family on any thread. Only for a script and place slotOf gave.
+    QRawFont faceAt(int script, int slot) const;
+    // The script whose list layout takes the character's face from.
+    static int scriptOf(QChar character);
+
 private:
     QFont m_font;
 };

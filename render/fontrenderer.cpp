@@ -9,20 +9,14 @@ bool isSpace(int unit) {
     return unit == ' ';
 }
 
-// A lone glyph of a fallback face that calibration kept for the direct painter, at the pen's
-// origin on the baseline layout gives that face: what the ordered renderer worked out for a
-// unit, for any thread to draw.
-struct FallbackPlan final : PlannedDrawing {
+// What a plan's glyph tells of its face, as layout would have named it.
+struct NamedPlan : PlannedDrawing {
     int unit = 0;
-    quint32 glyph = 0;
-    std::shared_ptr<const DirectFace> face;
-    qreal baseline = 0;
     QString family;
     QString style;
     QByteArray file;
-    int plannedFace = 0; // in the ordered renderer's list
 
-    // What the glyph's diagnostics tell of its face, and a space's advance.
+    // The glyph's diagnostics, and a space's advance.
     void name(GlyphBitmap *glyph, int spaceAdvance) const {
         glyph->diagnostics.face = family;
         glyph->diagnostics.faceStyle = style;
@@ -30,6 +24,16 @@ struct FallbackPlan final : PlannedDrawing {
         if (isSpace(unit))
             glyph->advance = spaceAdvance;
     }
+};
+
+// A lone glyph of a fallback face that calibration kept for the direct painter, at the pen's
+// origin on the baseline layout gives that face: what the ordered renderer worked out for a
+// unit, for any thread to draw.
+struct FallbackPlan final : NamedPlan {
+    quint32 glyph = 0;
+    std::shared_ptr<const DirectFace> face;
+    qreal baseline = 0;
+    int plannedFace = 0; // in the ordered renderer's list
 };
 
 // Both painters draw 16 levels; the file may store fewer.
@@ -48,6 +52,21 @@ std::unique_ptr<DirectPainter> directPainter(const std::shared_ptr<const DirectF
 }
 
 } // namespace
+
+// The glyph runs the ordered renderer's layout gave a unit, each face named by its place in
+// Qt's list of faces for the unit's script: any thread draws them with its own copy of those
+// faces, which Qt loads alike on every thread.
+struct LaidOutPlan final : NamedPlan {
+    struct Run {
+        int slot;
+        QVector<quint32> glyphs;
+        QVector<QPointF> positions;
+        QGlyphRun::GlyphRunFlags flags;
+        QRectF boundingRect;
+    };
+    int script = 0;
+    QVector<Run> runs;
+};
 
 FontRenderer::FontRenderer(std::shared_ptr<const PreparedFont> font)
     : m_font(std::move(font)), m_layout(m_font->settings, m_font->font, m_font->shortcut),
@@ -196,7 +215,57 @@ OrderedGlyph FontRenderer::renderInOrder(int unit) {
     if (choice.face && known == m_plannedFaceAt.constEnd() &&
         !m_unplannedFaces.contains(choice.face))
         learnFace(choice, character, laidOut);
+    if (std::shared_ptr<const PlannedDrawing> plan = layoutPlan(unit, character, laidOut))
+        return {std::nullopt, std::move(plan)};
     return {draw(unit, laidOut), nullptr};
+}
+
+// The unit as layout gave it, for any thread that draws it through Qt; none when the direct
+// painter draws it (here: it is cheap) or a face of its runs is not in Qt's list.
+std::shared_ptr<const PlannedDrawing> FontRenderer::layoutPlan(int unit, QChar character,
+                                                               const LaidOutUnit &laidOut) {
+    if (laidOut.runs.isEmpty() || directPainterFor(laidOut))
+        return nullptr;
+    auto plan = std::make_shared<LaidOutPlan>();
+    plan->script = FallbackChoice::scriptOf(character);
+    for (const QGlyphRun &run : laidOut.runs) {
+        const int slot = m_choice.slotOf(character, run.rawFont());
+        if (slot < 0)
+            return nullptr;
+        plan->runs.append(
+            {slot, run.glyphIndexes(), run.positions(), run.flags(), run.boundingRect()});
+    }
+    GlyphDiagnostics named;
+    nameFace(laidOut, named);
+    plan->unit = unit;
+    plan->family = laidOut.family;
+    plan->style = named.faceStyle;
+    plan->file = named.faceFile;
+    return plan;
+}
+
+// The plan's runs on this thread's copies of their faces, drawn by Qt.
+GlyphBitmap FontRenderer::drawLaidOut(const LaidOutPlan &plan) {
+    LaidOutUnit unit;
+    for (const LaidOutPlan::Run &run : plan.runs) {
+        const quint64 key = quint64(uint(plan.script)) << 32 | uint(run.slot);
+        auto face = m_facesBySlot.find(key);
+        if (face == m_facesBySlot.end())
+            face = m_facesBySlot.insert(key, m_choice.faceAt(plan.script, run.slot));
+        QGlyphRun glyphs;
+        glyphs.setRawFont(face.value());
+        glyphs.setGlyphIndexes(run.glyphs);
+        glyphs.setPositions(run.positions);
+        glyphs.setFlags(run.flags);
+        glyphs.setBoundingRect(run.boundingRect);
+        unit.runs.append(glyphs);
+    }
+    unit.family = plan.family;
+    GlyphBitmap drawn;
+    m_qt.paint(unit, &drawn);
+    storeAtFileDepth(m_font->settings, &drawn);
+    plan.name(&drawn, m_font->settings.glyphHeight / 2);
+    return drawn;
 }
 
 // A face is planned for once layout has drawn one of its simple characters as the lone glyph
@@ -230,6 +299,10 @@ DirectPainter *FontRenderer::planPainter(const std::shared_ptr<const DirectFace>
 }
 
 bool FontRenderer::renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out) {
+    if (const auto *laidOut = dynamic_cast<const LaidOutPlan *>(&planned)) {
+        *out = drawLaidOut(*laidOut);
+        return true;
+    }
     const auto &plan = static_cast<const FallbackPlan &>(planned);
     DirectPainter *painter = planPainter(plan.face);
     LaidOutUnit unit;
@@ -246,6 +319,8 @@ bool FontRenderer::renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out
 
 // The plan's glyph run as layout gives it, drawn by Qt: this thread owns the face.
 GlyphBitmap FontRenderer::drawPlanInOrder(const PlannedDrawing &planned) {
+    if (const auto *laidOut = dynamic_cast<const LaidOutPlan *>(&planned))
+        return drawLaidOut(*laidOut);
     const auto &plan = static_cast<const FallbackPlan &>(planned);
     LaidOutUnit unit;
     unit.lone = true;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+struct LaidOutPlan;
+
 // A prepared font's renderer for one thread: lays each unit out, then lets the direct
 // painter draw a lone glyph of a face that passed its calibration, and Qt's painter draw the
 // rest. In list order (renderInOrder) it first asks Qt which fallback face a character the
@@ -72,6 +74,9 @@ private:
     void learnFace(const FallbackChoice::Choice &choice, QChar character,
                    const LaidOutUnit &laidOut);
     DirectPainter *planPainter(const std::shared_ptr<const DirectFace> &face);
+    std::shared_ptr<const PlannedDrawing> layoutPlan(int unit, QChar character,
+                                                     const LaidOutUnit &laidOut);
+    GlyphBitmap drawLaidOut(const LaidOutPlan &plan);
 
     std::shared_ptr<const PreparedFont> m_font;
     GlyphLayout m_layout;
@@ -88,6 +93,8 @@ private:
     QSet<const void *> m_unplannedFaces;
     // This thread's painters of the plans' faces.
     QHash<const DirectFace *, std::shared_ptr<DirectPainter>> m_planPainters;
+    // This thread's copies of the faces of laid-out plans, by script and place in Qt's list.
+    QHash<quint64, QRawFont> m_facesBySlot;
     int m_directlyDrawn = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "text/boundedread.h"
 #include "text/codeconversion.h"
 
+#include <algorithm>
+
 namespace {
 
 TextFileResult failure(const QString &reason) {
@@ -10,6 +12,17 @@ TextFileResult failure(const QString &reason) {
 }
 
 } // namespace
+
+int strayControls(const QString &text) {
+    return int(std::count_if(text.cbegin(), text.cend(), [](QChar character) {
+        return character.category() == QChar::Other_Control &&
+               (character.unicode() < '\t' || character.unicode() > '\r');
+    }));
+}
+
+bool isMostlyStrayControls(const QString &text) {
+    return strayControls(text) * 2 > text.size();
+}
 
 TextFileResult readTextFile(const QString &fileName) {
     const BoundedRead read = readBounded(fileName, kLargestTextFileBytes);

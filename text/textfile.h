@@ -18,6 +18,12 @@ struct TextFileResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The control characters of a text other than its own line breaks, tabs and page breaks
+// (U+0009 to U+000D), and whether they are more than half of its units: then it is the decoding
+// of a program or an image rather than a text, and the command line refuses it as a text file.
+int strayControls(const QString &text);
+bool isMostlyStrayControls(const QString &text);
+
 // The decoded text of a file (see decodeText), read with one bounded read. A file that
 // cannot be opened or read in full, or that holds more than kLargestTextFileBytes, is an
 // error, never an empty text, so a caller cannot mistake it for an empty file.

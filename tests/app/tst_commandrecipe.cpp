@@ -56,6 +56,8 @@ void TestCommandRecipe::customTextGoesWhereItArrivesWhole_data() {
     QTest::newRow("two lines") << "温度\n湿度" << TextArgument::InTextFile;
     QTest::newRow("leading byte order mark, lost by a file")
         << QChar(0xFEFF) + QStringLiteral("ab") << TextArgument::OnCommandLine;
+    QTest::newRow("control codes, which a text file cannot carry to the command line")
+        << QStringLiteral("\x01\x02\x03\x1b") << TextArgument::OnCommandLine;
     QTest::newRow("zero character")
         << QStringLiteral("a") + QChar(0) + "b" << TextArgument::Impossible;
     QTest::newRow("lone surrogate")

@@ -163,6 +163,11 @@ void TestFileForms::readingCommandsReadSparseAsDense() {
         0);
     QVERIFY(fileBytes(source).contains(
         QStringLiteral("small_font[%1]").arg(fileBytes(sparse).size()).toLatin1()));
+    const QString form = bits == 4 ? QStringLiteral("200 glyphs, sparse index)")
+                                   : QStringLiteral("200 glyphs, %1 bit%2 per pixel, sparse index)")
+                                         .arg(bits)
+                                         .arg(bits == 1 ? "" : "s");
+    QVERIFY(fileBytes(source).contains(form.toLatin1()));
 }
 
 void TestFileForms::fitWorksAtEveryDepth_data() {

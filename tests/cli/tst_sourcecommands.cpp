@@ -1,6 +1,11 @@
 #include "cli/clirun.h"
+#include "cli/csource.h"
+#include "device/orvik_font.h"
 #include "fontfile/generatedfonts.h"
 #include "format/damagedfiles.h"
+#include "format/fontreader.h"
+#include "format/textcomposer.h"
+#include "format/unicodemap.h"
 
 #include <QDir>
 #include <QProcess>
@@ -20,9 +25,13 @@ private slots:
     void encodePrintsTheFilesBytes_data();
     void encodePrintsTheFilesBytes();
     void encodedLiteralCompilesToTheBytes();
+    void encodedTextIsDrawnAsRenderDrawsIt_data();
+    void encodedTextIsDrawnAsRenderDrawsIt();
     void exportWritesTheArrayAndItsHeader_data();
     void exportWritesTheArrayAndItsHeader();
     void exportReplacesBothOrNeither();
+    void exportWritesTheProgramMemoryForm();
+    void exportWritesTheUnicodeMap();
     void exportFollowsOnlyTheLinksNamed_data();
     void exportFollowsOnlyTheLinksNamed();
     void usageErrors_data();
@@ -120,17 +129,19 @@ void TestSourceCommands::encodePrintsTheFilesBytes_data() {
         << "gbk" << QStringLiteral("\"\\?\?=\t\n€") << R"("\"\\?\?=\t\n\x80")"
         << gaps.arg(6).arg(QStringLiteral("'\"' U+0022, '\\' U+005C, '?' U+003F, '=' U+003D, "
                                           "U+0009, '€' U+20AC"));
-    QTest::newRow("SJIS: the tool's table, katakana in one byte, a wave dash it lacks")
-        << "sjis" << QStringLiteral("～ｱ〜") << R"("\x81`\xB1")"
-        << QStringLiteral("orvik-font-cli: warning: 1 character(s) that SJIS cannot write, left "
-                          "out: '〜' U+301C\n");
+    QTest::newRow("SJIS: the tool's table, katakana in one byte, a gap for the wave dash")
+        << "sjis" << QStringLiteral("～ｱ〜") << R"("\x81`\xB1\x81@")"
+        << QStringLiteral("orvik-font-cli: warning: 1 character(s) that SJIS cannot write, "
+                          "written as \"\\x81@\", which the file has no glyph for (a gap, as "
+                          "render draws them): '〜' U+301C\n");
     QTest::newRow("UNICODE: UTF-8, split before a hex letter")
         << "unicode" << QStringLiteral("中a😀") << R"("\xE4\xB8\xAD" "a\xF0\x9F\x98\x80")"
         << gaps.arg(1).arg(QStringLiteral("'😀' U+1F600"));
-    QTest::newRow("ASCII: what lies beyond 0x7F is left out")
-        << "ascii" << QStringLiteral("café") << R"("caf")"
-        << QStringLiteral("orvik-font-cli: warning: 1 character(s) that ASCII cannot write, left "
-                          "out: 'é' U+00E9\n");
+    QTest::newRow("ASCII: what lies beyond 0x7F is a gap")
+        << "ascii" << QStringLiteral("café") << R"("caf\x80")"
+        << QStringLiteral("orvik-font-cli: warning: 1 character(s) that ASCII cannot write, "
+                          "written as \"\\x80\", which the file has no glyph for (a gap, as "
+                          "render draws them): 'é' U+00E9\n");
     QTest::newRow("an empty text") << "ascii" << QString() << R"("")" << QString();
 }
 
@@ -166,6 +177,46 @@ void TestSourceCommands::encodedLiteralCompilesToTheBytes() {
     const QByteArray bytes = compileAndRun(compiler, source, {}, why);
     QVERIFY2(!bytes.isNull(), qPrintable(why));
     QCOMPARE(bytes, QTextCodec::codecForName("GBK")->fromUnicode(text));
+}
+
+void TestSourceCommands::encodedTextIsDrawnAsRenderDrawsIt_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("GBK") << "gbk" << QStringLiteral("温ก度😀a\n℃ก");
+    QTest::newRow("SJIS") << "sjis" << QStringLiteral("～〜ｱ\n〜");
+    QTest::newRow("ASCII") << "ascii" << QStringLiteral("café\nö!");
+}
+
+// The display side draws encode's bytes as render draws the text, characters the encoding
+// cannot write included (a gap of half a cell in both).
+void TestSourceCommands::encodedTextIsDrawnAsRenderDrawsIt() {
+    QFETCH(QString, font);
+    QFETCH(QString, text);
+    const QByteArray file = fileBytes(m_fonts.value(font));
+    const FontReader reader(file);
+    const EncodedText encoded = encodeForFile(reader.header().encodingId, text, gapBytes(reader));
+    QVERIFY(!encoded.unwritable.isEmpty());
+    const ComposedText composed = composeText(reader, text);
+    orvik_font device;
+    QCOMPARE(orvik_font_open_memory(&device, file.constData(), size_t(file.size())), ORVIK_FONT_OK);
+    orvik_font_text_size size;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(encoded.bytes.constData());
+    QCOMPARE(orvik_font_text_width(&device, bytes, size_t(encoded.bytes.size()), &size),
+             ORVIK_FONT_OK);
+    QCOMPARE(int(std::max<uint32_t>(size.width, 1)), composed.levels.width());
+    QCOMPARE(int(size.lines * device.height), composed.levels.height());
+    QImage drawn(composed.levels.size(), QImage::Format_Grayscale8);
+    drawn.fill(0);
+    orvik_font_target target{};
+    target.context = &drawn;
+    target.pixel = [](void *context, unsigned x, unsigned y, unsigned level) {
+        QImage &image = *static_cast<QImage *>(context);
+        if (int(x) < image.width() && int(y) < image.height())
+            image.scanLine(int(y))[x] = std::max(image.scanLine(int(y))[x], uchar(level));
+    };
+    QCOMPARE(orvik_font_draw_text(&device, bytes, size_t(encoded.bytes.size()), 0, 0, &target),
+             ORVIK_FONT_OK);
+    QCOMPARE(drawn, composed.levels);
 }
 
 void TestSourceCommands::exportWritesTheArrayAndItsHeader_data() {
@@ -262,6 +313,75 @@ void TestSourceCommands::exportReplacesBothOrNeither() {
     QVERIFY(fileBytes(source).contains("const unsigned char pair["));
 }
 
+// --progmem: the same bytes, placed by a macro that is PROGMEM on AVR and nothing elsewhere,
+// read through the header's NAME_read callback (on the host: memcpy). The AVR build is proved
+// under simavr (tests/device/targets).
+void TestSourceCommands::exportWritesTheProgramMemoryForm() {
+    const QString font = m_fonts.value(QStringLiteral("gbk"));
+    const CheckedRun run =
+        runBoth({QStringLiteral("export"), font, QStringLiteral("--c"), QStringLiteral("--progmem"),
+                 QStringLiteral("-o"), QStringLiteral("flash_font.c")});
+    QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
+    QCOMPARE(run.status, 0);
+    const QByteArray h = fileBytes(path(QStringLiteral("flash_font.h")));
+    const QByteArray c = fileBytes(path(QStringLiteral("flash_font.c")));
+    QVERIFY(h.contains("#define flash_font_PLACE PROGMEM\n"));
+    QVERIFY(h.contains("\nextern const unsigned char flash_font[] flash_font_PLACE;\n"));
+    QVERIFY(h.contains("orvik_font_open(&font, flash_font_read, NULL, flash_font_SIZE)"));
+    QVERIFY(c.contains(" const unsigned char flash_font[" +
+                       QByteArray::number(fileBytes(font).size()) + "] flash_font_PLACE = {\n"));
+
+    const QString compiler = cCompiler();
+    if (compiler.isEmpty())
+        QSKIP("no C compiler is installed");
+    const QString main = path(QStringLiteral("progmem_main.c"));
+    QVERIFY(writeBytes(main, "#include \"flash_font.h\"\n#include \"orvik_font.h\"\n"
+                             "#include <stdio.h>\nint main(void) {\n    orvik_font font;\n"
+                             "    if (orvik_font_open(&font, flash_font_read, NULL, "
+                             "flash_font_SIZE) != ORVIK_FONT_OK ||\n"
+                             "        orvik_font_verify(&font) != ORVIK_FONT_OK)\n"
+                             "        return 1;\n    puts(\"verified\");\n    return 0;\n}\n"));
+    QString why;
+    const QByteArray out = compileAndRun(
+        compiler, main,
+        {QStringLiteral("-Wpedantic"), QStringLiteral("-Wconversion"),
+         QStringLiteral("-I" ORVIK_SOURCE_DIR "/device"), path(QStringLiteral("flash_font.c")),
+         QStringLiteral(ORVIK_SOURCE_DIR "/device/orvik_font.c")},
+        why);
+    QVERIFY2(!out.isNull(), qPrintable(why));
+    QCOMPARE(out, QByteArray("verified\n"));
+}
+
+// The map of a double-byte file, binary or as C source (the same bytes); a UNICODE or ASCII
+// file needs none and is refused.
+void TestSourceCommands::exportWritesTheUnicodeMap() {
+    const QString font = m_fonts.value(QStringLiteral("gbk"));
+    const QByteArray expected = unicodeMapBytes(FontReader(fileBytes(font)));
+    QCOMPARE(expected.size(), 16 + 4 * 10); // 温度: 23℃abg: 10 characters, the space among them
+    CheckedRun run = runBoth({QStringLiteral("export"), font, QStringLiteral("--unicode-map"),
+                              QStringLiteral("-o"), QStringLiteral("gbk.map")});
+    QVERIFY2(run.mismatch.isEmpty(), qPrintable(run.mismatch));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(fileBytes(path(QStringLiteral("gbk.map"))), expected);
+    run = runBoth({QStringLiteral("export"), font, QStringLiteral("--unicode-map"),
+                   QStringLiteral("-o"), QStringLiteral("gbk_map.c")});
+    QCOMPARE(run.status, 0);
+    const QByteArray h = fileBytes(path(QStringLiteral("gbk_map.h")));
+    QVERIFY(h.contains("Open it with orvik_font_map_open_memory(&map, gbk_map, gbk_map_SIZE)"));
+    QVERIFY(h.contains("\n#define gbk_map_SIZE " + QByteArray::number(expected.size()) + "\n"));
+    QVERIFY(fileBytes(path(QStringLiteral("gbk_map.c"))).contains(" 0x4b, 0x56, 0x52, 0x4e,"));
+    for (const char *needsNone : {"unicode", "ascii"}) {
+        run = runBoth({QStringLiteral("export"), m_fonts.value(QLatin1String(needsNone)),
+                       QStringLiteral("--unicode-map"), QStringLiteral("-o"),
+                       QStringLiteral("none.map")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("its codes are the characters, so it needs no "
+                                                 "Unicode map")),
+                 qPrintable(run.err));
+        QVERIFY(!QFile::exists(path(QStringLiteral("none.map"))));
+    }
+}
+
 void TestSourceCommands::exportFollowsOnlyTheLinksNamed_data() {
     QTest::addColumn<QString>("linked"); // the file that is a link to "target": .c or .h
     QTest::addColumn<bool>("dangling");  // target does not exist
@@ -316,7 +436,18 @@ void TestSourceCommands::usageErrors_data() {
     const QString o = QStringLiteral("-o");
     QTest::newRow("export without --c")
         << QStringList{QStringLiteral("export"), file, o, QStringLiteral("x.c")}
-        << QStringLiteral("no form given (use --c)");
+        << QStringLiteral("no form given (use --c or --unicode-map)");
+    QTest::newRow("export with two forms")
+        << exporting({QStringLiteral("--unicode-map"), o, QStringLiteral("x.c")})
+        << QStringLiteral("give one form: --c or --unicode-map");
+    QTest::newRow("export --progmem of a binary map")
+        << QStringList{QStringLiteral("export"),    file, QStringLiteral("--unicode-map"),
+                       QStringLiteral("--progmem"), o,    QStringLiteral("x.map")}
+        << QStringLiteral("--progmem is for C source: the output 'x.map' is a binary map (name "
+                          "it NAME.c for C source)");
+    QTest::newRow("export --unicode-map without an output")
+        << QStringList{QStringLiteral("export"), file, QStringLiteral("--unicode-map")}
+        << QStringLiteral("no output file given (use -o MAP)");
     QTest::newRow("export without an output")
         << exporting({}) << QStringLiteral("no output file given (use -o NAME.c)");
     QTest::newRow("export without a file")
@@ -354,8 +485,9 @@ void TestSourceCommands::usageErrors_data() {
         QTest::addRow("export --name '%s'", qPrintable(name.first))
             << exporting({QStringLiteral("--name"), name.first, o, QStringLiteral("x.c")})
             << QStringLiteral("invalid --name: ") + name.second;
-    QTest::newRow("encode without a text") << QStringList{QStringLiteral("encode"), file}
-                                           << QStringLiteral("no text given (use --text TEXT)");
+    QTest::newRow("encode without a text")
+        << QStringList{QStringLiteral("encode"), file}
+        << QStringLiteral("no text given (use --text TEXT or --strings-file FILE)");
     QTest::newRow("encode with an option of export")
         << QStringList{QStringLiteral("encode"), file, QStringLiteral("--text"),
                        QStringLiteral("a"), QStringLiteral("--c")}

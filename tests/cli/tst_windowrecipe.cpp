@@ -115,6 +115,14 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
                                     << "Copiar comando"
                                     << "--text";
 
+    // Icons drawn at control codes: a text file of them is no text to the command line.
+    WindowControls icons = quoted;
+    icons.encoding = QStringLiteral("UNICODE");
+    icons.text = QStringLiteral("\x01\x02\x03\x1b");
+    QTest::newRow("control codes, as an argument") << icons << "icons.bin"
+                                                   << "Copiar comando"
+                                                   << "--text";
+
     WindowControls kana;
     kana.encoding = QStringLiteral("SJIS");
     kana.cellWidth = kana.cellHeight = 12;

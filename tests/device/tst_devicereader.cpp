@@ -177,6 +177,8 @@ private slots:
     void reportsReadErrorsOfText_data();
     void reportsReadErrorsOfText();
     void readsAGlyphInOneCall();
+    void readsEachEntryOnceWhileDrawing_data();
+    void readsEachEntryOnceWhileDrawing();
     void readsHandMadeSparseAndShallowFiles_data();
     void readsHandMadeSparseAndShallowFiles();
     void readsLiteralShallowBytes();
@@ -666,6 +668,35 @@ void TestDeviceReader::readsAGlyphInOneCall() {
         ++glyphReads;
     }
     QCOMPARE(glyphReads, 4);
+}
+
+void TestDeviceReader::readsEachEntryOnceWhileDrawing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("GB2312 code space") << QStringLiteral("GB2312");
+    QTest::newRow("GB2312 custom set") << QStringLiteral("GB2312 custom");
+    QTest::newRow("SJIS code space") << QStringLiteral("SJIS");
+}
+
+// A character of one byte in a double-byte file (whose code depends on the entry of its byte)
+// and a pair: the index is read once for each while drawing.
+void TestDeviceReader::readsEachEntryOnceWhileDrawing() {
+    QFETCH(QString, file);
+    RecordedFile recorded;
+    recorded.bytes = m_files.value(file);
+    orvik_font font;
+    QCOMPARE(orvik_font_open(&font, readRecorded, &recorded, uint32_t(recorded.bytes.size())),
+             ORVIK_FONT_OK);
+    const QByteArray text = file.startsWith(QLatin1String("SJIS")) ? QByteArray("a\x82\xA0 b")
+                                                                   : QByteArray("a\xD6\xD0 b");
+    orvik_font_target target{};
+    target.pixel = blendPixel;
+    recorded.reads.clear();
+    QVERIFY(!drawnText(font, text, QSize(64, 16), target).isNull());
+    int entryReads = 0;
+    for (const auto &read : recorded.reads)
+        entryReads += read.first < font.data_start ? 1 : 0;
+    // A custom set keeps b, the space and z at byte * 256: their byte's entry says so first.
+    QCOMPARE(entryReads, file.endsWith(QLatin1String("custom")) ? 7 : 4);
 }
 
 void TestDeviceReader::drawsTextAsRender_data() {

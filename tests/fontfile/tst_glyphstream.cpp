@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 // The render stream with renderers that need no fonts: the order glyphs come back in, units
 // whose glyph depends on what their thread drew before, a renderer that throws, cancelling,
@@ -21,7 +22,10 @@ struct FakeScript {
     int throwAt = -1;     // the unit whose render throws
     int shortAt = -1;     // the unit whose glyph is one byte short
     int historyEvery = 0; // every so many units, one whose glyph depends on history
+    bool plans = false;   // such units go out as plans, every third refused by its drawer
     std::atomic<int> renders{0};
+    std::atomic<int> refused{0};
+    std::atomic<int> refusedDrawnElsewhere{0}; // by a thread that did not make the plan
 
     bool dependsOnHistory(int unit) const { return historyEvery > 0 && unit % historyEvery == 0; }
 };
@@ -29,6 +33,13 @@ struct FakeScript {
 // What a thread drew before, as Qt's fallback faces remember it per thread: how many units
 // that depend on history it has drawn.
 thread_local int historyOfThisThread = 0;
+thread_local bool madePlans = false;
+
+// A plan holds what the ordered thread worked out: the unit and its history.
+struct FakePlan final : PlannedDrawing {
+    int unit = 0;
+    int history = 0;
+};
 
 // A glyph's bytes name its unit, so a glyph out of place shows, and its advance is the unit
 // or, for a unit that depends on history, how many such units its thread drew before it.
@@ -48,8 +59,40 @@ public:
         glyph.advance = m_script.dependsOnHistory(unit) ? historyOfThisThread++ : unit;
         return glyph;
     }
+    OrderedGlyph renderInOrder(int unit) override {
+        if (!m_script.plans)
+            return UnitRenderer::renderInOrder(unit);
+        madePlans = true;
+        auto plan = std::make_shared<FakePlan>();
+        plan->unit = unit;
+        plan->history = historyOfThisThread++;
+        return {std::nullopt, plan};
+    }
+    bool renderPlanned(const PlannedDrawing &planned, GlyphBitmap *out) override {
+        const auto &plan = static_cast<const FakePlan &>(planned);
+        if (plan.unit % 3 == 0) {
+            ++m_script.refused;
+            return false;
+        }
+        *out = drawn(plan);
+        return true;
+    }
+    GlyphBitmap drawPlanInOrder(const PlannedDrawing &planned) override {
+        if (!madePlans)
+            ++m_script.refusedDrawnElsewhere;
+        return drawn(static_cast<const FakePlan &>(planned));
+    }
 
 private:
+    GlyphBitmap drawn(const FakePlan &plan) {
+        ++m_script.renders;
+        QThread::usleep(ulong(plan.unit % 5) * 50);
+        GlyphBitmap glyph;
+        glyph.bytes = QByteArray(m_script.length, char(plan.unit));
+        glyph.advance = plan.history;
+        return glyph;
+    }
+
     FakeScript &m_script;
 };
 
@@ -85,9 +128,12 @@ private slots:
     void glyphsComeInListOrder();
     void historyIsThatOfOneFreshThread_data();
     void historyIsThatOfOneFreshThread();
+    void plansAreDrawnAnywhereInListOrder_data();
+    void plansAreDrawnAnywhereInListOrder();
     void rendererFailureReachesTheReader_data();
     void rendererFailureReachesTheReader();
     void cancelStopsTheRenderers();
+    void cancelWhileTheReaderWaitsEndsTheWait();
     void wrongBitmapLengthFailsTheGeneration();
     void shutDownEndsTheRenderThreads();
 };
@@ -143,6 +189,32 @@ void TestGlyphStream::historyIsThatOfOneFreshThread() {
     QCOMPARE(historyOfThisThread, 0);
 }
 
+void TestGlyphStream::plansAreDrawnAnywhereInListOrder_data() {
+    glyphsComeInListOrder_data();
+}
+
+// Plans made in list order carry that order's history to whichever thread draws them, and a
+// plan its drawer refuses is drawn by the thread that made it.
+void TestGlyphStream::plansAreDrawnAnywhereInListOrder() {
+    QFETCH(int, threads);
+    setRenderThreadLimit(threads);
+    FakeScript script;
+    script.historyEvery = 2;
+    script.plans = true;
+    const QVector<int> units = scrambledUnits(5000);
+    historyOfThisThread = 0;
+    GlyphStream glyphs(std::make_shared<FakeRenderers>(script), units);
+    int dependent = 0;
+    for (const int unit : units) {
+        const GlyphBitmap glyph = glyphs.next();
+        QCOMPARE(glyph.advance, script.dependsOnHistory(unit) ? dependent++ : unit);
+        QCOMPARE(glyph.bytes, QByteArray(script.length, char(unit)));
+    }
+    QVERIFY(script.refused.load() > 0);
+    QCOMPARE(script.refusedDrawnElsewhere.load(), 0);
+    QCOMPARE(historyOfThisThread, 0);
+}
+
 void TestGlyphStream::rendererFailureReachesTheReader_data() {
     QTest::addColumn<int>("threads");
     QTest::newRow("1 thread") << 1;
@@ -193,6 +265,44 @@ void TestGlyphStream::cancelStopsTheRenderers() {
     QThread::msleep(50);
     QCOMPARE(script.renders.load(), rendered);
     QVERIFY2(rendered < 2000, qPrintable(QString::number(rendered)));
+}
+
+// A cancel that comes while the reader waits for its first glyph, before a renderer has
+// started, ends the wait: the window's line view, stopped as the window closed, was seen to
+// wait forever. The cancel comes at every moment of a renderer's start, round after round; a
+// wait of 10 s without a round ending is that hang.
+void TestGlyphStream::cancelWhileTheReaderWaitsEndsTheWait() {
+    setRenderThreadLimit(4);
+    FakeScript script;
+    std::atomic<int> rounds{0};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        int seen = -1;
+        for (int quiet = 0; !finished; QThread::msleep(10)) {
+            quiet = rounds == seen ? quiet + 1 : 0;
+            seen = rounds;
+            if (quiet > 1000)
+                qFatal("next() still waits, 10 s after a cancel (round %d)", seen);
+        }
+    });
+    for (int round = 0; round < 3000; ++round) {
+        std::atomic<bool> cancel{false};
+        GenerationControl control;
+        control.cancel = &cancel;
+        std::thread canceller([&cancel, round] {
+            for (int spin = round % 200; spin > 0; --spin)
+                std::this_thread::yield();
+            cancel = true;
+        });
+        {
+            GlyphStream stream(std::make_shared<FakeRenderers>(script), QVector<int>{7}, control);
+            stream.next();
+        }
+        canceller.join();
+        ++rounds;
+    }
+    finished = true;
+    watchdog.join();
 }
 
 // In release builds too: a short glyph would move every offset after it.

@@ -79,6 +79,13 @@ device=$root/share/orvik-font/device
 cc -std=c99 -pedantic -Wall -Wextra -Werror -I"$device" -o "$stage/text2pgm" \
     "$device/orvik_font.c" "$device/examples/text2pgm.c" ||
     fail "the installed reader does not build with its example"
+[ -f "$device/README.md" ] || fail "no device/README.md beside the reader"
+cc -std=c99 -pedantic -Wall -Wextra -Werror -I"$device" -c -o "$stage/lvgl_base.o" \
+    "$device/lvgl/orvik_font_lvgl_base.c" ||
+    fail "the installed LVGL driver's base does not build"
+for file in lvgl/orvik_font_lvgl.h lvgl/orvik_font_lvgl.c lvgl/examples/lvgl2pgm.c; do
+    [ -f "$device/$file" ] || fail "no $file in the installed device folder"
+done
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/bin/orvik-font-cli" generate --quiet \
     -o "$stage/font.bin" --cell 16x16 --size 12 \
     --font-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --font "DejaVu Sans"

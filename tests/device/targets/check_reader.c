@@ -4,6 +4,7 @@
  */
 #include "check_reader.h"
 
+#include <limits.h>
 #include <string.h>
 
 /* ---- Printing ------------------------------------------------------------------------ */
@@ -252,6 +253,102 @@ static void check_text(const orvik_font *font) {
     expect(draw(font, "rows", &target) == by_pixel);
 }
 
+/* ---- Clipping ------------------------------------------------------------------------ */
+
+/* A text drawn at an origin left of, above or near the end of the coordinates: each pixel
+ * that arrives must be the frame's pixel (drawn at 0, 0) it stands for, and exactly those
+ * whose coordinates lie from 0 to UINT_MAX arrive. */
+typedef struct shifted {
+    long x, y;
+    uint32_t arrived, wrong;
+} shifted;
+
+/* Where a coordinate of the text drawn at origin was in the frame (modular arithmetic: the
+ * difference is small either way). */
+static unsigned long unshifted(unsigned value, long origin) {
+    return (unsigned long)value - (unsigned long)origin;
+}
+
+static void check_shifted(shifted *at, unsigned x, unsigned y, unsigned level) {
+    const unsigned long fx = unshifted(x, at->x), fy = unshifted(y, at->y);
+    if (level == 0)
+        return;
+    at->arrived += 1;
+    if (fx >= FRAME_WIDTH || fy >= FRAME_HEIGHT ||
+        orvik_font_level(frame, FRAME_WIDTH, (unsigned)fx, (unsigned)fy) != level)
+        at->wrong += 1;
+}
+
+static void shifted_pixel(void *context, unsigned x, unsigned y, unsigned level) {
+    check_shifted((shifted *)context, x, y, level);
+}
+
+static void shifted_row(void *context, unsigned x, unsigned y, const uint8_t *levels,
+                        unsigned count) {
+    unsigned i;
+    for (i = 0; i < count; ++i)
+        check_shifted((shifted *)context, x + i, y, levels[i]);
+}
+
+/* Whether frame coordinate v, drawn at origin, lands at 0 to UINT_MAX. */
+static int lands(long origin, unsigned v) {
+    if (origin < 0)
+        return (unsigned long)v >= (unsigned long)-(origin + 1) + 1u;
+    return (unsigned long)origin <= (unsigned long)UINT_MAX - v;
+}
+
+static void check_clipping(const orvik_font *font) {
+    /* Near the end: UINT_MAX - 20 where a long holds it, else as far as a long goes. */
+    const long far = (unsigned long)LONG_MAX >= UINT_MAX ? (long)(UINT_MAX - 20u) : LONG_MAX - 20;
+    const long origins[3][2] = {{-7, -5}, {-300, 3}, {far, far}};
+    orvik_font_target target;
+    unsigned i, x, y;
+    uint32_t wrong = 0, sent_negative = 0;
+    memset(frame, 0, sizeof frame);
+    memset(&target, 0, sizeof target);
+    target.pixel = blend_pixel;
+    orvik_font_draw_text(font, text, TEXT_LENGTH, 0, 0, &target);
+    for (i = 0; i < 6; ++i) {
+        shifted at;
+        uint32_t expected = 0;
+        at.x = origins[i / 2u][0];
+        at.y = origins[i / 2u][1];
+        at.arrived = at.wrong = 0;
+        memset(&target, 0, sizeof target);
+        target.context = &at;
+        if (i % 2u == 0u) {
+            target.pixel = shifted_pixel;
+        } else {
+            target.row = shifted_row;
+            target.glyph = glyph;
+            target.glyph_size = sizeof glyph;
+        }
+        if (orvik_font_draw_text(font, text, TEXT_LENGTH, at.x, at.y, &target) != ORVIK_FONT_OK)
+            at.wrong += 1;
+        for (y = 0; y < FRAME_HEIGHT; ++y)
+            for (x = 0; x < FRAME_WIDTH; ++x)
+                if (orvik_font_level(frame, FRAME_WIDTH, x, y) != 0 && lands(at.x, x) &&
+                    lands(at.y, y))
+                    expected += 1;
+        wrong += at.wrong + (at.arrived != expected ? 1u : 0u);
+        if (i == 0)
+            sent_negative = at.arrived;
+    }
+    /* A glyph buffer smaller than a bitmap is refused. */
+    memset(&target, 0, sizeof target);
+    target.pixel = blend_pixel;
+    target.glyph = glyph;
+    target.glyph_size =
+        (size_t)ORVIK_FONT_DEPTH_BITMAP_BYTES(font->width, font->height, font->bits_per_pixel) - 1u;
+    if (orvik_font_draw_text(font, text, TEXT_LENGTH, 0, 0, &target) != ORVIK_FONT_ERROR_ARGUMENT)
+        wrong += 1;
+    line("clip");
+    say("negative-sent", sent_negative, 0);
+    say("wrong", wrong, 0);
+    end_line();
+    expect(wrong == 0);
+}
+
 /* ---- The whole check ----------------------------------------------------------------- */
 
 void check_reader(const check_board *target_board, const orvik_font *opened,
@@ -284,6 +381,7 @@ void check_reader(const check_board *target_board, const orvik_font *opened,
     check_glyphs(&font);
     check_decoding(&font);
     check_text(&font);
+    check_clipping(&font);
     line("result");
     say("faults", faults, 0);
     end_line();

@@ -10,6 +10,11 @@
 #                                               opened from memory
 #   check_target.sh avr16     SOURCE WORK       ATmega2560 under simavr: 16-bit int and size_t,
 #                                               the file in a simulated SPI flash
+#   check_target.sh avr-progmem SOURCE WORK CLI an ASCII file exported --progmem into the
+#                                               ATmega2560's own flash, read with memcpy_P
+#   check_target.sh lvgl-cortex-m0 SOURCE WORK LVGL...  the LVGL driver and its SPI flash
+#                                               example built for Cortex-M0 against each LVGL
+#                                               tree given: code size and stack frames
 #   check_target.sh cortex-m0 SOURCE WORK       Cortex-M0 build: code size and stack
 #   check_target.sh powerpc   SOURCE WORK       32-bit big-endian under qemu-user
 #
@@ -105,6 +110,68 @@ avr16)
         grep -vx end "$work/avr-$name.txt" >"$work/avr-lines-$name.txt"
         same_as_host "$work/avr-lines-$name.txt" "ATmega2560 (16-bit int and size_t)" "$name"
     done
+    ;;
+avr-progmem)
+    need avr-gcc gcc-avr
+    need avr-objcopy binutils-avr
+    [ -f /usr/lib/avr/include/avr/pgmspace.h ] || skip "avr-libc is not installed"
+    [ -f /usr/include/simavr/sim_avr.h ] || skip "libsimavr-dev is not installed"
+    # A file that fits one AVR array (avr-gcc holds at most 32,767 bytes in one).
+    ascii=$work/ascii-12x15.bin
+    "$4" generate -o "$ascii" --encoding ASCII --cell 12x15 --size 11 \
+        --font-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    "$4" export "$ascii" --c --progmem --name progmem_font -o "$work/progmem_font.c"
+    "${CC:-cc}" "${strict[@]}" "${includes[@]}" "${sources[@]}" \
+        "$source_dir/tests/device/targets/host_main.c" -o "$work/check_host_ascii"
+    "$work/check_host_ascii" "$ascii" >"$work/host-ascii-12x15.txt"
+    grep -qx "result faults 0" "$work/host-ascii-12x15.txt" ||
+        { echo "FAIL: the reader found faults"; exit 1; }
+    avr-gcc -mmcu=atmega2560 -Os "${strict[@]}" "${includes[@]}" -I"$work" "${sources[@]}" \
+        "$work/progmem_font.c" "$source_dir/tests/device/targets/avr_progmem_main.c" \
+        -o "$work/check_avr_progmem.elf"
+    echo "ATmega2560 with the font in program memory:"
+    avr-size "$work/check_avr_progmem.elf"
+    avr-objcopy -O binary -j .text -j .data "$work/check_avr_progmem.elf" \
+        "$work/check_avr_progmem.bin"
+    ${CC:-cc} -O2 -Wall -Wextra -Werror -I/usr/include/simavr \
+        "$source_dir/tests/device/targets/avr_spi_flash.c" -o "$work/avr_board_progmem" -lsimavr
+    "$work/avr_board_progmem" "$work/check_avr_progmem.bin" "$ascii" >"$work/avr-progmem.txt"
+    grep -qx end "$work/avr-progmem.txt" || { echo "FAIL: the firmware did not finish"; exit 1; }
+    grep -vx end "$work/avr-progmem.txt" >"$work/avr-progmem-lines.txt"
+    same_as_host "$work/avr-progmem-lines.txt" "ATmega2560, the font in program memory" \
+        ascii-12x15
+    ;;
+lvgl-cortex-m0)
+    need arm-none-eabi-gcc gcc-arm-none-eabi
+    [ -f /usr/lib/arm-none-eabi/include/string.h ] ||
+        skip "libnewlib-arm-none-eabi is not installed"
+    m0=(-mcpu=cortex-m0 -mthumb -Os)
+    arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" -I"$source_dir/device" -fstack-usage \
+        -c "$source_dir/device/lvgl/orvik_font_lvgl_base.c" -o "$work/lvgl_base-m0.o"
+    echo "Cortex-M0 -Os, orvik_font_lvgl_base.c (the map, the widening): code and constants" \
+        "$(arm-none-eabi-size "$work/lvgl_base-m0.o" | awk 'NR == 2 { print $1 }') bytes"
+    built=0
+    for lvgl in "${@:4}"; do
+        [ -f "$lvgl/lvgl.h" ] || continue
+        release=$(basename "$lvgl")
+        arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" -DLV_CONF_INCLUDE_SIMPLE \
+            -DLV_LVGL_H_INCLUDE_SIMPLE -isystem "$lvgl" \
+            -isystem "$source_dir/device/lvgl/examples" -I"$source_dir/device" \
+            -I"$source_dir/device/lvgl" -fstack-usage \
+            -c "$source_dir/device/lvgl/orvik_font_lvgl.c" -o "$work/lvgl-m0-$release.o"
+        echo "Cortex-M0 -Os, orvik_font_lvgl.c against $release: code and constants" \
+            "$(arm-none-eabi-size "$work/lvgl-m0-$release.o" | awk 'NR == 2 { print $1 }') bytes"
+        echo "  stack frames:" $(awk -F'\t' '{ split($1, at, ":"); print at[4] " " $2 }' \
+            "$work/lvgl-m0-$release.su" | sort)
+        # device/README.md's example builds as it stands.
+        arm-none-eabi-gcc "${m0[@]}" "${strict[@]}" -DLV_CONF_INCLUDE_SIMPLE \
+            -DLV_LVGL_H_INCLUDE_SIMPLE -isystem "$lvgl" \
+            -isystem "$source_dir/device/lvgl/examples" -I"$source_dir/device" \
+            -I"$source_dir/device/lvgl" -c "$source_dir/device/lvgl/examples/spi_flash_font.c" \
+            -o "$work/spi_flash_font-m0-$release.o"
+        built=$((built + 1))
+    done
+    [ "$built" -gt 0 ] || skip "no LVGL sources found (${*:4})"
     ;;
 cortex-m0)
     need arm-none-eabi-gcc gcc-arm-none-eabi
