@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 // OpenSSL's digest rather than QCryptographicHash's: it uses the processor's SHA instructions,
@@ -35,6 +36,10 @@ QByteArray fileSha256(const QByteArray &path) {
 }
 
 FileDigests &FileDigests::shared() {
+    // OpenSSL starts (reading its configuration) on the first caller's thread, which lives to
+    // the process's end, rather than on a hashing thread that ends with its file.
+    static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1;
+    Q_UNUSED(started)
     static FileDigests digests;
     return digests;
 }
@@ -47,8 +52,12 @@ std::shared_future<QByteArray> FileDigests::digestOf(const QByteArray &path) {
     const auto known = m_digests.constFind(key);
     if (known != m_digests.constEnd())
         return known.value();
-    std::shared_future<QByteArray> digest =
-        std::async(std::launch::async, fileSha256, path).share();
+    // The thread is ours alone: its OpenSSL state goes with it, not after the process's end.
+    std::shared_future<QByteArray> digest = std::async(std::launch::async, [path] {
+                                                const QByteArray sha256 = fileSha256(path);
+                                                OPENSSL_thread_stop();
+                                                return sha256;
+                                            }).share();
     m_digests.insert(key, digest);
     return digest;
 }
