@@ -58,6 +58,7 @@ private slots:
     void on_fitFont_clicked();
     void on_PointType_currentIndexChanged(int);
     void on_sparseIndex_toggled(bool);
+    void on_saveRecipe_triggered();
     void settingsChanged();
 
 private:

@@ -608,6 +608,26 @@
         <source>Linha de comando copiada</source>
         <translation>Command line copied</translation>
     </message>
+    <message>
+        <source>Receita</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>Salvar receita…</source>
+        <translation>Save recipe…</translation>
+    </message>
+    <message>
+        <source>Receita nao salva</source>
+        <translation>Recipe not saved</translation>
+    </message>
+    <message>
+        <source>O texto custom tem um caractere que a linha de comando nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>The custom text has a character the command line cannot carry (U+0000 or half of a surrogate pair).</translation>
+    </message>
+    <message>
+        <source>Receita salva</source>
+        <translation>Recipe saved</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

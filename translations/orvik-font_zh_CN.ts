@@ -607,6 +607,26 @@
         <source>Linha de comando copiada</source>
         <translation>已复制命令行</translation>
     </message>
+    <message>
+        <source>Receita</source>
+        <translation>配方</translation>
+    </message>
+    <message>
+        <source>Salvar receita…</source>
+        <translation>保存配方…</translation>
+    </message>
+    <message>
+        <source>Receita nao salva</source>
+        <translation>配方未保存</translation>
+    </message>
+    <message>
+        <source>O texto custom tem um caractere que a linha de comando nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>自定义文本含有命令行无法携带的字符（U+0000 或半个代理对）。</translation>
+    </message>
+    <message>
+        <source>Receita salva</source>
+        <translation>配方已保存</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

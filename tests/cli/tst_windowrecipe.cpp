@@ -5,6 +5,7 @@
 #include "format/fontreader.h"
 #include "render/defaultfont.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +21,8 @@ private slots:
     void recipeMakesTheSameFile_data();
     void recipeMakesTheSameFile();
     void noRecipeForATextNoCommandLineCarries();
+    void savedRecipeBuildsTheWindowsFile_data();
+    void savedRecipeBuildsTheWindowsFile();
 };
 
 namespace {
@@ -195,6 +198,39 @@ void TestWindowRecipe::noRecipeForATextNoCommandLineCarries() {
     QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
     QCOMPARE(noticeOf(dialogs).actions, QStringList());
     QVERIFY(!noticeOf(dialogs).details.contains(QStringLiteral("orvik-font-cli")));
+}
+
+void TestWindowRecipe::savedRecipeBuildsTheWindowsFile_data() {
+    recipeMakesTheSameFile_data();
+}
+
+// "Salvar receita…" writes a recipe that `build`, run on it, makes into the window's file; a
+// custom text that is not short goes in a text file beside it.
+void TestWindowRecipe::savedRecipeBuildsTheWindowsFile() {
+    QFETCH(WindowControls, controls);
+    QFETCH(QString, textArgument);
+    QTemporaryDir dir;
+    const QString windowFile = dir.filePath(QStringLiteral("window.bin"));
+    const QString recipe = dir.filePath(QStringLiteral("ui fonts.toml"));
+    FakeDialogs dialogs;
+    MainWindow window;
+    setControls(window, dialogs, controls);
+    dialogs.fileNames << windowFile << recipe;
+    clickGenerate(window);
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    window.findChild<QAction *>(QStringLiteral("saveRecipe"))->trigger();
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusNote"))->text(),
+             QStringLiteral("Receita salva"));
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("ui_fonts.txt"))),
+             textArgument == "--text-file");
+    const ProcessRun run = runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
+                                      {QStringLiteral("build"), QStringLiteral("ui fonts.toml")},
+                                      headlessEnvironment(), dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err + QString::fromUtf8(fileBytes(recipe))));
+    QVERIFY2(run.out.startsWith(QStringLiteral("ui_fonts: ui_fonts.bin: ")), qPrintable(run.out));
+    QVERIFY(fileBytes(windowFile).size() > 256);
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("ui_fonts.bin"))) == fileBytes(windowFile));
 }
 
 QTEST_MAIN(TestWindowRecipe)
