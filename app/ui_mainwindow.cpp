@@ -154,6 +154,8 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     // The window's settings as a recipe file for the command line's build.
     recipeMenu = make<QMenu>(menuBar, "recipeMenu");
     menuBar->addMenu(recipeMenu);
+    openRecipe = make<QAction>(MainWindow, "openRecipe");
+    recipeMenu->addAction(openRecipe);
     saveRecipe = make<QAction>(MainWindow, "saveRecipe");
     recipeMenu->addAction(saveRecipe);
     mainToolBar = make<QToolBar>(MainWindow, "mainToolBar");
@@ -342,6 +344,7 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
         "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
     sparseIndex->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
     recipeMenu->setTitle(QCoreApplication::translate("MainWindow", "Receita"));
+    openRecipe->setText(QCoreApplication::translate("MainWindow", "Abrir receita…"));
     saveRecipe->setText(QCoreApplication::translate("MainWindow", "Salvar receita…"));
     sparseIndex->setToolTip(QCoreApplication::translate(
         "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "

@@ -79,6 +79,7 @@ public:
     QPushButton *creatFont;
     QMenuBar *menuBar;
     QMenu *recipeMenu;
+    QAction *openRecipe;
     QAction *saveRecipe;
     QToolBar *mainToolBar;
     QStatusBar *statusBar;

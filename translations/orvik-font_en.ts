@@ -628,6 +628,34 @@
         <source>Receita salva</source>
         <translation>Recipe saved</translation>
     </message>
+    <message>
+        <source>Receita nao aberta</source>
+        <translation>Recipe not opened</translation>
+    </message>
+    <message>
+        <source>Qual fonte da receita?</source>
+        <translation>Which font of the recipe?</translation>
+    </message>
+    <message>
+        <source>%1 tem %2 fontes; os controles mostram uma.</source>
+        <translation>%1 holds %2 fonts; the controls show one.</translation>
+    </message>
+    <message>
+        <source>Receita aberta em parte</source>
+        <translation>Recipe opened in part</translation>
+    </message>
+    <message>
+        <source>Nenhum controle da janela tem: %1.</source>
+        <translation>No control of the window holds: %1.</translation>
+    </message>
+    <message>
+        <source>Receita aberta: %1</source>
+        <translation>Recipe opened: %1</translation>
+    </message>
+    <message>
+        <source>Abrir receita…</source>
+        <translation>Open recipe…</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

@@ -627,6 +627,34 @@
         <source>Receita salva</source>
         <translation>配方已保存</translation>
     </message>
+    <message>
+        <source>Receita nao aberta</source>
+        <translation>配方未打开</translation>
+    </message>
+    <message>
+        <source>Qual fonte da receita?</source>
+        <translation>打开配方中的哪个字体？</translation>
+    </message>
+    <message>
+        <source>%1 tem %2 fontes; os controles mostram uma.</source>
+        <translation>%1 含有 %2 个字体；控件只显示其中一个。</translation>
+    </message>
+    <message>
+        <source>Receita aberta em parte</source>
+        <translation>配方只打开了一部分</translation>
+    </message>
+    <message>
+        <source>Nenhum controle da janela tem: %1.</source>
+        <translation>窗口没有对应的控件：%1。</translation>
+    </message>
+    <message>
+        <source>Receita aberta: %1</source>
+        <translation>已打开配方：%1</translation>
+    </message>
+    <message>
+        <source>Abrir receita…</source>
+        <translation>打开配方…</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
