@@ -160,6 +160,9 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     recipeMenu->addAction(saveRecipe);
     mainToolBar = make<QToolBar>(MainWindow, "mainToolBar");
     MainWindow->addToolBar(Qt::TopToolBarArea, mainToolBar);
+    // It holds no action: hidden, its row is left to the menu bar, so the controls below keep
+    // their room above the status bar.
+    mainToolBar->hide();
     statusBar = make<QStatusBar>(MainWindow, "statusBar");
     MainWindow->setStatusBar(statusBar);
     // The file the settings make, before it is made: kept while messages come and go.
