@@ -1,23 +1,11 @@
 #include "app/recipefile.h"
 
+#include "cli/tomltext.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
-
-// A TOML basic string; controls and U+FEFF, which an editor would hide, as escapes.
-QString quoted(const QString &text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0xFEFF)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
-}
 
 // The options whose values are numbers in the recipe; every other value stays a string, so a
 // text of digits keeps its leading zeros.
@@ -42,8 +30,8 @@ QByteArray recipeText(const QStringList &arguments, const QString &fontName) {
         const QString value = arguments.at(i + 1);
         const QString key =
             option == QLatin1String("-o") ? QStringLiteral("output") : option.mid(2);
-        text +=
-            QStringLiteral("%1 = %2\n").arg(key, kNumbers.contains(key) ? value : quoted(value));
+        text += QStringLiteral("%1 = %2\n")
+                    .arg(key, kNumbers.contains(key) ? value : tomlString(value));
     }
     return text.toUtf8();
 }
