@@ -13,7 +13,7 @@ PREFIX ?= /usr/local
 # lean on what this host lacks, with faces whose default features change lone characters
 # (Fira Code's long dashes) and with a variable font's named instances (Inter).
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-private-dev \
-	libfreetype-dev libfontconfig-dev libharfbuzz-dev libssl-dev \
+	libfreetype-dev libfontconfig-dev libharfbuzz-dev libtomlplusplus-dev libssl-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \
