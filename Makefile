@@ -1,6 +1,8 @@
 # Two commands do all the set-up: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The unit tests' second run, under AddressSanitizer and UBSan, builds in a tree of its own.
+SANITIZE_DIR ?= build-sanitize
 
 # Where `make install` puts the programs; DESTDIR stages the install under another root.
 PREFIX ?= /usr/local
@@ -11,25 +13,30 @@ PREFIX ?= /usr/local
 # lean on what this host lacks, with faces whose default features change lone characters
 # (Fira Code's long dashes) and with a variable font's named instances (Inter).
 PACKAGES := cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qtbase5-private-dev \
-	libfreetype-dev libfontconfig-dev libharfbuzz-dev libssl-dev \
+	libfreetype-dev libfontconfig-dev libharfbuzz-dev libtomlplusplus-dev libssl-dev \
 	fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core fonts-wqy-zenhei \
 	fonts-unifont fonts-freefont-ttf fonts-noto-mono fonts-firacode fonts-inter-variable \
 	qttools5-dev-tools qttranslations5-l10n \
 	xvfb xdotool python3 python3-xlib \
 	librsvg2-bin gzip desktop-file-utils man-db groff-base bash-completion dpkg-dev lintian \
 	unicode-data gcc-avr avr-libc libsimavr-dev gcc-arm-none-eabi libnewlib-arm-none-eabi \
-	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user
+	gcc-powerpc-linux-gnu libc6-dev-powerpc-cross qemu-user clang-format
 
 # The fonts a desktop has, for `make bench`: the CPU figures with the host's fonts are taken
 # with hundreds of fallback faces, as a user's generation meets them.
 BENCH_PACKAGES := fonts-noto-core fonts-freefont-ttf fonts-unifont fonts-liberation2 \
 	fonts-ipafont-gothic fonts-unfonts-core
 
-# What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# What `make fuzz` needs besides: clang 14 with libFuzzer and the sanitizer runtimes, and
+# fontTools for the faces' seeds (fuzz/seeds.py).
+FUZZ_PACKAGES := clang libclang-rt-14-dev python3-fonttools
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := device_reader:fonts font_reader:fonts text_file:texts
+FUZZ_TARGETS := device_reader:fonts device_faulty_read:fonts font_reader:fonts composer:composer \
+	text_file:texts direct_freetype:faces
+# make fuzz-long: every target to this many runs, on this many processes at a time.
+FUZZ_LONG_RUNS ?= 10000000
+FUZZ_WORKERS ?= 6
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -45,29 +52,63 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup build run test bench bench-check install uninstall package fuzz clean \
-	translations
+.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check \
+	install uninstall package fuzz fuzz-build fuzz-long clean translations
 
 all: build
 
 setup:
 	$(call install_missing,$(PACKAGES))
 
-$(BUILD_DIR)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors in every build the Makefile makes (a tree configured before that is
+# switched over on its next build).
+CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_WERROR=ON
 
-build: setup $(BUILD_DIR)/CMakeCache.txt
+$(BUILD_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD_DIR) $(CONFIGURE_FLAGS)
+
+configure: setup $(BUILD_DIR)/CMakeCache.txt
+	@grep -q '^ORVIK_WERROR:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) $(CONFIGURE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The window and what it needs (its libraries and translations), not the tests.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvik-font
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 		echo "orvik-font: no display found (DISPLAY is not set); start it from a desktop session, or use build/orvik-font-cli."; \
 		exit 1; \
 	fi
 	./$(BUILD_DIR)/orvik-font
 
+# Every test, then the unit tests once more under the sanitizers. For a quick loop run ctest
+# yourself: `cd build && ctest -L unit` (see CONTRIBUTING.md).
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-labels
+	@$(MAKE) --no-print-directory test-sanitize
+
+# Each test carries a label (tests/CMakeLists.txt names them), so `ctest -L` selects it.
+test-labels:
+	@unlabelled=$$(cd $(BUILD_DIR) && ctest -N -LE . | sed -n 's/^ *Test *#[0-9]*: //p'); \
+	if [ -n "$$unlabelled" ]; then \
+		echo "Tests without a label (give each one; see tests/CMakeLists.txt):" $$unlabelled; \
+		exit 1; \
+	fi
+
+# The unit tests once more under AddressSanitizer, LeakSanitizer and UBSan (their environment
+# is set in CMakeLists.txt); a finding fails the run. Only what those tests need is built.
+test-sanitize: setup
+	@[ -f $(SANITIZE_DIR)/CMakeCache.txt ] || \
+		cmake -S . -B $(SANITIZE_DIR) $(CONFIGURE_FLAGS) -DORVIK_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target unit_tests
+	cd $(SANITIZE_DIR) && ctest -L unit --output-on-failure -j $(JOBS)
+
+# Lays out every C and C++ file as .clang-format says (the check_format test fails otherwise).
+format: setup
+	bash tests/structure/check_format.sh --fix .
 
 # Brings the window's translations (translations/*.ts) up to date with the sources: a new
 # text comes in unfinished, for a translator to fill in. See translations/translations.py.
@@ -109,14 +150,22 @@ uninstall:
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Each libFuzzer target for FUZZ_SECONDS under AddressSanitizer and UBSan, in a clang build
-# of its own. New inputs go to $(FUZZ_DIR)/corpus/; the seeds in fuzz/corpus/ stay as they
-# are. A finding stops the run and leaves its input as $(FUZZ_DIR)/crash-*.
-fuzz: setup
+fuzz-build: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
 	cmake -S . -B $(FUZZ_DIR) -DORVIK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Every target to FUZZ_LONG_RUNS executions in all (10 million), FUZZ_WORKERS processes at a
+# time on its corpus, one target after another; the rates and totals are printed, and a
+# finding stops it (see fuzz/fuzz_long.sh). Takes about half an hour on 6 cores.
+fuzz-long: fuzz-build
+	bash fuzz/fuzz_long.sh $(FUZZ_DIR) $(CURDIR) $(FUZZ_LONG_RUNS) $(FUZZ_WORKERS) $(FUZZ_TARGETS)
+
+# Each libFuzzer target for FUZZ_SECONDS under AddressSanitizer and UBSan, in a clang build
+# of its own. New inputs go to $(FUZZ_DIR)/corpus/; the seeds in fuzz/corpus/ stay as they
+# are. A finding stops the run and leaves its input as $(FUZZ_DIR)/crash-*.
+fuzz: fuzz-build
 	@set -e; for pair in $(FUZZ_TARGETS); do \
 		target=$${pair%%:*}; seeds=$${pair#*:}; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$target; \
@@ -126,4 +175,4 @@ fuzz: setup
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

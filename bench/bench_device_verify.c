@@ -38,8 +38,7 @@ int main(int argc, char **argv) {
             fprintf(stderr, "%s: checksum does not match\n", argv[1]);
             return 1;
         }
-    printf("%ld bytes verified %ld times (table: %d)\n", size, repeat,
-           ORVIK_FONT_CRC_NIBBLE_TABLE);
+    printf("%ld bytes verified %ld times (table: %d)\n", size, repeat, ORVIK_FONT_CRC_NIBBLE_TABLE);
     free(bytes);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/build.h"
 #include "cli/closestname.h"
 #include "cli/exitstatus.h"
 #include "cli/fonts.h"
@@ -7,6 +8,7 @@
 #include "cli/readcommands.h"
 #include "cli/sets.h"
 #include "cli/sourcecommands.h"
+#include "cli/stringscommand.h"
 
 #include <QCommandLineParser>
 
@@ -251,8 +253,8 @@ int print(QTextStream &stream, const QString &text, int status) {
 } // namespace
 
 QList<Command> commands() {
-    return {generateCommand(), inspectCommand(), dumpCommand(),  renderCommand(),
-            exportCommand(),   encodeCommand(),  fontsCommand(), setsCommand()};
+    return {generateCommand(), buildCommand(),  inspectCommand(), dumpCommand(),  renderCommand(),
+            exportCommand(),   encodeCommand(), stringsCommand(), fontsCommand(), setsCommand()};
 }
 
 Invocation parseInvocation(const QStringList &arguments) {

@@ -32,6 +32,7 @@ struct OptionNames {
     QString text = QStringLiteral("text");
     QString textFile = QStringLiteral("text-file");
     QString set = QStringLiteral("set");
+    QString stringsFrom = QStringLiteral("strings-from");
     QString quiet = QStringLiteral("quiet");
     QString force = QStringLiteral("force");
     QString report = QStringLiteral("report");
@@ -101,6 +102,12 @@ QList<QCommandLineOption> options() {
                         "--text or --text-file; may be given more than once (see the sets "
                         "command)."),
          QStringLiteral("NAME")},
+        {names.stringsFrom,
+         QStringLiteral("A custom set that also holds the characters of the strings in FILE: "
+                        "the literals of a C or C++ source, the translations of a .po or .pot "
+                        "file, the string values of a .json file, the lines of a .txt file; may "
+                        "be given more than once (see the strings command)."),
+         QStringLiteral("FILE")},
         {names.quiet, QStringLiteral("Show no progress.")},
         {names.force,
          QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
@@ -294,31 +301,34 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
 // it, with its report when asked. The summary line goes to out: it is the run's result, so a
 // script can keep it or drop it apart from the messages. Errors and the font warning go to
 // err, one line each; on a terminal without --quiet, so does a progress line.
-int generate(const GenerateOptions &options, CommandStreams &streams) {
+GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams) {
+    GenerateOutcome outcome;
+    const auto failed = [&](const QString &reason) {
+        outcome.status = failWith(streams.err, reason);
+        return outcome;
+    };
     const FontChoice font = chooseFont(options);
     if (!font.error.isEmpty())
-        return failWith(streams.err, font.error);
+        return failed(font.error);
     if (options.strict && !font.missingFamily.isEmpty())
-        return failWith(streams.err,
-                        QStringLiteral("--strict: font family '%1' is not installed "
-                                       "('%2' would be drawn instead); nothing written")
-                            .arg(font.missingFamily, font.substitute));
+        return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
+                                     "drawn instead); nothing written")
+                          .arg(font.missingFamily, font.substitute));
     const RepertoireChoice repertoire = chooseRepertoire(options);
     if (!repertoire.error.isEmpty())
-        return failWith(streams.err, repertoire.error);
+        return failed(repertoire.error);
     GenerationSettings settings = settingsFromOptions(options, font.font);
     // As the window does before it builds: the font at the chosen point size.
     settings.glyphFont = sizedGlyphFont(settings);
     const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
-        return failWith(streams.err, refusalMessage(refusal));
+        return failed(refusalMessage(refusal));
     // An empty text is more likely a wrong file than a wish for a font of no glyphs.
     if (isEmptyCustomSet(request)) {
         const QString empty = emptyCustomSet(options);
         if (options.strict)
-            return failWith(streams.err,
-                            QStringLiteral("--strict: %1; nothing written").arg(empty));
+            return failed(QStringLiteral("--strict: %1; nothing written").arg(empty));
         printWarning(streams.err, empty + QStringLiteral(": the file has no glyphs"));
     }
     if (options.dryRun) {
@@ -327,48 +337,58 @@ int generate(const GenerateOptions &options, CommandStreams &streams) {
         streams.out << dryRunLine(options.outputPath, estimateGeneration(planGeneration(request)))
                     << '\n';
         streams.out.flush();
-        return ExitStatus::kSuccess;
+        outcome.status = ExitStatus::kSuccess;
+        return outcome;
     }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
     const QString openError = outputs.open();
     if (!openError.isEmpty())
-        return failWith(streams.err, openError);
+        return failed(openError);
     if (!font.warning.isEmpty())
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;
     if (!options.fit && !options.fitTo) {
-        const GenerationResult result =
+        outcome.result =
             generateInto(request, outputs.font(), streams.err, showProgress, options.threads);
-        printFaces(result, options, streams.err);
-        return finish(result, outputs, options, streams);
+        printFaces(outcome.result, options, streams.err);
+        outcome.status = finish(outcome.result, outputs, options, streams);
+        return outcome;
     }
     const FittedGeneration fitted = fitAndGenerate(request, options.fitTo, outputs.font(),
                                                    streams.err, showProgress, options.threads);
-    if (fitted.fit.status == FitStatus::Cancelled)
-        return cancelledRun(streams.err);
+    if (fitted.fit.status == FitStatus::Cancelled) {
+        outcome.status = cancelledRun(streams.err);
+        return outcome;
+    }
     const QString failure = fitFailure(fitted.fit, request.render, options.fitTo.has_value());
     if (!failure.isEmpty())
-        return failWith(streams.err, failure);
+        return failed(failure);
     printFaces(fitted.result, options, streams.err);
-    return finish(fitted.result, outputs, options, streams, fitted.fit.fit);
-}
-
-// An output that is an input file (or a report that is the font) is refused before anything
-// is read, and Qt's messages during the run become at most one warning line.
-int runGenerate(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
-    const QtMessageCollector messages;
-    const int status = generate(options, streams);
-    const QString summary = messages.summary();
-    if (!summary.isEmpty())
-        printWarning(streams.err, summary);
-    return status;
+    outcome.result = fitted.result;
+    outcome.fit = fitted.fit.fit;
+    outcome.status = finish(fitted.result, outputs, options, streams, fitted.fit.fit);
+    return outcome;
 }
 
 } // namespace
+
+// An output that is an input file (or a report that is the font) is refused before anything
+// is read, and Qt's messages during the run become at most one warning line.
+GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStreams &streams) {
+    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
+    if (!sameFile.isEmpty()) {
+        GenerateOutcome outcome;
+        outcome.status = failWith(streams.err, sameFile);
+        return outcome;
+    }
+    const QtMessageCollector messages;
+    GenerateOutcome outcome = generate(options, streams);
+    const QString summary = messages.summary();
+    if (!summary.isEmpty())
+        printWarning(streams.err, summary);
+    return outcome;
+}
 
 QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options) {
     if (!arguments.positional().isEmpty())
@@ -395,6 +415,7 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
+    options.stringsFrom = arguments.values(names.stringsFrom);
     const QString setError = checkSetNames(options.setNames);
     if (!setError.isEmpty())
         return setError;
@@ -432,8 +453,9 @@ Command generateCommand() {
         const QString error = readGenerateOptions(arguments, values);
         if (!error.isEmpty())
             return usageErrorOf(error);
-        CommandRun run =
-            runOf([values](CommandStreams &streams) { return runGenerate(values, streams); });
+        CommandRun run = runOf([values](CommandStreams &streams) {
+            return generateFromOptions(values, streams).status;
+        });
         run.givenFontsOnly = values.noHostFonts;
         return run;
     };

@@ -10,6 +10,8 @@
 #include "render/fontnames.h"
 #include "text/charactersets.h"
 #include "text/customtext.h"
+#include "text/sourcestrings.h"
+#include "text/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -319,9 +321,18 @@ RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
         }
         text = std::move(file.text);
     }
+    for (const QString &file : options.stringsFrom) {
+        const SourceStrings strings = readSourceStrings(file);
+        if (!strings.ok()) {
+            choice.error = strings.error;
+            return choice;
+        }
+        text += charactersOfStrings(strings.strings);
+    }
     for (const QString &name : options.setNames)
         text += characterSet(name).characters;
-    if (options.text || options.textFile || !options.setNames.isEmpty())
+    if (options.text || options.textFile || !options.stringsFrom.isEmpty() ||
+        !options.setNames.isEmpty())
         choice.repertoire = {true, asCustomBoxText(std::move(text))};
     return choice;
 }

@@ -40,6 +40,9 @@ struct GenerateOptions {
     std::optional<QString> text;
     std::optional<QString> textFile;
     QStringList setNames;
+    // Files whose strings' characters join the custom set, after the text's (see
+    // readSourceStrings).
+    QStringList stringsFrom;
 
     bool quiet = false;
     // A CSV report of every glyph entry, written beside the font.
@@ -149,8 +152,9 @@ struct RepertoireChoice {
 };
 
 // A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
-// characters of each --set, as the box holds them once "Conjunto" has appended those sets
-// (see asCustomBoxText); else the code space of the encoding.
+// characters of the strings of each --strings-from, then those of each --set, as the box holds them
+// once "Conjunto" has appended those sets (see asCustomBoxText); else the code space of the
+// encoding.
 RepertoireChoice chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,

@@ -38,6 +38,8 @@ std::vector<NamedFile> overwritablesOf(const GenerateOptions &options) {
         files.push_back({"font file", "font file", *options.fontFile});
     for (const QString &fallback : options.fallbackFontFiles)
         files.push_back({"fallback font file", "font file", fallback});
+    for (const QString &strings : options.stringsFrom)
+        files.push_back({"strings file", "strings", strings});
     if (options.reportPath)
         files.push_back({"output", "font", options.outputPath});
     return files;

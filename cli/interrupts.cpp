@@ -35,8 +35,10 @@ extern "C" void onInterrupt(int signalNumber) {
 void installInterruptHandlers() {
     struct sigaction action = {};
     action.sa_handler = onInterrupt;
-    // No SA_RESTART, and the default disposition back after the first signal.
-    action.sa_flags = SA_RESETHAND;
+    // The default disposition back after the first signal. A call the handler interrupted
+    // without ending the process goes on (SA_RESTART): a summary line that waits on a full
+    // pipe must reach it whole, not be lost to EINTR in stdio.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM})
         sigaction(signalNumber, &action, nullptr);

@@ -6,12 +6,15 @@
 #include "cli/interrupts.h"
 #include "cli/readinput.h"
 #include "format/encodings.h"
+#include "format/filewriter.h"
 #include "format/outputfile.h"
 #include "format/textcomposer.h"
 #include "format/unicodemap.h"
+#include "text/sourcestrings.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <optional>
 
@@ -213,44 +216,169 @@ CommandRun readExport(const CommandArguments &arguments) {
 
 // ---- encode ------------------------------------------------------------------------------
 
-const QString kText = QStringLiteral("text");
+struct EncodeOptionNames {
+    QString text = QStringLiteral("text");
+    QString stringsFile = QStringLiteral("strings-file");
+    QString output = QStringLiteral("output");
+    QString name = QStringLiteral("name");
+};
+
+const EncodeOptionNames encodeNames;
 
 struct EncodeValues {
     QString path;
-    QString text;
+    std::optional<QString> text;
+    std::optional<QString> stringsFile;
+    std::optional<QString> outputPath;
+    QString prefix; // of the header's macros
 };
 
+// What the font cannot show of the texts: the characters its encoding cannot write (written
+// as the gap's bytes, or left out without one) and those it has no glyph for, a line each.
+void warnAboutCharacters(const FontReader &font, const QList<uint> &unwritable,
+                         const QString &texts, const QByteArray &gap, QTextStream &err) {
+    const int encodingId = font.header().encodingId;
+    if (!unwritable.isEmpty())
+        printWarning(err, charactersLine(
+                              unwritable,
+                              gap.isEmpty() ? QStringLiteral("that %1 cannot write, left out")
+                                                  .arg(encodingNameOf(encodingId))
+                                            : QStringLiteral("that %1 cannot write, written as %2, "
+                                                             "which the file has no glyph for (a "
+                                                             "gap, as render draws them)")
+                                                  .arg(encodingNameOf(encodingId),
+                                                       QString::fromLatin1(cStringLiteral(gap)))));
+    QList<uint> missing;
+    for (const uint character : composeText(font, texts).missing)
+        if (!unwritable.contains(character) && !missing.contains(character))
+            missing.append(character);
+    if (!missing.isEmpty())
+        printWarning(
+            err, charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
+}
+
+void addUnwritable(QList<uint> &all, const QList<uint> &more) {
+    for (const uint character : more)
+        if (!all.contains(character))
+            all.append(character);
+}
+
+// A string's name as the macro's end: ASCII letters and digits in capitals, every other run of
+// characters one '_', none at either end.
+QString macroPart(const QString &name) {
+    QString part;
+    for (const QChar c : name) {
+        const bool kept = c.unicode() < 0x80 && c.isLetterOrNumber();
+        if (kept)
+            part += c.toUpper();
+        else if (!part.isEmpty() && !part.endsWith(QLatin1Char('_')))
+            part += QLatin1Char('_');
+    }
+    while (part.endsWith(QLatin1Char('_')))
+        part.chop(1);
+    return part;
+}
+
+struct StringsHeader {
+    QByteArray text;
+    QList<uint> unwritable;
+    QString shown; // every string, for the glyphs the font lacks
+    QString error;
+};
+
+StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
+                            const SourceStrings &strings, const QByteArray &gap) {
+    StringsHeader header;
+    const int encodingId = font.header().encodingId;
+    const QString file = *values.stringsFile;
+    const QString guard = macroPart(QFileInfo(*values.outputPath).fileName());
+    QString text =
+        QStringLiteral("/* The strings of %1 in the encoding of %2 (%3), written by orvik-font-cli "
+                       "encode.\n * Each is a macro: %4_ and the string's name in capitals, every "
+                       "run of other characters\n * one '_' (a catalogue entry by its msgctxt and "
+                       "msgid, a JSON value by its key path,\n * a text file's line by LINE_ and "
+                       "its number). */\n#ifndef %5\n#define %5\n\n")
+            .arg(QFileInfo(file).fileName(), QFileInfo(values.path).fileName(),
+                 encodingNameOf(encodingId), values.prefix, guard);
+    QHash<QString, SourceString> named;
+    for (const SourceString &string : strings.strings) {
+        const QString part = macroPart(string.name);
+        const QString where = QStringLiteral("%1:%2").arg(file).arg(string.line);
+        if (part.isEmpty()) {
+            header.error = QStringLiteral("%1: the string named '%2' has no name in C: it holds "
+                                          "no ASCII letter or digit")
+                               .arg(where, string.name);
+            return header;
+        }
+        const QString macro = values.prefix + QLatin1Char('_') + part;
+        if (named.contains(macro)) {
+            header.error = QStringLiteral("%1: '%2' and '%3' (line %4) both make the name %5")
+                               .arg(where, string.name, named.value(macro).name)
+                               .arg(named.value(macro).line)
+                               .arg(macro);
+            return header;
+        }
+        named.insert(macro, string);
+        const EncodedText encoded = encodeForFile(encodingId, string.text, gap);
+        addUnwritable(header.unwritable, encoded.unwritable);
+        header.shown += string.text;
+        text += QStringLiteral("#define %1 %2\n")
+                    .arg(macro, QString::fromLatin1(cStringLiteral(encoded.bytes)));
+    }
+    header.text = (text + QStringLiteral("\n#endif\n")).toUtf8();
+    return header;
+}
+
+QString encodeSameFileRefusal(const EncodeValues &values) {
+    if (!values.outputPath)
+        return QString();
+    for (const QString &input : {values.path, values.stringsFile.value_or(QString())}) {
+        if (!input.isEmpty() && isSameFile(*values.outputPath, input))
+            return QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
+                .arg(*values.outputPath, input);
+    }
+    return QString();
+}
+
 int runEncode(const EncodeValues &values, CommandStreams &streams) {
+    const QString sameFile = encodeSameFileRefusal(values);
+    if (!sameFile.isEmpty())
+        return failWith(streams.err, sameFile);
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
     const FontReader &font = *valid;
-    const int encodingId = font.header().encodingId;
     // What the encoding cannot write is written as bytes the display draws as a gap, as the
     // preview (render) draws it.
     const QByteArray gap = gapBytes(font);
-    const EncodedText encoded = encodeForFile(encodingId, values.text, gap);
-    streams.out << QString::fromLatin1(cStringLiteral(encoded.bytes)) << '\n';
-    streams.out.flush();
-    if (!encoded.unwritable.isEmpty())
-        printWarning(streams.err,
-                     charactersLine(encoded.unwritable,
-                                    gap.isEmpty()
-                                        ? QStringLiteral("that %1 cannot write, left out")
-                                              .arg(encodingNameOf(encodingId))
-                                        : QStringLiteral("that %1 cannot write, written as %2, "
-                                                         "which the file has no glyph for (a "
-                                                         "gap, as render draws them)")
-                                              .arg(encodingNameOf(encodingId),
-                                                   QString::fromLatin1(cStringLiteral(gap)))));
-    QList<uint> missing;
-    for (const uint character : composeText(font, values.text).missing)
-        if (!encoded.unwritable.contains(character))
-            missing.append(character);
-    if (!missing.isEmpty())
-        printWarning(
-            streams.err,
-            charactersLine(missing, QStringLiteral("not in the font file, drawn as gaps")));
+    QByteArray written;
+    QList<uint> unwritable;
+    QString shown;
+    if (values.stringsFile) {
+        const SourceStrings strings = readSourceStrings(*values.stringsFile);
+        if (!strings.ok())
+            return failWith(streams.err, strings.error);
+        const StringsHeader header = stringsHeader(values, font, strings, gap);
+        if (!header.error.isEmpty())
+            return failWith(streams.err, header.error);
+        written = header.text;
+        unwritable = header.unwritable;
+        shown = header.shown;
+    } else {
+        const EncodedText encoded = encodeForFile(font.header().encodingId, *values.text, gap);
+        written = cStringLiteral(encoded.bytes) + '\n';
+        unwritable = encoded.unwritable;
+        shown = *values.text;
+    }
+    if (values.outputPath) {
+        const QString reason = writeFileBytes(*values.outputPath, written);
+        if (!reason.isEmpty())
+            return failWith(streams.err, cannotWrite(*values.outputPath, reason));
+    } else {
+        streams.out << QString::fromLatin1(written);
+        streams.out.flush();
+    }
+    warnAboutCharacters(font, unwritable, shown, gap, streams.err);
     return ExitStatus::kSuccess;
 }
 
@@ -259,13 +387,50 @@ CommandRun readEncode(const CommandArguments &arguments) {
     const QString error = takeFontFileArgument(arguments.positional(), values.path);
     if (!error.isEmpty())
         return usageErrorOf(error);
-    if (!arguments.isSet(kText))
-        return usageErrorOf(QStringLiteral("no text given (use --text TEXT)"));
-    values.text = arguments.value(kText);
+    values.text = arguments.optionalValue(encodeNames.text);
+    values.stringsFile = arguments.optionalValue(encodeNames.stringsFile);
+    values.outputPath = arguments.optionalValue(encodeNames.output);
+    if (values.outputPath && values.outputPath->isEmpty())
+        return usageErrorOf(QStringLiteral("-o needs a file name"));
+    if (values.text && values.stringsFile)
+        return usageErrorOf(QStringLiteral("--text and --strings-file cannot be used together"));
+    if (!values.text && !values.stringsFile)
+        return usageErrorOf(
+            QStringLiteral("no text given (use --text TEXT or --strings-file FILE)"));
+    if (values.stringsFile) {
+        if (!values.outputPath)
+            return usageErrorOf(
+                QStringLiteral("--strings-file writes a header: give it with -o NAME.h"));
+        // A source's literals have no names to give the macros.
+        if (stringsKindOf(*values.stringsFile) == StringsKind::CSource)
+            return usageErrorOf(QStringLiteral("--strings-file takes a .po, .pot, .json or .txt "
+                                               "file, whose strings have names"));
+        const bool named = arguments.isSet(encodeNames.name);
+        values.prefix = named ? arguments.value(encodeNames.name)
+                              : macroPart(QFileInfo(*values.outputPath).completeBaseName());
+        const QString problem = cIdentifierProblem(values.prefix);
+        if (!problem.isEmpty())
+            return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(problem)
+                                      : QStringLiteral("the output's name cannot start the macros' "
+                                                       "names: %1; give one with --name")
+                                            .arg(problem));
+    } else if (arguments.isSet(encodeNames.name)) {
+        return usageErrorOf(QStringLiteral("--name names the macros of --strings-file"));
+    }
     return runOf([values](CommandStreams &streams) { return runEncode(values, streams); });
 }
 
 } // namespace
+
+int exportCSource(const QString &fontPath, const QString &sourcePath, const QString &name,
+                  CommandStreams &streams) {
+    ExportValues values;
+    values.path = fontPath;
+    values.sourcePath = sourcePath;
+    values.headerPath = sourcePath.chopped(1) + QLatin1Char('h');
+    values.name = name;
+    return runExport(values, streams);
+}
 
 Command exportCommand() {
     Command command;
@@ -306,7 +471,7 @@ Command encodeCommand() {
     Command command;
     command.name = QStringLiteral("encode");
     command.summary = QStringLiteral("Print a text as a C string in a font file's encoding.");
-    command.usage = QStringLiteral("FILE --text TEXT");
+    command.usage = QStringLiteral("FILE (--text TEXT | --strings-file FILE -o NAME.h) [options]");
     command.description = QStringLiteral(
         "Prints the text as one C string literal in the bytes a display reads with this font "
         "file: GB2312, GBK or Shift-JIS as the tool's tables write them, UTF-8 for a UNICODE "
@@ -315,10 +480,28 @@ Command encodeCommand() {
         "write is written as the bytes of a code the file leaves empty, so that a display draws "
         "it as a gap of half a cell, as render does (left out only when the file has no empty "
         "code). A warning names each such character, and each one the file has no glyph or "
-        "space for (a display draws a gap). A font file with problems is refused, one line each "
-        "(exit "
+        "space for (a display draws a gap). With --strings-file the output is a C header of one "
+        "macro per string, each a literal in the font's encoding: each translation of a .po or "
+        ".pot file (named by its msgctxt and msgid), each string value of a .json file (by its "
+        "key path), each line of a .txt file (LINE_ and its number). A macro's name is the "
+        "prefix (--name, else the output's name in capitals), '_' and the string's name with "
+        "ASCII letters and digits in capitals and every run of other characters one '_'; a name "
+        "left empty, or two strings with one name, is an error. -o writes the output to a file, "
+        "replaced only when complete. A font file with problems is refused, one line each (exit "
         "status 1).");
-    command.options = {{kText, QStringLiteral("The text to encode."), QStringLiteral("TEXT")}};
+    command.options = {
+        {encodeNames.text, QStringLiteral("The text to encode."), QStringLiteral("TEXT")},
+        {encodeNames.stringsFile,
+         QStringLiteral("Write a header of the strings of a .po, .pot, .json or .txt file."),
+         QStringLiteral("FILE")},
+        {{QStringLiteral("o"), encodeNames.output},
+         QStringLiteral("Write to FILE instead of standard output."),
+         QStringLiteral("FILE")},
+        {encodeNames.name,
+         QStringLiteral("With --strings-file, the macros' prefix (default: the output's name in "
+                        "capitals)."),
+         QStringLiteral("NAME")},
+    };
     command.arguments = fileArgument(QStringLiteral("The font file whose encoding to use."));
     command.read = readEncode;
     return command;

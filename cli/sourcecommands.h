@@ -10,3 +10,8 @@ Command exportCommand();
 
 // `encode`: a text as one C string literal in the font file's own encoding.
 Command encodeCommand();
+
+// export --c of the font file at fontPath into sourcePath (NAME.c) and the header beside it,
+// with the array called name: the exit status, the reason on err.
+int exportCSource(const QString &fontPath, const QString &sourcePath, const QString &name,
+                  CommandStreams &streams);

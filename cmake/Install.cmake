@@ -98,3 +98,20 @@ add_custom_target(orvik_install_data ALL DEPENDS ${generated_data})
 
 install(FILES ${data_dir}/bash-completion/orvik-font-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# The CMake package: find_package(OrvikFont) gives a firmware's build orvik_font_build and
+# OrvikFont::device (see cmake/OrvikFontConfig.cmake.in). Its paths are relative to where it
+# is installed, like everything else.
+include(CMakePackageConfigHelpers)
+set(ORVIK_CMAKE_DIR lib/cmake/OrvikFont)
+set(ORVIK_CLI_PATH ${CMAKE_INSTALL_BINDIR}/orvik-font-cli)
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/OrvikFontConfig.cmake.in
+    ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfig.cmake
+    INSTALL_DESTINATION ${ORVIK_CMAKE_DIR}
+    PATH_VARS ORVIK_CLI_PATH ORVIK_DEVICE_DIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/cmake/OrvikFontConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion ARCH_INDEPENDENT)
+install(FILES ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfig.cmake
+    ${CMAKE_BINARY_DIR}/cmake/OrvikFontConfigVersion.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/OrvikFontBuild.cmake
+    DESTINATION ${ORVIK_CMAKE_DIR})

@@ -146,9 +146,11 @@ static inline int orvik_font_encoding_fits_class(unsigned code_class, unsigned e
  * a level from 0 (background) to 15 (full ink). The tool drew the character into the cell with
  * the host font at the chosen size, then moved the ink left so that it starts at column 0; up
  * and down it stays where the font's layout put it. The file holds no baseline and no bearing:
- * the top of the cell is the top of the line, and a glyph's advance is the width of its ink (a
- * cell without ink advances width + 1; only the low 8 bits of an advance are stored). A space
- * entry has an advance and no bitmap.
+ * the top of the cell is the top of the line, and a glyph's advance is the width of its ink as
+ * first drawn (a cell without ink advances width + 1; only the low 8 bits of an advance are
+ * stored). Ink the cell cut off on the right before the move comes into it after, so a glyph
+ * drawn wider than its cell has ink past its advance, under the next glyph's first columns. A
+ * space entry has an advance and no bitmap.
  *
  * Codes. The index is a lookup by code (direct in a dense index, by halves in a sparse one): a byte
  * value in an ASCII file; lead * 256 + trail in a GB2312, GBK or SJIS file; the UTF-16 unit in a
@@ -370,8 +372,8 @@ orvik_font_status orvik_font_text_width(const orvik_font *font, const unsigned c
  *   ORVIK_FONT_CHUNK_SIZE pixels, at least 8 (one for a cell up to 32 wide). The last cell of a
  *   line can reach past the text's box.
  * Where two glyphs overlap a pixel comes once per glyph: keep the higher level, as render does
- * (a plain store gives the same picture inside the box unless an advance is shorter than its
- * ink, which only a cell wider than 255 pixels or a hand-made file has). Pixels whose
+ * (a plain store gives the same picture inside the box unless a glyph has ink past its
+ * advance: a glyph drawn wider than its cell, a cell wider than 255 pixels). Pixels whose
  * coordinates are negative or above UINT_MAX are left out, each one exactly (a run is cut to
  * its part inside); nothing else is clipped.
  * - glyph, glyph_size: optional, for a font read through the callback: a buffer of at least

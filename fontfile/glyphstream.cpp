@@ -270,7 +270,9 @@ struct GlyphStream::State {
                 batch.push_back(std::move(*claim));
             }
             if (batch.empty()) {
-                if (helpersDone())
+                // A cancel wakes no one: one that came as the claim was refused ends the
+                // helper here, or it would wait for work that never comes.
+                if (helpersDone() || stopped())
                     return;
                 ++helpersWaiting;
                 workArrived.wait(&mutex);
@@ -359,6 +361,9 @@ struct GlyphStream::State {
             }
             if (!plans.empty() && helpersWaiting > 0)
                 workArrived.wakeAll();
+            // As for a helper: a cancel that came as the claim was refused ends it here.
+            if (stopped())
+                break;
             orderedWaiting = true;
             orderedWoken.wait(&mutex);
             orderedWaiting = false;
@@ -499,12 +504,15 @@ GlyphBitmap GlyphStream::next() {
         std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % kWindow)];
         while (!slot && !state.stopped()) {
             // The reader renders too, rather than wait for helpers the pool has not started.
-            if (!readerDraws()) {
-                state.readerWaitsFor = qMin(m_position + kBatch, state.units.size()) - 1;
-                state.readerWaiting = true;
-                state.glyphStored.wait(&state.mutex);
-                state.readerWaiting = false;
-            }
+            if (readerDraws())
+                continue;
+            // A cancel that came as its claim was refused: no renderer may be left to wake it.
+            if (state.stopped())
+                break;
+            state.readerWaitsFor = qMin(m_position + kBatch, state.units.size()) - 1;
+            state.readerWaiting = true;
+            state.glyphStored.wait(&state.mutex);
+            state.readerWaiting = false;
         }
         if (state.failure)
             std::rethrow_exception(state.failure);

@@ -97,7 +97,7 @@ int codeOfCharacter(int encodingId, uint character, const EntryKindOf &kindOf) {
     }
 }
 
-ComposedText composeText(const FontReader &font, const QString &text) {
+ComposedText composeText(const FontReader &font, const QString &text, qint64 largestPixels) {
     // Two passes over the text, one to measure and one to draw, so that nothing as large as
     // the text is held besides it and the image is made only once its size is known to be
     // allowed. Each distinct character is looked up once.
@@ -129,8 +129,8 @@ ComposedText composeText(const FontReader &font, const QString &text) {
     });
     const qint64 cellHeight = std::max(font.header().glyphHeight, 1);
     const qint64 height = lines * cellHeight;
-    if (width > kLargestComposedPixels || height > kLargestComposedPixels ||
-        width * height > kLargestComposedPixels)
+    largestPixels = std::min(largestPixels, kLargestComposedPixels);
+    if (width > largestPixels || height > largestPixels || width * height > largestPixels)
         return result;
 
     // Every position now lies inside the image, whose sides are ints.

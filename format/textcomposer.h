@@ -35,8 +35,10 @@ int codeOfCharacter(int encodingId, uint character, const EntryKindOf &kindOf);
 // return is skipped; a kind-15 entry draws its cell with column 0 at the pen, where the
 // higher of two levels wins, and moves the pen by its advance; a space entry moves it by its
 // advance; anything else moves it by half the cell's width and is missing. The image is as
-// wide as the widest line (at least 1 pixel) and the lines times the cell's height tall.
-ComposedText composeText(const FontReader &font, const QString &text);
+// wide as the widest line (at least 1 pixel) and the lines times the cell's height tall, and
+// has at most largestPixels pixels (a smaller bound keeps a fuzzer's runs quick).
+ComposedText composeText(const FontReader &font, const QString &text,
+                         qint64 largestPixels = kLargestComposedPixels);
 
 // Levels as white ink on black (grey = level * 17), every pixel repeated scale times each
 // way; null when scale is below 1 or the result would be too large.

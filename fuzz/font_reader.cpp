@@ -1,36 +1,36 @@
-// The core's reader on arbitrary bytes: parse and validate, describe the problems, read
-// glyphs, and compose a text with the composer.
+// The core's reader on small inputs: the header and index checks, the problems described,
+// and the glyphs read back. A file of 65,536 entries does not fit in a few kilobytes: its
+// table is found cut short, as the checks must find it (the full tables are the unit tests').
 
 #include "fontinput.h"
 
 #include "format/fontreader.h"
-#include "format/textcomposer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const std::vector<uint8_t> file = fontFromInput(data, size);
-    const QByteArray bytes(reinterpret_cast<const char *>(file.data()), int(file.size()));
+    // The sparse form stands for a 320 KiB file: this target takes the others only.
+    if (size == 0 || data[0] % 2 != 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     const FontReader font(bytes);
     for (const FontProblem &problem : font.problems())
         if (describeProblem(problem).isEmpty())
             std::abort();
 
+    // The first codes, and the last ones and one past them: a small file with a sparse index
+    // may still stand for all 65,536 codes, and looking each up would only make a run slow.
     int glyphsRead = 0;
-    for (int code = -1; code <= font.entryCount() && glyphsRead < 16; ++code) {
+    const auto readBack = [&](int code) {
         const QImage levels = font.glyphLevels(code);
         if (levels.isNull() != !font.hasGlyph(code))
             std::abort();
         glyphsRead += levels.isNull() ? 0 : 1;
-    }
-
-    // The input's last bytes as a text, after a fixed one that reaches every kind of code.
-    const int tail = int(std::min<size_t>(size, 24));
-    const QString text =
-        QStringLiteral("Ab 1\r\n\u4E2D\u00E9\uFF71\u3042") +
-        QString::fromUtf8(reinterpret_cast<const char *>(data + size - tail), tail);
-    const ComposedText composed = composeText(font, text);
-    if (!composed.tooLarge())
-        grayImage(composed.levels, 2);
+    };
+    for (int code = -1; code <= std::min(font.entryCount(), 1024) && glyphsRead < 16; ++code)
+        readBack(code);
+    for (int code = std::max(1025, font.entryCount() - 4); code <= font.entryCount(); ++code)
+        readBack(code);
     return 0;
 }

@@ -2,6 +2,7 @@
 """Writes the seed corpus of the fuzz targets from small files made by orvik-font-cli.
 
 Run from the repository's root after a build: python3 fuzz/seeds.py build/orvik-font-cli
+(the faces' seeds are subsets of Debian's fonts made with fontTools, python3-fonttools).
 """
 import os
 import struct
@@ -10,6 +11,9 @@ import sys
 import tempfile
 
 UMING = "/usr/share/fonts/truetype/arphic/uming.ttc"
+MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
+NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+INTER = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf"
 TABLE_END = 0x50100
 
 
@@ -59,6 +63,48 @@ def sparse(data):
             records += struct.pack(">H", code) + entry
             count += 1
     return b"\x01" + data[:256] + bytes([count]) + records + data[TABLE_END:]
+
+
+def subset(path, text, number=0):
+    import io
+    from fontTools import subset as fontsubset
+    from fontTools.ttLib import TTFont
+    font = TTFont(path, fontNumber=number)
+    options = fontsubset.Options()
+    options.name_IDs = [1, 2]
+    subsetter = fontsubset.Subsetter(options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    out = io.BytesIO()
+    font.save(out)
+    return out.getvalue()
+
+
+def hostile(data):
+    """16 units per em and every glyph's box claimed as -32768..32767, as Qt crashed on."""
+    import io
+    from fontTools.ttLib import TTFont
+    font = TTFont(io.BytesIO(data))
+    font["head"].unitsPerEm = 16
+    out = io.BytesIO()
+    font.save(out)
+    data = bytearray(out.getvalue())
+    def table(tag):
+        for i in range(struct.unpack_from(">H", data, 4)[0]):
+            t, _, offset, length = struct.unpack_from(">4sIII", data, 12 + 16 * i)
+            if t == tag:
+                return offset, length
+    long_offsets = struct.unpack_from(">h", data, table(b"head")[0] + 50)[0] == 1
+    loca, loca_length = table(b"loca")
+    glyf = table(b"glyf")[0]
+    step = 4 if long_offsets else 2
+    def offset(i):
+        value = struct.unpack_from(">I" if long_offsets else ">H", data, loca + i * step)[0]
+        return value if long_offsets else 2 * value
+    for i in range(loca_length // step - 1):
+        if offset(i + 1) - offset(i) >= 10:
+            struct.pack_into(">hhhh", data, glyf + offset(i) + 2, -32768, -32768, 32767, 32767)
+    return bytes(data)
 
 
 def with_swapped_sparse_codes(data):
@@ -112,6 +158,26 @@ def main():
     }
     for name, data in texts.items():
         write(os.path.join("fuzz", "corpus", "texts"), name, data)
+
+    # The composer's: cell, entries (code, kind, advance), bitmaps, then the text.
+    glyph_a = bytes([65, 15, 9]) + bytes([66, 15, 255]) + bytes([32, 3, 5])
+    composer = {
+        "two-glyphs": bytes([9, 9, 3]) + glyph_a + bytes(range(1, 101)) + b"AB A\nBA\r\nx",
+        "wide-advance": bytes([9, 3, 1, 32, 3, 255]) + b"   \n  ",
+        "empty": bytes([0, 0, 0]),
+    }
+    for name, data in composer.items():
+        write(os.path.join("fuzz", "corpus", "composer"), name, data)
+
+    # The direct path's: cell, pixel size, hinting and first glyph, then a small face.
+    faces = {
+        "truetype": subset(MONO, "Ab"),
+        "cff": subset(NOTO_CJK, "中文", number=0),
+        "variable": subset(INTER, "Ab"),
+        "truetype-upem16-boxes": hostile(subset(MONO, "Ab")),
+    }
+    for name, data in faces.items():
+        write(os.path.join("fuzz", "corpus", "faces"), name, bytes([14, 15, 0]) + data)
 
 
 if __name__ == "__main__":

@@ -147,20 +147,27 @@ void TestPreview::cellIsMagnifiedByTheLargestFittingFactor() {
 
 void TestPreview::cellIsTheGlyphTheFileStores_data() {
     QTest::addColumn<int>("shift"); // of the "Subir:" box, set last
-    QTest::newRow("unshifted") << 0;
-    QTest::newRow("raised 3") << 3;
-    QTest::newRow("lowered 5") << -5;
+    QTest::addColumn<int>("bits");  // the bits box's item
+    QTest::newRow("unshifted") << 0 << 4;
+    QTest::newRow("raised 3") << 3 << 4;
+    QTest::newRow("lowered 5") << -5 << 4;
+    QTest::newRow("1 bit") << 0 << 1;
+    QTest::newRow("2 bits, raised 2") << 2 << 2;
 }
 
 // The 16 levels the file stores, ink moved to column 0, not the first drawing pass; drawn
 // with the shift the file is drawn with.
 void TestPreview::cellIsTheGlyphTheFileStores() {
     QFETCH(int, shift);
+    QFETCH(int, bits);
     chooseFont(QFont(dejaVu));
     window->findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(40);
     window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(QStringLiteral("W"));
+    auto *depth = window->findChild<QComboBox *>(QStringLiteral("PointType"));
+    depth->setCurrentIndex(depth->findData(bits));
     window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
     const FontReader file(fileOfTheWindow());
+    QCOMPARE(file.header().bitsPerPixel, bits);
     QCOMPARE(shown(), magnifiedView(file.glyphLevels('W'), 7));
 }
 
@@ -175,6 +182,8 @@ void TestPreview::lineIsComposedFromTheFile_data() {
         << 1 << QString() << QStringLiteral("永é한") << 0;
     QTest::newRow("UNICODE custom text, its first line, raised 2")
         << 4 << QStringLiteral("Wo 永\nsecond line") << QString() << 2;
+    QTest::newRow("GB2312 custom text, sparse, 1 bit")
+        << -1 << QStringLiteral("Wo 永 和") << QString() << 0;
 }
 
 // What the window's line view shows is what composing the line from the whole file draws.
@@ -184,6 +193,13 @@ void TestPreview::lineIsComposedFromTheFile() {
     QFETCH(QString, sample);
     QFETCH(int, shift);
     chooseFont(QFont(dejaVu));
+    if (encoding < 0) { // GB2312, 1 bit, a sparse index
+        encoding = 1;
+        auto *depth = window->findChild<QComboBox *>(QStringLiteral("PointType"));
+        depth->setCurrentIndex(depth->findData(1));
+        window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
+        window->findChild<QCheckBox *>(QStringLiteral("sparseIndex"))->setChecked(true);
+    }
     window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentIndex(encoding);
     if (!customText.isNull()) {
         window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);

@@ -485,8 +485,9 @@ void TestSourceCommands::usageErrors_data() {
         QTest::addRow("export --name '%s'", qPrintable(name.first))
             << exporting({QStringLiteral("--name"), name.first, o, QStringLiteral("x.c")})
             << QStringLiteral("invalid --name: ") + name.second;
-    QTest::newRow("encode without a text") << QStringList{QStringLiteral("encode"), file}
-                                           << QStringLiteral("no text given (use --text TEXT)");
+    QTest::newRow("encode without a text")
+        << QStringList{QStringLiteral("encode"), file}
+        << QStringLiteral("no text given (use --text TEXT or --strings-file FILE)");
     QTest::newRow("encode with an option of export")
         << QStringList{QStringLiteral("encode"), file, QStringLiteral("--text"),
                        QStringLiteral("a"), QStringLiteral("--c")}

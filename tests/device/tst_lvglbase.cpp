@@ -20,6 +20,7 @@ private slots:
     void mapFindsWhatRenderFinds_data();
     void mapFindsWhatRenderFinds();
     void refusesAnotherFilesMap();
+    void damagedMapsAreNeverReadOutside();
     void widensLevelsInPlace_data();
     void widensLevelsInPlace();
 };
@@ -148,6 +149,66 @@ void TestLvglBase::refusesAnotherFilesMap() {
              ORVIK_FONT_ERROR_MAGIC);
     uint32_t code = 0;
     QCOMPARE(orvik_font_map_find(&map, 'a', &code), ORVIK_FONT_ERROR_NO_CODE); // refused: empty
+}
+
+namespace {
+
+// A map read through the callback, whose every request must lie inside it.
+struct BoundedMap {
+    QByteArray bytes;
+    bool outside = false;
+};
+
+int readBounded(void *context, uint32_t offset, void *buffer, size_t length) {
+    auto *map = static_cast<BoundedMap *>(context);
+    if (length == 0 || qint64(offset) + qint64(length) > map->bytes.size()) {
+        map->outside = true;
+        return -1;
+    }
+    std::memcpy(buffer, map->bytes.constData() + offset, length);
+    return 0;
+}
+
+} // namespace
+
+// Maps with bytes changed, cut or lengthened: each is refused when it opens or answers
+// lookups without a read outside its bytes, through the callback and from memory alike.
+void TestLvglBase::damagedMapsAreNeverReadOutside() {
+    const QByteArray file =
+        generateFont(recipe(QStringLiteral("GBK"), QStringLiteral("ab\u4E2D\u6587")));
+    const QByteArray good = unicodeMapBytes(FontReader(file));
+    std::mt19937 random(33);
+    for (int round = 0; round < 2000; ++round) {
+        BoundedMap map{good};
+        switch (round % 3) {
+        case 0:
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                map.bytes[int(random() % uint(map.bytes.size()))] = char(random() & 0xFF);
+            break;
+        case 1:
+            map.bytes.truncate(int(random() % uint(map.bytes.size())));
+            break;
+        default:
+            map.bytes.append(QByteArray(int(1 + random() % 9), char(random() & 0xFF)));
+            map.bytes[8 + int(random() % 4)] = char(random() & 0xFF); // the count
+            break;
+        }
+        orvik_font_map streamed, inMemory;
+        const orvik_font_status opened =
+            orvik_font_map_open(&streamed, readBounded, &map, uint32_t(map.bytes.size()));
+        QCOMPARE(
+            orvik_font_map_open_memory(&inMemory, map.bytes.constData(), size_t(map.bytes.size())),
+            opened);
+        for (const uint character : {0u, 0x61u, 0x62u, 0x4E2Du, 0x6587u, 0xFFFFu, 0x10000u}) {
+            uint32_t fromStream = 0, fromMemory = 0;
+            QCOMPARE(orvik_font_map_find(&streamed, character, &fromStream),
+                     orvik_font_map_find(&inMemory, character, &fromMemory));
+            QCOMPARE(fromStream, fromMemory);
+            if (opened != ORVIK_FONT_OK)
+                QCOMPARE(fromStream, uint32_t(ORVIK_FONT_NO_CODE));
+        }
+        QVERIFY2(!map.outside, qPrintable(QString::number(round)));
+    }
 }
 
 void TestLvglBase::widensLevelsInPlace_data() {

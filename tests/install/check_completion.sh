@@ -56,9 +56,9 @@ expect() {
 }
 
 # Commands, only where the command belongs.
-expect "orvik-font-cli " "dump encode export fonts generate inspect render sets"
+expect "orvik-font-cli " "build dump encode export fonts generate inspect render sets strings"
 expect "orvik-font-cli gen" "generate"
-expect "orvik-font-cli --quiet -o out.bin " "dump encode export fonts generate inspect render sets"
+expect "orvik-font-cli --quiet -o out.bin " "build dump encode export fonts generate inspect render sets strings"
 expect "orvik-font-cli generate " ""
 expect "orvik-font-cli generate -o out.bin --cell 16x16 " ""
 # Options: the command's own once it is typed, wherever it stands; before it, any.
@@ -66,13 +66,13 @@ expect "orvik-font-cli generate --enc" "--encoding"
 expect "orvik-font-cli generate --text" "--text --text-file"
 expect "orvik-font-cli --vers" "--version"
 expect "orvik-font-cli render font.bin --sc" "--scale"
-expect "orvik-font-cli generate --st" "--strict --style"
+expect "orvik-font-cli generate --st" "--strict --strings-from --style"
 expect "orvik-font-cli export font.bin --c --na" "--name"
 expect "orvik-font-cli generate --j" ""
-expect "orvik-font-cli --quiet generate -o out.bin --s" "--set --shift-up --size --strict --style"
+expect "orvik-font-cli --quiet generate -o out.bin --s" "--set --shift-up --size --strict --strings-from --style"
 expect "orvik-font-cli inspect font.bin --" "--help --json"
 expect "orvik-font-cli dump font.bin --c" "--char --code"
-expect "orvik-font-cli --j" "--json"
+expect "orvik-font-cli --j" "--jobs --json"
 # Encoding names in any case, also after "="; other tools' spellings where no name fits.
 expect "orvik-font-cli generate --encoding G" "GB2312 GBK"
 expect "orvik-font-cli generate --encoding=S" "SJIS"
@@ -86,15 +86,21 @@ expect "orvik-font-cli generate --font=DejaVu\\ Se" "DejaVu Serif"
 # Set names, and a set's value is no command.
 expect "orvik-font-cli generate --set tgh" "tgh-1 tgh-2 tgh-3"
 expect "orvik-font-cli fonts --set=g" "gb2312-1 gb2312-2"
-expect "orvik-font-cli --set kana " "dump encode export fonts generate inspect render sets"
+expect "orvik-font-cli --set kana " "build dump encode export fonts generate inspect render sets strings"
 # Values that cannot be guessed get nothing, not file names.
 expect "orvik-font-cli --cell " ""
 expect "orvik-font-cli dump font.bin --code " ""
 expect "orvik-font-cli dump font.bin --char " ""
 expect "orvik-font-cli export font.bin --c --name " ""
+expect "orvik-font-cli build --jobs " ""
+expect "orvik-font-cli build --ch" "--check"
+expect "orvik-font-cli encode font.bin --st" "--strings-file"
 # Paths: any file for output and text, font files (and folders) for --font-file.
 expect "orvik-font-cli generate -o $fixture/" "FACE.OTF face.ttf fonts glyphs.csv labels.txt set.ttc"
 expect "orvik-font-cli generate --text-file $fixture/l" "labels.txt"
+# The files whose strings a custom set takes, and a recipe.
+expect "orvik-font-cli generate --strings-from $fixture/" "fonts labels.txt"
+expect "orvik-font-cli strings $fixture/l" "labels.txt"
 expect "orvik-font-cli generate --font-file $fixture/" "FACE.OTF face.ttf fonts set.ttc"
 expect "orvik-font-cli generate --font-file=$fixture/f" "face.ttf fonts"
 # The font file a reading command takes, and the PNG that render writes.
