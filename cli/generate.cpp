@@ -124,7 +124,7 @@ QList<QCommandLineOption> options() {
          QStringLiteral("Print the glyph count and the exact length of the file, without "
                         "drawing or writing anything (-o is then optional).")},
         {names.threads,
-         QStringLiteral("Render on N threads, 1 for one after another (default: 3, or the "
+         QStringLiteral("Render on N threads, 1 for one after another (default: 4, or the "
                         "cores it may run on when fewer); "
                         "the file is the same."),
          QStringLiteral("N")},

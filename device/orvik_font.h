@@ -30,7 +30,7 @@ extern "C" {
  * big-endian, except the checksum, which is stored low byte first.
  * - A dense index (the default) has a 5-byte entry for every code of the code space: the entry
  *   of code c at ORVIK_FONT_INDEX_START + 5 * c.
- * - A sparse index has one 7-byte entry for each code whose 5-byte entry is not empty (kind 0),
+ * - A sparse index has one 7-byte entry for each code whose 5-byte entry is not empty (kind 1-15),
  *   in ascending order of code: the code in 2 bytes, then its 5-byte entry. One zero byte
  *   follows a table of an odd count of entries, so that the glyph data start at an even
  *   offset. Its header adds ORVIK_FONT_CLASS_SPARSE to the code class (byte 15), a value no

@@ -31,7 +31,7 @@ constexpr int kBatch = 32;
 constexpr int kProgressStep = 64;
 // The default thread count when the process may use more cores: measured on UNICODE files
 // (see the README's benchmarks), more threads than this add CPU time and no speed.
-constexpr int kFastestThreadCount = 3;
+constexpr int kFastestThreadCount = 4;
 
 bool fontsDrawInThreads() {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
