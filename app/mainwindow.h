@@ -15,6 +15,8 @@ class SpecialChar;
 class Ui_MainWindow;
 struct ComposedSample;
 struct GenerationEstimate;
+struct RecipeFont;
+class QDir;
 enum class GenerationRefusal;
 
 class MainWindow : public QMainWindow {
@@ -58,6 +60,8 @@ private slots:
     void on_fitFont_clicked();
     void on_PointType_currentIndexChanged(int);
     void on_sparseIndex_toggled(bool);
+    void on_saveRecipe_triggered();
+    void on_openRecipe_triggered();
     void settingsChanged();
 
 private:
@@ -72,6 +76,8 @@ private:
     // Asks where to save the custom text, proposing a name, and saves it as UTF-8; the path
     // saved, or an empty string when the user cancelled or it could not be written (said).
     QString saveTextForRecipe(const QString &fontFileName, const QString &proposed);
+    // The controls set from a font of a recipe whose files are named from folder.
+    void applyRecipeFont(const RecipeFont &font, const QDir &folder);
 
     // The repertoire and the request the controls stand for now, without capturing them.
     Repertoire currentRepertoire() const;

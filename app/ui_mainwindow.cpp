@@ -7,6 +7,7 @@
 #include "text/charactersets.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -149,8 +151,18 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     menuBar = make<QMenuBar>(MainWindow, "menuBar");
     menuBar->setGeometry(QRect(0, 0, 759, 23));
     MainWindow->setMenuBar(menuBar);
+    // The window's settings as a recipe file for the command line's build.
+    recipeMenu = make<QMenu>(menuBar, "recipeMenu");
+    menuBar->addMenu(recipeMenu);
+    openRecipe = make<QAction>(MainWindow, "openRecipe");
+    recipeMenu->addAction(openRecipe);
+    saveRecipe = make<QAction>(MainWindow, "saveRecipe");
+    recipeMenu->addAction(saveRecipe);
     mainToolBar = make<QToolBar>(MainWindow, "mainToolBar");
     MainWindow->addToolBar(Qt::TopToolBarArea, mainToolBar);
+    // It holds no action: hidden, its row is left to the menu bar, so the controls below keep
+    // their room above the status bar.
+    mainToolBar->hide();
     statusBar = make<QStatusBar>(MainWindow, "statusBar");
     MainWindow->setStatusBar(statusBar);
     // The file the settings make, before it is made: kept while messages come and go.
@@ -334,6 +346,9 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
         "MainWindow",
         "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
     sparseIndex->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
+    recipeMenu->setTitle(QCoreApplication::translate("MainWindow", "Receita"));
+    openRecipe->setText(QCoreApplication::translate("MainWindow", "Abrir receita…"));
+    saveRecipe->setText(QCoreApplication::translate("MainWindow", "Salvar receita…"));
     sparseIndex->setToolTip(QCoreApplication::translate(
         "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "
                       "leitores sem indice esparso recusam"));

@@ -8,6 +8,8 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QAction;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollArea;
@@ -76,6 +78,9 @@ public:
     QPushButton *fitFont;
     QPushButton *creatFont;
     QMenuBar *menuBar;
+    QMenu *recipeMenu;
+    QAction *openRecipe;
+    QAction *saveRecipe;
     QToolBar *mainToolBar;
     QStatusBar *statusBar;
     QLabel *fileEstimate;

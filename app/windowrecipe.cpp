@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/commandrecipe.h"
+#include "app/recipefile.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "format/encodings.h"
@@ -106,4 +107,44 @@ QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString
         return QString();
     }
     return textFile;
+}
+
+// "Salvar receita…": the settings as a recipe of one font, which `orvik-font-cli build` run
+// on it makes into the window's file; a custom text that is not short goes in a text file
+// beside it, as the command line's does.
+void MainWindow::on_saveRecipe_triggered() {
+    captureSettings();
+    if (!checkCustomEncoding())
+        return;
+    const Repertoire repertoire = currentRepertoire();
+    const QString fileName = Dialogs::current().getSaveFileName(
+        this, QString(), lastFolder.proposing(QStringLiteral("orvik-font.toml")),
+        QStringLiteral("*.toml"));
+    if (fileName.isEmpty())
+        return;
+    lastFolder.remember(fileName);
+    const QFileInfo file(fileName);
+    const QString name = recipeFontName(fileName);
+    RecipeSettings recipe =
+        recipeSettings(file.dir().filePath(name + QStringLiteral(".bin")), repertoire);
+    const TextArgument text =
+        recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
+    if (text == TextArgument::Impossible) {
+        showNotice(this, tr("Receita nao salva"),
+                   tr("O texto custom tem um caractere que a linha de comando nao leva (U+0000 "
+                      "ou metade de um par de surrogates)."));
+        return;
+    }
+    QString reason;
+    if (text == TextArgument::InTextFile) {
+        const QString textFile = file.dir().filePath(recipe.textFileName);
+        reason = writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8());
+    }
+    if (reason.isEmpty())
+        reason = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
+    if (!reason.isEmpty()) {
+        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
+        return;
+    }
+    showStatusNote(tr("Receita salva"));
 }

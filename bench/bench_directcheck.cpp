@@ -2,7 +2,9 @@
 // glyph (bytes, advance, diagnostics) is rendered both ways and compared. A unit the chosen
 // face lacks goes the way a generation's ordered thread takes it, in list order: Qt's choice
 // of fallback face asked first, and a plan drawn when one is made; Qt's layout of the same
-// unit, on the same thread after it, is the reference (the face it chose, and its bytes).
+// unit, on the same thread after it, is the reference (the face it chose, and its bytes). Every
+// plan is drawn once more by a renderer of a thread of its own, as a generation's helpers draw
+// them, against the same reference.
 //   QT_QPA_PLATFORM=offscreen ./bench_directcheck [--font-file PATH] [--font FAMILY]
 //       [--style STYLE] [--bold] [--size POINTS] [--cell WxH] [--units ascii|unicode]
 // --time only renders with the fastest path and reports the time spent on each path and the
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QStringList>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -72,17 +75,44 @@ void timeEachPath(FontRenderer &fast, const QVector<int> &units) {
                 nanoseconds[1] / 1e9, counts[0], nanoseconds[0] / 1e9);
 }
 
+// A plan, and Qt's glyph of its unit.
+struct PlanToDraw {
+    std::shared_ptr<const PlannedDrawing> plan;
+    GlyphBitmap qt;
+};
+
+// The plans drawn by a renderer of a thread of their own, which made none of them and has
+// loaded no fallback face, as a generation's helpers draw them: how many differ from Qt's
+// glyphs (a plan the thread refuses goes back to the ordered thread, which drew it already).
+int differencesElsewhere(const std::shared_ptr<const PreparedFont> &font,
+                         const std::vector<PlanToDraw> &plans, int *drawn) {
+    int differ = 0;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        FontRenderer elsewhere(font);
+        for (const PlanToDraw &plan : plans) {
+            GlyphBitmap glyph;
+            if (!elsewhere.renderPlanned(*plan.plan, &glyph))
+                continue;
+            ++*drawn;
+            differ += sameGlyph(glyph, plan.qt) ? 0 : 1;
+        }
+    }));
+    thread->start();
+    thread->wait();
+    return differ;
+}
+
 // The unit as a generation's ordered thread draws it when it depends on history, with the
 // plan drawn at once; as any thread draws it otherwise.
 GlyphBitmap drawInOrder(FontRenderer &renderer, const FontRendererFactory &order, int unit,
-                        int *historic, bool *planned) {
+                        int *historic, std::shared_ptr<const PlannedDrawing> *planned) {
     if (!order.dependsOnHistory(unit))
         return renderer.render(unit);
     ++*historic;
     OrderedGlyph drawn = renderer.renderInOrder(unit);
     if (drawn.glyph)
         return *drawn.glyph;
-    *planned = true;
+    *planned = drawn.plan;
     GlyphBitmap glyph;
     if (!renderer.renderPlanned(*drawn.plan, &glyph))
         glyph = renderer.drawPlanInOrder(*drawn.plan);
@@ -128,13 +158,18 @@ int main(int argc, char *argv[]) {
     int historic = 0;
     int planned = 0;
     int plannedDiffer = 0;
+    std::vector<PlanToDraw> plans;
     for (const int unit : units) {
         quint32 glyph = 0;
         simple += fast.layout().takesShortcut(QChar(ushort(unit)), &glyph) ? 1 : 0;
-        bool wasPlanned = false;
-        const GlyphBitmap mine = drawInOrder(fast, order, unit, &historic, &wasPlanned);
+        std::shared_ptr<const PlannedDrawing> plan;
+        const GlyphBitmap mine = drawInOrder(fast, order, unit, &historic, &plan);
+        const bool wasPlanned = plan != nullptr;
         planned += wasPlanned ? 1 : 0;
-        if (sameGlyph(mine, qt.render(unit)))
+        const GlyphBitmap theirs = qt.render(unit);
+        if (plan)
+            plans.push_back({plan, theirs});
+        if (sameGlyph(mine, theirs))
             continue;
         plannedDiffer += wasPlanned ? 1 : 0;
         if (++differences <= 20)
@@ -143,6 +178,10 @@ int main(int argc, char *argv[]) {
     std::printf("fallback choice: of %d units the chosen face lacks, %d planned before "
                 "drawing, %d of them disagree with Qt's layout\n",
                 historic, planned, plannedDiffer);
+    int drawnElsewhere = 0;
+    const int differElsewhere = differencesElsewhere(fastest, plans, &drawnElsewhere);
+    std::printf("plans drawn on another thread: %d, %d differ\n", drawnElsewhere, differElsewhere);
+    differences += differElsewhere;
     std::printf("%s %s %.2f pt %dx%d: direct path %s; of %d glyphs, %d simple in the chosen "
                 "face, %d drawn directly; %d differ\n",
                 qPrintable(QFontInfo(settings.glyphFont).family()),

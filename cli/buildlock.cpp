@@ -1,11 +1,11 @@
 #include "cli/buildlock.h"
 
+#include "cli/tomltext.h"
 #include "text/boundedread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 // The library is built into this file alone, as into the recipe's reader.
 #define TOML_HEADER_ONLY 1
@@ -22,25 +22,6 @@ QString qt(std::string_view text) {
 QString stringAt(const toml::table &table, const char *key) {
     const std::optional<std::string_view> value = table[key].value<std::string_view>();
     return value ? qt(*value) : QString();
-}
-
-// A TOML basic string.
-QString quoted(const QString &text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
-}
-
-QString key(const QString &name) {
-    static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return bare.match(name).hasMatch() ? name : quoted(name);
 }
 
 LockedFont readFont(const toml::table &table) {
@@ -113,9 +94,9 @@ QByteArray lockText(const BuildLock &lock, const QString &recipeName) {
                        .arg(recipeName);
     for (auto it = lock.fonts.cbegin(); it != lock.fonts.cend(); ++it) {
         const LockedFont &font = it.value();
-        const QString table = QStringLiteral("font.") + key(it.key());
+        const QString table = QStringLiteral("font.") + tomlKey(it.key());
         text += QStringLiteral("\n[%1]\nsettings = %2\ninputs = %3\n")
-                    .arg(table, quoted(font.settings), quoted(font.inputs));
+                    .arg(table, tomlString(font.settings), tomlString(font.inputs));
         if (font.fit)
             text += QStringLiteral("size = %1\nshift-up = %2\n")
                         .arg(QString::number(font.fit->pointSize, 'f', 2))
@@ -123,12 +104,13 @@ QByteArray lockText(const BuildLock &lock, const QString &recipeName) {
         for (const LockedFace &face : font.faces) {
             text +=
                 QStringLiteral("\n[[%1.face]]\nfamily = %2\nstyle = %3\nfile = %4\nsha256 = %5\n")
-                    .arg(table, quoted(face.family), quoted(face.style), quoted(face.file),
-                         quoted(face.sha256));
+                    .arg(table, tomlString(face.family), tomlString(face.style),
+                         tomlString(face.file), tomlString(face.sha256));
         }
         text += QStringLiteral("\n[%1.outputs]\n").arg(table);
         for (const auto &output : font.outputs)
-            text += QStringLiteral("%1 = %2\n").arg(quoted(output.first), quoted(output.second));
+            text += QStringLiteral("%1 = %2\n")
+                        .arg(tomlString(output.first), tomlString(output.second));
     }
     return text.toUtf8();
 }

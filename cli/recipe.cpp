@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <algorithm>
 
 // The library is built into this file alone, so that the program needs no shared library of it.
@@ -61,8 +62,10 @@ bool namesInputFile(const QString &key) {
            (key.endsWith(QLatin1String("-file")) || key.endsWith(QLatin1String("-from")));
 }
 
+// QString::fromUtf8 would drop a leading U+FEFF, which in a text is a character of its own.
 QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), int(text.size()));
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForMib(106)->toUnicode(text.data(), int(text.size()), &state);
 }
 
 int lineOf(const toml::node &node) {

@@ -179,13 +179,14 @@ GlyphBitmap FontRenderer::draw(int unit, const LaidOutUnit &laidOut) {
 }
 
 // Asking Qt's choice first leaves this thread's fonts as laying the unit out would: the layout
-// that may follow makes the same choice.
+// that may follow makes the same choice. When Qt draws every face, the unit is laid out and
+// its runs go out as a plan.
 OrderedGlyph FontRenderer::renderInOrder(int unit) {
-    if (unit < 0 || unit > kHighestRenderableCode || !m_layout.isValid() ||
-        !m_font->calibratesFallbackFaces)
+    if (unit < 0 || unit > kHighestRenderableCode || !m_layout.isValid())
         return {render(unit), nullptr};
     const QChar character = QChar(ushort(unit));
-    const FallbackChoice::Choice choice = m_choice.choose(character);
+    const FallbackChoice::Choice choice =
+        m_font->calibratesFallbackFaces ? m_choice.choose(character) : FallbackChoice::Choice();
     const auto known = m_plannedFaceAt.constFind(choice.face);
     if (choice.face && known != m_plannedFaceAt.constEnd() && isSimpleCharacter(character)) {
         const PlannedFace &face = m_plannedFaces.at(size_t(known.value()));

@@ -1,11 +1,10 @@
 #include "render/freetypeface.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <mutex>
+#include <sys/stat.h>
 
 #include FT_DRIVER_H
 #include FT_MODULE_H
@@ -16,23 +15,26 @@ namespace {
 // One mapping of each font file for the process, which every thread's faces of it read: a
 // face opened by name maps its file anew, and each mapping's pages count again in the
 // process's memory (a CJK face's tens of megabytes once per render thread). A file replaced
-// on disk (another size or time) is mapped anew, as Qt opens it anew.
+// on disk (another file, size or time) is mapped anew, as Qt opens it anew.
 class FileMappings {
 public:
     // The file's bytes, or null when it cannot be mapped.
     const uchar *map(const QByteArray &path, qint64 *size) {
-        const QFileInfo info(QFile::decodeName(path));
-        const Key key{path, info.size(), info.lastModified().toMSecsSinceEpoch()};
+        struct stat status;
+        if (::stat(path.constData(), &status) != 0)
+            return nullptr;
+        const Key key{path, qint64(status.st_size),
+                      qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                      quint64(status.st_dev), quint64(status.st_ino)};
         std::lock_guard<std::mutex> lock(m_lock);
         auto known = m_files.find(key);
         if (known == m_files.end()) {
             auto file = std::make_shared<QFile>(QFile::decodeName(path));
-            const uchar *bytes = file->open(QIODevice::ReadOnly) && file->size() > 0
-                                     ? file->map(0, file->size())
-                                     : nullptr;
-            known = m_files.insert(key, {file, bytes});
+            const qint64 length = file->open(QIODevice::ReadOnly) ? file->size() : 0;
+            const uchar *bytes = length > 0 ? file->map(0, length) : nullptr;
+            known = m_files.insert(key, {file, bytes, length});
         }
-        *size = key.size;
+        *size = known->size;
         return known->bytes;
     }
 
@@ -40,17 +42,21 @@ private:
     struct Key {
         QByteArray path;
         qint64 size;
-        qint64 modified;
+        qint64 modified; // nanoseconds
+        quint64 device;
+        quint64 inode;
         bool operator==(const Key &other) const {
-            return path == other.path && size == other.size && modified == other.modified;
+            return path == other.path && size == other.size && modified == other.modified &&
+                   device == other.device && inode == other.inode;
         }
     };
     friend uint qHash(const Key &key, uint seed) {
-        return ::qHash(key.path, seed) ^ ::qHash(key.size, seed) ^ ::qHash(key.modified, seed);
+        return ::qHash(key.path, seed) ^ ::qHash(key.modified, seed) ^ ::qHash(key.inode, seed);
     }
     struct Mapping {
         std::shared_ptr<QFile> file; // kept open for the process: the faces read its mapping
         const uchar *bytes;
+        qint64 size;
     };
 
     std::mutex m_lock;

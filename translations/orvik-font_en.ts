@@ -608,6 +608,54 @@
         <source>Linha de comando copiada</source>
         <translation>Command line copied</translation>
     </message>
+    <message>
+        <source>Receita</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>Salvar receita…</source>
+        <translation>Save recipe…</translation>
+    </message>
+    <message>
+        <source>Receita nao salva</source>
+        <translation>Recipe not saved</translation>
+    </message>
+    <message>
+        <source>O texto custom tem um caractere que a linha de comando nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>The custom text has a character the command line cannot carry (U+0000 or half of a surrogate pair).</translation>
+    </message>
+    <message>
+        <source>Receita salva</source>
+        <translation>Recipe saved</translation>
+    </message>
+    <message>
+        <source>Receita nao aberta</source>
+        <translation>Recipe not opened</translation>
+    </message>
+    <message>
+        <source>Qual fonte da receita?</source>
+        <translation>Which font of the recipe?</translation>
+    </message>
+    <message>
+        <source>%1 tem %2 fontes; os controles mostram uma.</source>
+        <translation>%1 holds %2 fonts; the controls show one.</translation>
+    </message>
+    <message>
+        <source>Receita aberta em parte</source>
+        <translation>Recipe opened in part</translation>
+    </message>
+    <message>
+        <source>Nenhum controle da janela tem: %1.</source>
+        <translation>No control of the window holds: %1.</translation>
+    </message>
+    <message>
+        <source>Receita aberta: %1</source>
+        <translation>Recipe opened: %1</translation>
+    </message>
+    <message>
+        <source>Abrir receita…</source>
+        <translation>Open recipe…</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

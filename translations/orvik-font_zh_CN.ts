@@ -607,6 +607,54 @@
         <source>Linha de comando copiada</source>
         <translation>已复制命令行</translation>
     </message>
+    <message>
+        <source>Receita</source>
+        <translation>配方</translation>
+    </message>
+    <message>
+        <source>Salvar receita…</source>
+        <translation>保存配方…</translation>
+    </message>
+    <message>
+        <source>Receita nao salva</source>
+        <translation>配方未保存</translation>
+    </message>
+    <message>
+        <source>O texto custom tem um caractere que a linha de comando nao leva (U+0000 ou metade de um par de surrogates).</source>
+        <translation>自定义文本含有命令行无法携带的字符（U+0000 或半个代理对）。</translation>
+    </message>
+    <message>
+        <source>Receita salva</source>
+        <translation>配方已保存</translation>
+    </message>
+    <message>
+        <source>Receita nao aberta</source>
+        <translation>配方未打开</translation>
+    </message>
+    <message>
+        <source>Qual fonte da receita?</source>
+        <translation>打开配方中的哪个字体？</translation>
+    </message>
+    <message>
+        <source>%1 tem %2 fontes; os controles mostram uma.</source>
+        <translation>%1 含有 %2 个字体；控件只显示其中一个。</translation>
+    </message>
+    <message>
+        <source>Receita aberta em parte</source>
+        <translation>配方只打开了一部分</translation>
+    </message>
+    <message>
+        <source>Nenhum controle da janela tem: %1.</source>
+        <translation>窗口没有对应的控件：%1。</translation>
+    </message>
+    <message>
+        <source>Receita aberta: %1</source>
+        <translation>已打开配方：%1</translation>
+    </message>
+    <message>
+        <source>Abrir receita…</source>
+        <translation>打开配方…</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

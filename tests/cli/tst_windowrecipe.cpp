@@ -5,10 +5,12 @@
 #include "format/fontreader.h"
 #include "render/defaultfont.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 // "Gerado!" ends its details with the command line that makes the same file, and copies it:
 // run by a shell in the file's folder, that line writes the window's bytes.
@@ -20,6 +22,11 @@ private slots:
     void recipeMakesTheSameFile_data();
     void recipeMakesTheSameFile();
     void noRecipeForATextNoCommandLineCarries();
+    void savedRecipeBuildsTheWindowsFile_data();
+    void savedRecipeBuildsTheWindowsFile();
+    void openedRecipeMakesTheSameFile_data();
+    void openedRecipeMakesTheSameFile();
+    void aRecipeOfSeveralFontsAsksWhich();
 };
 
 namespace {
@@ -195,6 +202,105 @@ void TestWindowRecipe::noRecipeForATextNoCommandLineCarries() {
     QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
     QCOMPARE(noticeOf(dialogs).actions, QStringList());
     QVERIFY(!noticeOf(dialogs).details.contains(QStringLiteral("orvik-font-cli")));
+}
+
+void TestWindowRecipe::savedRecipeBuildsTheWindowsFile_data() {
+    recipeMakesTheSameFile_data();
+}
+
+// "Salvar receita…" writes a recipe that `build`, run on it, makes into the window's file; a
+// custom text that is not short goes in a text file beside it.
+void TestWindowRecipe::savedRecipeBuildsTheWindowsFile() {
+    QFETCH(WindowControls, controls);
+    QFETCH(QString, textArgument);
+    QTemporaryDir dir;
+    const QString windowFile = dir.filePath(QStringLiteral("window.bin"));
+    const QString recipe = dir.filePath(QStringLiteral("ui fonts.toml"));
+    FakeDialogs dialogs;
+    MainWindow window;
+    setControls(window, dialogs, controls);
+    dialogs.fileNames << windowFile << recipe;
+    clickGenerate(window);
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    window.findChild<QAction *>(QStringLiteral("saveRecipe"))->trigger();
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusNote"))->text(),
+             QStringLiteral("Receita salva"));
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("ui_fonts.txt"))),
+             textArgument == "--text-file");
+    const ProcessRun run = runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
+                                      {QStringLiteral("build"), QStringLiteral("ui fonts.toml")},
+                                      headlessEnvironment(), dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err + QString::fromUtf8(fileBytes(recipe))));
+    QVERIFY2(run.out.startsWith(QStringLiteral("ui_fonts: ui_fonts.bin: ")), qPrintable(run.out));
+    QVERIFY(fileBytes(windowFile).size() > 256);
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("ui_fonts.bin"))) == fileBytes(windowFile));
+}
+
+void TestWindowRecipe::openedRecipeMakesTheSameFile_data() {
+    recipeMakesTheSameFile_data();
+}
+
+// A recipe the window saved, opened in another window, sets its controls to make the same
+// file.
+void TestWindowRecipe::openedRecipeMakesTheSameFile() {
+    QFETCH(WindowControls, controls);
+    QTemporaryDir dir;
+    const QString recipe = dir.filePath(QStringLiteral("fonts.toml"));
+    QByteArray first;
+    {
+        FakeDialogs dialogs;
+        MainWindow window;
+        setControls(window, dialogs, controls);
+        dialogs.fileNames << dir.filePath(QStringLiteral("first.bin")) << recipe;
+        clickGenerate(window);
+        window.findChild<QAction *>(QStringLiteral("saveRecipe"))->trigger();
+        first = fileBytes(dir.filePath(QStringLiteral("first.bin")));
+    }
+    FakeDialogs dialogs;
+    MainWindow window;
+    dialogs.fileNames << recipe << dir.filePath(QStringLiteral("second.bin"));
+    window.findChild<QAction *>(QStringLiteral("openRecipe"))->trigger();
+    QCOMPARE(dialogs.warnings(), QStringList());
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusNote"))->text(),
+             QStringLiteral("Receita aberta: fonts"));
+    clickGenerate(window);
+    QCOMPARE(dialogs.warnings(), QStringList{QStringLiteral("Gerado!")});
+    QVERIFY(first.size() > 256);
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("second.bin"))) == first);
+}
+
+// The font chosen among a recipe's is the one the controls show, as build draws it; a key no
+// control holds is named.
+void TestWindowRecipe::aRecipeOfSeveralFontsAsksWhich() {
+    QTemporaryDir dir;
+    const QString recipe = dir.filePath(QStringLiteral("fonts.toml"));
+    QVERIFY(
+        writeBytes(dir.filePath(QStringLiteral("t.txt")), QString::fromUtf8("温度\n").toUtf8()));
+    QVERIFY(writeBytes(recipe,
+                       "[font.a]\noutput = \"a.bin\"\n\n"
+                       "[font.b]\noutput = \"b.bin\"\nencoding = \"GBK\"\ncell = \"16x16\"\n"
+                       "size = 11\ntext-file = \"t.txt\"\nreport = \"b.csv\"\nfont-file = \""
+                       "/usr/share/fonts/truetype/arphic/uming.ttc\"\n"));
+    FakeDialogs dialogs;
+    MainWindow window;
+    dialogs.fileNames << recipe << dir.filePath(QStringLiteral("window.bin"));
+    dialogs.actionChoices << 1;
+    window.findChild<QAction *>(QStringLiteral("openRecipe"))->trigger();
+    QCOMPARE(noticeOf(dialogs).actions, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(dialogs.warnings().size(), 2);
+    QVERIFY2(dialogs.calls.last().details.contains(QStringLiteral("report")),
+             qPrintable(dialogs.calls.last().details));
+    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->toPlainText(),
+             QString::fromUtf8("温度\n"));
+    clickGenerate(window);
+    const ProcessRun run =
+        runProcess(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
+                   {QStringLiteral("build"), QStringLiteral("fonts.toml"), QStringLiteral("b")},
+                   headlessEnvironment(), dir.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("b.bin"))) ==
+            fileBytes(dir.filePath(QStringLiteral("window.bin"))));
 }
 
 QTEST_MAIN(TestWindowRecipe)
