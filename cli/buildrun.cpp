@@ -5,6 +5,7 @@
 #include "cli/exitstatus.h"
 #include "cli/filedigest.h"
 #include "cli/generate.h"
+#include "cli/interrupts.h"
 #include "cli/recipe.h"
 #include "cli/sourcecommands.h"
 #include "format/filewriter.h"
@@ -197,6 +198,9 @@ QString updateLockFile(const QString &lockPath, const QString &recipeName,
     if (!guard.tryLock(60000))
         return QStringLiteral("cannot lock '%1': another build holds it").arg(lockPath);
     LockReading reading = readLock(lockPath);
+    // No lock of no font.
+    if (!reading.exists && built.isEmpty())
+        return QString();
     const QByteArray before = reading.error.isEmpty() && reading.exists
                                   ? lockText(reading.lock, recipeName)
                                   : QByteArray();
@@ -370,7 +374,8 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
     const bool canRun = !buildProgram().isEmpty();
     const bool parallel = request.jobs > 1 && stale > 1 && canRun;
     QList<RecipeFont> toBuild; // by runs of their own
-    for (int i = 0; i < fonts.size(); ++i) {
+    // A stop asked for during a font ends the build there; the lock keeps the fonts made.
+    for (int i = 0; i < fonts.size() && !interruptRequested(); ++i) {
         const RecipeFont &font = fonts.at(i);
         const FontState &state = states.at(i);
         if (!state.faceError.isEmpty()) {
@@ -389,7 +394,7 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
                 built.insert(font.name, made.entry);
         }
     }
-    if (!toBuild.isEmpty())
+    if (!toBuild.isEmpty() && !interruptRequested())
         ok = buildInParallel(request, toBuild, streams) && ok;
     QStringList recipeFonts;
     for (const RecipeFont &font : recipe.fonts)
@@ -402,5 +407,7 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
         error = touch(*request.stampPath);
     if (!error.isEmpty())
         return failWith(streams.err, error);
+    if (interruptRequested())
+        return interruptExitStatus();
     return ok ? ExitStatus::kSuccess : ExitStatus::kFailure;
 }

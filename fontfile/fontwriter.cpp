@@ -2,12 +2,10 @@
 
 #include "fontfile/glyphstream.h"
 #include "format/crc16.h"
-#include "format/filedigest.h"
 #include "format/hexcode.h"
 #include "format/outputfile.h"
 #include "render/fontrenderer.h"
 #include "text/characterkinds.h"
-#include <QHash>
 
 namespace {
 
@@ -105,19 +103,6 @@ bool writeEachGlyph(const GenerationPlan &plan, GlyphStream &stream, FontFileOut
     return true;
 }
 
-// Each face's file by its digest, so that a face is known by what its file holds.
-void addFileDigests(QVector<FaceReport> &faces) {
-    QHash<QByteArray, QByteArray> digests;
-    for (FaceReport &face : faces) {
-        const QByteArray &file = face.identity.file;
-        if (file.isEmpty())
-            continue;
-        if (!digests.contains(file))
-            digests.insert(file, fileSha256(file));
-        face.sha256 = digests.value(file);
-    }
-}
-
 // The bitmaps as the render threads draw them, and the faces they were drawn with.
 bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
                  FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
@@ -126,7 +111,6 @@ bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererF
     result.chosenFace = stream.chosenFamily();
     const bool written = writeEachGlyph(plan, stream, output, control, result, dataCrc);
     result.faces = stream.faceReports();
-    addFileDigests(result.faces);
     return written;
 }
 

@@ -96,6 +96,13 @@ FontRenderer::MetFace &FontRenderer::fallbackFace(const QRawFont &face) {
     met.report.identity = location.identity;
     met.report.unlocated = location.problem;
     met.report.reason = QStringLiteral("layout gave it more than a lone glyph");
+    // Qt may load the chosen face a second time, as a fallback face of its own font: that is
+    // no other face, and the summary counts its glyphs as the chosen face's.
+    const FaceReport &chosen = m_font->chosenReport;
+    met.noted = !chosen.identity.file.isEmpty() &&
+                met.report.identity.file == chosen.identity.file &&
+                met.report.identity.index == chosen.identity.index &&
+                met.report.family == chosen.family && met.report.style == chosen.style;
     return m_fallbackFaces.insert(face, met).value();
 }
 
@@ -111,6 +118,7 @@ DirectPainter *FontRenderer::fallbackPainter(const QRawFont &face, qreal baselin
         report.direct = verdict.face != nullptr;
         report.reason = verdict.reason;
         m_font->fallbackFaces->noteMet(report);
+        m_font->fileDigests->start(report.identity.file);
         met.noted = true;
     }
     const std::shared_ptr<DirectPainter> painter = directPainter(verdict.face, m_font->settings);
@@ -151,6 +159,7 @@ void FontRenderer::nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnosti
     MetFace &met = fallbackFace(face);
     if (!met.noted) {
         m_font->fallbackFaces->noteMet(met.report);
+        m_font->fileDigests->start(met.report.identity.file);
         met.noted = true;
     }
     diagnostics.faceStyle = met.report.style;

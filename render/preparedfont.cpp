@@ -62,6 +62,7 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings, 
         chosen.identity = location.identity;
         chosen.unlocated = location.problem;
     }
+    prepared->fileDigests->start(chosen.identity.file);
     return prepared;
 }
 
@@ -70,5 +71,8 @@ bool usesDirectPath(const PreparedFont &font) {
 }
 
 QVector<FaceReport> faceReports(const PreparedFont &font) {
-    return QVector<FaceReport>{font.chosenReport} + font.fallbackFaces->met();
+    QVector<FaceReport> faces = QVector<FaceReport>{font.chosenReport} + font.fallbackFaces->met();
+    for (FaceReport &face : faces)
+        face.sha256 = font.fileDigests->sha256(face.identity.file);
+    return faces;
 }

@@ -2,6 +2,7 @@
 
 #include "render/calibration.h"
 #include "render/fallbackfaces.h"
+#include "render/filedigests.h"
 #include "render/glyphlayout.h"
 #include "render/rendersettings.h"
 
@@ -34,6 +35,8 @@ struct PreparedFont {
     // antialiasing fails every face's calibration.
     bool calibratesFallbackFaces = false;
     std::shared_ptr<FallbackFaces> fallbackFaces = std::make_shared<FallbackFaces>();
+    // The SHA-256s of the faces' files, each hashed from the moment its face is first met.
+    FileDigests *fileDigests = &FileDigests::shared();
 };
 
 // Needs a QGuiApplication. With RenderPath::Fastest it draws a fixed sample of the chosen face
@@ -44,5 +47,6 @@ std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings,
 // Whether the direct path draws the chosen face's characters.
 bool usesDirectPath(const PreparedFont &font);
 
-// The chosen face and every fallback face met so far, and whether the direct path draws each.
+// The chosen face and every fallback face met so far, and whether the direct path draws each,
+// with their files' SHA-256s (waiting for them).
 QVector<FaceReport> faceReports(const PreparedFont &font);

@@ -21,6 +21,8 @@ private slots:
     void initTestCase();
     void sameBytesOnEveryMachine_data();
     void sameBytesOnEveryMachine();
+    void fallbackFilesInTheOrderGiven_data();
+    void fallbackFilesInTheOrderGiven();
     void faceOfNoGivenFileIsMissing();
     void facesAreNamedByIdentity();
     void usageErrors_data();
@@ -251,6 +253,43 @@ void TestGivenFonts::sameBytesOnEveryMachine() {
                                 .arg(i)
                                 .arg(plan.glyphs.at(i).unit, 4, 16, QLatin1Char('0'))));
     }
+}
+
+void TestGivenFonts::fallbackFilesInTheOrderGiven_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("face");
+    const QString uming = QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
+    const QString wenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+    QTest::newRow("UMing first")
+        << QStringList{uming, wenQuanYi}
+        << QStringLiteral("  fallback face 'AR PL UMing CN' Light: 1 glyphs, %1").arg(uming);
+    QTest::newRow("WenQuanYi first")
+        << QStringList{wenQuanYi, uming}
+        << QStringLiteral("  fallback face 'WenQuanYi Zen Hei' Regular: 1 glyphs, %1")
+               .arg(wenQuanYi);
+}
+
+// Both files have 中, which DejaVu Sans lacks: the first given draws it, whatever else is
+// installed.
+void TestGivenFonts::fallbackFilesInTheOrderGiven() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, face);
+    QStringList arguments{QStringLiteral("generate"),
+                          QStringLiteral("-o"),
+                          path(QStringLiteral("order.bin")),
+                          QStringLiteral("--encoding"),
+                          QStringLiteral("UNICODE"),
+                          QStringLiteral("--text"),
+                          QStringLiteral("A中"),
+                          QStringLiteral("--font-file"),
+                          font(kDejaVu)};
+    for (const QString &file : files)
+        arguments << QStringLiteral("--fallback-font-file") << file;
+    const ProcessRun run = runExecutable(arguments, m_host);
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(2).startsWith(face + QStringLiteral(", sha256 ")), qPrintable(run.out));
 }
 
 // 中 is installed on every host that runs these tests, but in no given file.
