@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -289,9 +290,13 @@ void TestGlyphStream::cancelWhileTheReaderWaitsEndsTheWait() {
         std::atomic<bool> cancel{false};
         GenerationControl control;
         control.cancel = &cancel;
+        // A busy wait, not yields: on a loaded machine each yield gives the core away for a
+        // whole time slice, and 3,000 rounds of them outlasted the test function's timeout.
         std::thread canceller([&cancel, round] {
-            for (int spin = round % 200; spin > 0; --spin)
-                std::this_thread::yield();
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::microseconds(round % 200);
+            while (std::chrono::steady_clock::now() < until) {
+            }
             cancel = true;
         });
         {
