@@ -265,7 +265,9 @@ void TestGlyphStream::cancelStopsTheRenderers() {
     const int rendered = script.renders.load();
     QThread::msleep(50);
     QCOMPARE(script.renders.load(), rendered);
-    QVERIFY2(rendered < 2000, qPrintable(QString::number(rendered)));
+    // The stretch: the 10 units read, the 2,048-unit window ahead of them and a batch of 32 per
+    // thread claimed as the cancel came.
+    QVERIFY2(rendered <= 10 + 2048 + 4 * 32, qPrintable(QString::number(rendered)));
 }
 
 // A cancel that comes while the reader waits for its first glyph, before a renderer has
