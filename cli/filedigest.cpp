@@ -1,5 +1,7 @@
 #include "cli/filedigest.h"
 
+#include "render/filedigests.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -8,13 +10,8 @@ QString fileSha256(const QString &path) {
     // A FIFO would wait for a writer.
     if (!QFileInfo(path).isFile())
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
+    // The renderer's digest of face files, uncached: a build hashes the outputs it writes too.
+    return QString::fromLatin1(::fileSha256(QFile::encodeName(path)));
 }
 
 QString textsSha256(const QStringList &texts) {
