@@ -93,7 +93,8 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
-    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes.
+    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes (nor,
+    // later, a glyph of it that does).
     if (problem.isEmpty())
         problem = faceFileProblem(path);
     QStringList families;
@@ -116,7 +117,8 @@ LoadedFamilies loadFaceFile(const QString &path) {
         }
     }
     if (!problem.isEmpty())
-        return {{}, QStringLiteral("cannot load font file '%1': %2").arg(path, problem)};
+        return {{}, faceFileRefusal(path, problem)};
+    checkGlyphsBeforeDrawing(path);
     return {families, QString()};
 }
 
