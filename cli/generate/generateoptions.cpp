@@ -76,6 +76,8 @@ bool namesFamily(const QString &listed, const QString &family) {
 // Of the names, the one that draws with the file's own (first) face: the one whose head, name
 // and OS/2 tables are the file's. Empty when none is.
 QString nameOfFileFace(const QString &path, const QStringList &names) {
+    if (names.isEmpty())
+        return QString(); // Qt reads the whole file for a raw font: a CJK face's tens of MB
     const QRawFont file(path, 12);
     for (const QString &name : names) {
         const QRawFont face = QRawFont::fromFont(QFont(name));
