@@ -33,7 +33,6 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
     settings.glyphWidth = ui.xWidth->value();
     settings.glyphHeight = ui.yWidth->value();
     settings.shiftUp = ui.shiftUp->value();
-    settings.headerConst22 = 1;
 }
 
 } // namespace
@@ -43,8 +42,6 @@ MainWindow::MainWindow(QWidget *parent)
       planMemo(std::make_shared<PlanMemo>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    settings.headerConst17 = 128;
-    settings.headerConst18 = 0;
     settings.glyphFont = startGlyphFont();
     connectFileViews();
     // Runs the first preview refresh, and with it the first capture of the settings.
