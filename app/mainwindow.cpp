@@ -29,7 +29,10 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
     const bool custom = ui.userDefinedBox->checkState() != Qt::Unchecked;
     settings.index = custom && ui.sparseIndex->isChecked() ? FontFormat::IndexForm::Sparse
                                                            : FontFormat::IndexForm::Dense;
-    settings.fontPointSize = ui.fontSize->value();
+    // The size box goes down to 0, which draws at the size the font was last drawn at: the
+    // record holds the size drawn at, and its font keeps it for the next reading.
+    settings.fontPointSize = pointSizeDrawn(ui.fontSize->value(), settings.glyphFont);
+    settings.glyphFont.setPointSizeF(settings.fontPointSize);
     settings.glyphWidth = ui.xWidth->value();
     settings.glyphHeight = ui.yWidth->value();
     settings.shiftUp = ui.shiftUp->value();
@@ -70,7 +73,6 @@ Repertoire MainWindow::currentRepertoire() const {
 GenerationRequest MainWindow::currentRequest() const {
     GenerationSettings current = settings;
     readControls(*ui, current);
-    current.glyphFont = sizedGlyphFont(current);
     return requestFrom(current, currentRepertoire());
 }
 

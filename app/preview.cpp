@@ -52,14 +52,11 @@ QString faceInUse(const RenderSettings &settings, const QString &drawnWith) {
 } // namespace
 
 QImage MainWindow::renderPreview(const QString &text) {
-    // The stored font keeps the size it was last drawn at, as every render leaves it.
-    settings.glyphFont = sizedGlyphFont(settings);
     return drawCell(settings, text);
 }
 
 void MainWindow::refreshPreview() {
     captureSettings();
-    settings.glyphFont = sizedGlyphFont(settings);
     const QString text = ui->previewChar->text();
     const GlyphBitmap glyph =
         text.isEmpty() ? GlyphBitmap() : makeGlyphData(settings, text.at(0).unicode());
