@@ -4,10 +4,10 @@
 #include "app/lastfolder.h"
 #include "app/summarydetails.h"
 #include "dialogs/dialogs.h"
+#include "fileio/outputfile.h"
 #include "fontfile/generation.h"
 #include "fontfile/generationsettings.h"
 #include "format/encodings.h"
-#include "format/outputfile.h"
 
 namespace {
 

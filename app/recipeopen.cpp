@@ -2,8 +2,8 @@
 
 #include "app/lastfolder.h"
 #include "app/ui_mainwindow.h"
-#include "cli/generateoptions.h"
-#include "cli/recipe.h"
+#include "cli/build/recipe.h"
+#include "cli/generate/generateoptions.h"
 #include "dialogs/dialogs.h"
 
 #include <QCheckBox>

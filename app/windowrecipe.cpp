@@ -4,9 +4,9 @@
 #include "app/lastfolder.h"
 #include "app/recipefile.h"
 #include "dialogs/dialogs.h"
+#include "fileio/filewriter.h"
 #include "fontfile/generationsettings.h"
 #include "format/encodings.h"
-#include "format/filewriter.h"
 #include "render/defaultfont.h"
 #include "render/fontnames.h"
 
