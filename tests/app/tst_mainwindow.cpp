@@ -82,8 +82,8 @@ void TestMainWindow::startsWithTheDefaultControls() {
     // The bits box makes the file: it starts at the 4 bits every file had before it.
     QCOMPARE(child<QComboBox>(window, "PointType")->currentText(), QStringLiteral("4bit"));
     QCOMPARE(child<QComboBox>(window, "PointType")->currentData().toInt(), 4);
-    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isChecked());
-    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isEnabled());
+    QVERIFY(!child<QCheckBox>(window, "sparseIndexBox")->isChecked());
+    QVERIFY(!child<QCheckBox>(window, "sparseIndexBox")->isEnabled());
     QCOMPARE(child<QComboBox>(window, "alignType")->currentText(), QStringLiteral("Esq."));
     // The first refresh ran inside the constructor: the preview already holds the cell.
     auto *image = child<QLabel>(window, "ImageDisplay");
@@ -271,7 +271,7 @@ void TestMainWindow::addShowsOneDialog() {
 void TestMainWindow::charSetAppendsWhatTheTextLacks() {
     MainWindow window;
     auto *text = child<QTextEdit>(window, "userDefinedText");
-    auto *sets = child<QComboBox>(window, "charSet");
+    auto *sets = child<QComboBox>(window, "namedSetBox");
     QCOMPARE(sets->currentText(), QStringLiteral("Conjunto"));
     QCOMPARE(sets->count(), 1 + characterSetNames().size());
     text->setPlainText(QStringLiteral("ア1"));
