@@ -209,8 +209,14 @@ OrderedGlyph FontRenderer::renderInOrder(int unit) {
         learnFace(choice, character, laidOut);
     if (choice.missing && m_missingGlyphAt == -1)
         learnMissingGlyph(character, laidOut);
-    if (std::shared_ptr<const PlannedDrawing> plan = layoutPlan(unit, character, laidOut))
-        return {std::nullopt, std::move(plan)};
+    // When Qt draws every face, its drawings take the time, and the laid-out unit goes out to
+    // any thread. Otherwise Qt draws it here, where its faces are loaded already: handed out,
+    // each thread loaded them too, which cost more CPU and time than it saved (UNICODE in Noto
+    // Serif CJK SC with the host's fonts: 4 % of the CPU).
+    if (!m_font->calibratesFallbackFaces) {
+        if (std::shared_ptr<const PlannedDrawing> plan = layoutPlan(unit, character, laidOut))
+            return {std::nullopt, std::move(plan)};
+    }
     return {draw(unit, laidOut), nullptr};
 }
 
