@@ -1,6 +1,6 @@
 #include "cli/generate/generateoutputs.h"
 
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "format/fontformat.h"
 #include "format/hexcode.h"
 #include "format/replaceguard.h"

@@ -80,7 +80,7 @@ def ranges(source):
         ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),
         ("--size", "0 to %s" % largest_size, both),
         ("--shift-up", "-%s to %s" % (largest_shift, largest_shift), both),
-        ("--threads", "1 to %s" % constant(source, "cli/generate/generateoptions.cpp",
+        ("--threads", "1 to %s" % constant(source, "cli/options/generateoptions.cpp",
                                           "kMostRenderThreads"), both[1:]),
         ("--scale", "%s to %s" % (constant(source, scale, "kSmallestScale"),
                                   constant(source, scale, "kLargestScale")), both),
