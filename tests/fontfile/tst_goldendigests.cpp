@@ -100,6 +100,7 @@ private:
 };
 
 void TestGoldenDigests::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     m_recorded = recordedDigests();
 }
 
@@ -115,16 +116,16 @@ void TestGoldenDigests::fileDigest_data() {
     const QString withIdeographs = QString::fromUtf8("Orvik 永和九年, ü ő\n€ aa");
     const QString none;
     QTest::newRow("ASCII 16 x 16, DejaVu Sans")
-        << dejaVuSansPath() << "ASCII" << none
+        << HostFaces::dejaVuSans.path() << "ASCII" << none
         << "3e2f6d4182070c1eaf5d469b7be2d31f8c3e0c0937cd08eef64bb0e25859363c";
     QTest::newRow("GB2312 custom set, DejaVu Sans")
-        << dejaVuSansPath() << "GB2312" << latin
+        << HostFaces::dejaVuSans.path() << "GB2312" << latin
         << "fe026c5e819b81ee5f212a55e0d863e55859948c15b9c0cb486900324adfcdf1";
     QTest::newRow("ASCII 16 x 16, AR PL UMing")
-        << FontRecipe::umingPath() << "ASCII" << none
+        << HostFaces::uming.path() << "ASCII" << none
         << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
     QTest::newRow("GB2312 custom set, AR PL UMing")
-        << FontRecipe::umingPath() << "GB2312" << withIdeographs
+        << HostFaces::uming.path() << "GB2312" << withIdeographs
         << "11350ac3e23a5582c7f4e0c336fa8af5ca741be35fb1c8479768d192d7d8dc09";
 }
 

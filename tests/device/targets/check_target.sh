@@ -29,6 +29,7 @@ fonts=(gb2312-16 sparse-1bit-16)
 strict=(-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror)
 sources=("$source_dir/device/orvik_font.c" "$source_dir/tests/device/targets/check_reader.c")
 includes=(-I"$source_dir/device" -I"$source_dir/tests/device/targets")
+. "$source_dir/tests/support/hostfaces.sh"
 
 skip() {
     echo "skipped: $*"
@@ -39,9 +40,18 @@ need() { # need PROGRAM PACKAGE
     command -v "$1" >/dev/null || skip "$1 is not installed (Debian package $2)"
 }
 
+# The files device_target_font makes, or a skip when it made none (its faces are missing).
+need_fonts() {
+    local name
+    for name in "${fonts[@]}"; do
+        [ -f "$work/$name.bin" ] || skip "no $name.bin: device_target_font made none"
+    done
+}
+
 # The target's lines for a font must be the host's.
 same_as_host() {
     local lines=$1 target=$2 name=$3
+    [ -f "$work/host-$name.txt" ] || skip "no host lines for $name: device_target_host made none"
     if ! diff -u "$work/host-$name.txt" "$lines"; then
         echo "FAIL: $target prints other lines than the host for $name"
         exit 1
@@ -52,7 +62,8 @@ same_as_host() {
 mkdir -p "$work"
 case $step in
 font)
-    uming=/usr/share/fonts/truetype/arphic/uming.ttc
+    require_faces uming
+    uming=$(host_face uming)
     "$4" generate -o "$work/gb2312-16.bin" --encoding GB2312 --cell 16x16 --size 12 \
         --font-file "$uming"
     # The characters check_reader draws, and a few more of GB2312's first row.
@@ -63,6 +74,7 @@ font)
 host)
     cc=${CC:-cc}
     need "$cc" gcc
+    need_fonts
     for table in 0 1; do
         "$cc" "${strict[@]}" -DORVIK_FONT_CRC_NIBBLE_TABLE=$table -c \
             "$source_dir/device/orvik_font.c" -o "$work/orvik_font-$table.o"
@@ -116,10 +128,11 @@ avr-progmem)
     need avr-objcopy binutils-avr
     [ -f /usr/lib/avr/include/avr/pgmspace.h ] || skip "avr-libc is not installed"
     [ -f /usr/include/simavr/sim_avr.h ] || skip "libsimavr-dev is not installed"
+    require_faces dejaVuSans
     # A file that fits one AVR array (avr-gcc holds at most 32,767 bytes in one).
     ascii=$work/ascii-12x15.bin
     "$4" generate -o "$ascii" --encoding ASCII --cell 12x15 --size 11 \
-        --font-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+        --font-file "$(host_face dejaVuSans)"
     "$4" export "$ascii" --c --progmem --name progmem_font -o "$work/progmem_font.c"
     "${CC:-cc}" "${strict[@]}" "${includes[@]}" "${sources[@]}" \
         "$source_dir/tests/device/targets/host_main.c" -o "$work/check_host_ascii"
