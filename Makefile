@@ -52,8 +52,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check \
-	install uninstall package fuzz fuzz-build fuzz-long clean translations
+.PHONY: all setup configure build run test test-sanitize test-labels format golden bench \
+	bench-check install uninstall package fuzz fuzz-build fuzz-long clean translations
 
 all: build
 
@@ -109,6 +109,13 @@ test-sanitize: setup
 # Lays out every C and C++ file as .clang-format says (the check_format test fails otherwise).
 format: setup
 	bash tests/structure/check_format.sh --fix .
+
+# Writes this build's golden digests (whole files and every bitmap) over
+# tests/data/golden-digests.txt, once a change of them is judged right: see CONTRIBUTING.md.
+golden: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tst_goldendigests
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+		ORVIK_GOLDEN_DIGESTS=$(CURDIR)/tests/data/golden-digests.txt ./tst_goldendigests
 
 # Brings the window's translations (translations/*.ts) up to date with the sources: a new
 # text comes in unfinished, for a translator to fill in. See translations/translations.py.
