@@ -10,6 +10,8 @@
 - Code spaces: the glyph count doc/file-format.md gives each code space is the count of a file
   the command line makes of it.
 - Host faces: every package tests/support/hostfaces.def names is one the Makefile installs.
+- Device budgets: every budget of tests/device/targets/budgets.txt, which the device checks
+  enforce, is in device/README.md's table of figures, in a row that names its check.
 
 Usage: check_documented_facts.py SOURCE_DIR ORVIK_FONT_CLI
 """
@@ -196,17 +198,36 @@ def check_host_faces(source):
             if package not in known]
 
 
+def check_device_budgets(source):
+    budgets = os.path.join(source, "tests", "device", "targets", "budgets.txt")
+    readme = open(os.path.join(source, "device", "README.md"), encoding="utf-8").read()
+    rows = [line for line in readme.partition("## Size, stack and cycles")[2].splitlines()
+            if line.startswith("| ")]
+    problems = []
+    for line in open(budgets, encoding="utf-8"):
+        if line.startswith("#") or not line.strip():
+            continue
+        name, limit, unit, check = line.split()
+        worded = re.compile(r"(?<![\d.])(?<!\d,)%s(?!\d|,\d)" % format(int(limit), ","))
+        if not any("`%s`" % check in row and worded.search(row) for row in rows):
+            problems.append("device/README.md gives no %s of %s %s (%s) in a row of %s"
+                            % (name, format(int(limit), ","), unit, "budgets.txt", check))
+    return problems
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     source, cli = sys.argv[1], sys.argv[2]
     problems = check_packages(source) + check_ranges(source, cli) + check_links(source)
     problems += check_code_spaces(source, cli) + check_host_faces(source)
+    problems += check_device_budgets(source)
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    print("the documents' packages, option ranges, links and code spaces agree with the tree")
+    print("the documents' packages, option ranges, links, code spaces and device budgets agree "
+          "with the tree")
     return 0
 
 
