@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "fontfile/fontfit.h"
 #include "support/fakedialogs.h"
+#include "support/hostfaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,13 +31,15 @@ private slots:
 
 private:
     void click() {
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("fitFont")),
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("fitToCellButton")),
                           Qt::LeftButton);
     }
     QDoubleSpinBox *sizeBox() const {
         return window->findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"));
     }
-    QSpinBox *shiftBox() const { return window->findChild<QSpinBox *>(QStringLiteral("shiftUp")); }
+    QSpinBox *shiftBox() const {
+        return window->findChild<QSpinBox *>(QStringLiteral("shiftUpBox"));
+    }
 
     QFont dejaVu;
     FakeDialogs *dialogs = nullptr;
@@ -54,8 +57,8 @@ QImage shownCell(const MainWindow &window) {
 } // namespace
 
 void TestFitButton::initTestCase() {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    const int id = QFontDatabase::addApplicationFont(HostFaces::dejaVuSans.path());
     QVERIFY(id >= 0);
     dejaVu = QFont(QFontDatabase::applicationFontFamilies(id).first());
 }
@@ -109,7 +112,7 @@ void TestFitButton::setsBothBoxesAndThePreviewFollows() {
     byHand.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(20);
     byHand.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(14);
     byHand.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(sizeBox()->value());
-    byHand.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shiftBox()->value());
+    byHand.findChild<QSpinBox *>(QStringLiteral("shiftUpBox"))->setValue(shiftBox()->value());
     QCOMPARE(shownCell(*window), shownCell(byHand));
 }
 

@@ -60,7 +60,8 @@ private:
 };
 
 void TestBuildFontFile::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_font = fontFromFile(HostFaces::dejaVuSans.path());
     QVERIFY(QFontInfo(m_font).family().startsWith(QLatin1String("DejaVu Sans")));
 }
 
@@ -196,8 +197,8 @@ void TestBuildFontFile::builderFollowsClassAndRepertoire() {
     QFETCH(bool, custom);
     QFETCH(int, size);
     GenerationSettings chosen = settings(QStringLiteral("ASCII"), 20, 20);
-    chosen.codeClass = codeClass;
-    chosen.encodingId = encodingId;
+    chosen.codeClass = CodeClass(codeClass);
+    chosen.encodingId = EncodingId(encodingId);
     Repertoire repertoire = customText(QStringLiteral("ab"));
     repertoire.custom = custom;
     const GenerationResult result = buildFontFile(chosen, repertoire);

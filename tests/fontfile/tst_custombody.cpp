@@ -35,7 +35,8 @@ private:
 };
 
 void TestCustomBody::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_font = fontFromFile(HostFaces::dejaVuSans.path());
     QVERIFY(QFontInfo(m_font).family().startsWith(QLatin1String("DejaVu Sans")));
 }
 
@@ -45,7 +46,7 @@ GenerationSettings TestCustomBody::settingsFor(int encodingId) const {
     settings.fontPointSize = 8;
     settings.glyphWidth = 10;
     settings.glyphHeight = 12;
-    settings.encodingId = encodingId;
+    settings.encodingId = EncodingId(encodingId);
     settings.codeClass = encodingId == UnicodeEncoding ? UnicodeClass : DoubleByteClass;
     return settings;
 }
