@@ -252,7 +252,6 @@ QString failureOf(const GenerationResult &result, const QString &path) {
     case GenerationStatus::WriteFailed:
         return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
-        return QStringLiteral("out of memory");
     case GenerationStatus::RenderFailed:
         return result.errorText;
     case GenerationStatus::Cancelled:
