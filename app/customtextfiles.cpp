@@ -2,8 +2,8 @@
 
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
+#include "fileio/filewriter.h"
 #include "fontfile/notices.h"
-#include "format/filewriter.h"
 #include "text/customtext.h"
 #include "text/textfile.h"
 

@@ -5,9 +5,9 @@
 #include "app/summarydetails.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
+#include "fileio/outputfile.h"
 #include "fontfile/generation.h"
 #include "format/encodings.h"
-#include "format/outputfile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/recipefile.h"
 
-#include "cli/tomltext.h"
+#include "cli/build/tomltext.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

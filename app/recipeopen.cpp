@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/ui_mainwindow.h"
-#include "cli/generateoptions.h"
-#include "cli/recipe.h"
+#include "cli/build/recipe.h"
+#include "cli/generate/generateoptions.h"
 #include "dialogs/dialogs.h"
 
 #include <QCheckBox>

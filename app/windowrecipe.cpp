@@ -4,8 +4,8 @@
 #include "app/recipefile.h"
 #include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
+#include "fileio/filewriter.h"
 #include "format/encodings.h"
-#include "format/filewriter.h"
 #include "render/defaultfont.h"
 #include "render/fontnames.h"
 

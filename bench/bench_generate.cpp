@@ -8,10 +8,10 @@
 // reports their peak memory (VmHWM): files are streamed, so the two should be close.
 // --font-file PATH [--font FAMILY] generates UNICODE 32 x 32 only, with that face.
 // Each run reports its wall time and its CPU time (user + system, all threads).
+#include "fileio/outputfile.h"
 #include "fontfile/generation.h"
 #include "fontfile/glyphstream.h"
 #include "format/encodings.h"
-#include "format/outputfile.h"
 #include "render/defaultfont.h"
 
 #include <QElapsedTimer>

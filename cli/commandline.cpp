@@ -1,14 +1,14 @@
 #include "cli/commandline.h"
 
-#include "cli/build.h"
-#include "cli/closestname.h"
-#include "cli/exitstatus.h"
-#include "cli/fonts.h"
-#include "cli/generate.h"
-#include "cli/readcommands.h"
-#include "cli/sets.h"
-#include "cli/sourcecommands.h"
-#include "cli/stringscommand.h"
+#include "cli/build/build.h"
+#include "cli/command/closestname.h"
+#include "cli/command/exitstatus.h"
+#include "cli/generate/fonts.h"
+#include "cli/generate/generate.h"
+#include "cli/generate/sets.h"
+#include "cli/generate/stringscommand.h"
+#include "cli/read/readcommands.h"
+#include "cli/read/sourcecommands.h"
 
 #include <QCommandLineParser>
 

@@ -1,6 +1,6 @@
+#include "cli/command/exitstatus.h"
+#include "cli/command/interrupts.h"
 #include "cli/commandline.h"
-#include "cli/exitstatus.h"
-#include "cli/interrupts.h"
 #include "fontfile/glyphstream.h"
 #include "render/defaultfont.h"
 #include "render/givenfontsonly.h"

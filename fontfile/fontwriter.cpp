@@ -1,9 +1,9 @@
 #include "fontfile/fontwriter.h"
 
+#include "fileio/outputfile.h"
 #include "fontfile/glyphstream.h"
 #include "format/crc16.h"
 #include "format/hexcode.h"
-#include "format/outputfile.h"
 #include "render/fontrenderer.h"
 #include "text/characterkinds.h"
 

@@ -1,6 +1,6 @@
 #include "format/fontfileload.h"
 
-#include "text/boundedread.h"
+#include "fileio/boundedread.h"
 
 FontFileBytes loadFontFile(const QString &fileName) {
     BoundedRead read = readBounded(fileName, kLargestFontFileBytes);

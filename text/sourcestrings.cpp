@@ -1,6 +1,6 @@
 #include "text/sourcestrings.h"
 
-#include "text/boundedread.h"
+#include "fileio/boundedread.h"
 #include "text/customtext.h"
 #include "text/textfile.h"
 

@@ -1,6 +1,6 @@
 #include "text/textfile.h"
 
-#include "text/boundedread.h"
+#include "fileio/boundedread.h"
 #include "text/codeconversion.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "cli/clirun.h"
+#include "cli/command/console.h"
+#include "cli/command/exitstatus.h"
 #include "cli/commandline.h"
-#include "cli/console.h"
-#include "cli/exitstatus.h"
-#include "cli/generate.h"
+#include "cli/generate/generate.h"
+#include "fileio/outputfile.h"
 #include "format/fontbytes.h"
-#include "format/outputfile.h"
 #include "render/defaultfont.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cli/clirun.h"
-#include "cli/interrupts.h"
-#include "format/outputfile.h"
+#include "cli/command/interrupts.h"
+#include "fileio/outputfile.h"
 #include "support/fulldisk.h"
 
 #include <QDir>

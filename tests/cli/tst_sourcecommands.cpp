@@ -1,5 +1,5 @@
 #include "cli/clirun.h"
-#include "cli/csource.h"
+#include "cli/read/csource.h"
 #include "device/orvik_font.h"
 #include "fontfile/generatedfonts.h"
 #include "format/damagedfiles.h"

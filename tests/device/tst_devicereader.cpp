@@ -6,7 +6,7 @@
 #include "format/fontsketches.h"
 
 #include "device/orvik_font.h"
-#include "format/filewriter.h"
+#include "fileio/filewriter.h"
 #include "format/fontreader.h"
 #include "format/textcomposer.h"
 

@@ -74,13 +74,13 @@ def ranges(source):
     largest_cell = constant(source, "format/fontformat.h", "kLargestCellSide")
     largest_size = constant(source, limits, "kLargestPointSize")
     largest_shift = constant(source, limits, "kLargestShift")
-    scale = "cli/readcommands.cpp"
+    scale = "cli/read/readcommands.cpp"
     both = ("orvik-font-cli --help", "doc/orvik-font-cli.1")
     return [
         ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),
         ("--size", "0 to %s" % largest_size, both),
         ("--shift-up", "-%s to %s" % (largest_shift, largest_shift), both),
-        ("--threads", "1 to %s" % constant(source, "cli/generateoptions.cpp",
+        ("--threads", "1 to %s" % constant(source, "cli/generate/generateoptions.cpp",
                                           "kMostRenderThreads"), both[1:]),
         ("--scale", "%s to %s" % (constant(source, scale, "kSmallestScale"),
                                   constant(source, scale, "kLargestScale")), both),

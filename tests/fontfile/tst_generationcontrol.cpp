@@ -1,11 +1,11 @@
 #include "generatedfonts.h"
 
+#include "fileio/outputfile.h"
 #include "fontfile/fontwriter.h"
 #include "fontfile/generation.h"
 #include "fontfile/glyphstream.h"
 #include "fontfile/samplefile.h"
 #include "format/encodings.h"
-#include "format/outputfile.h"
 
 #include <QBuffer>
 #include <QDir>

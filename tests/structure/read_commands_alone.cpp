@@ -1,8 +1,8 @@
 // The commands that read a font file back, linked with the format library alone. Run, it
 // prints their names.
 
-#include "cli/readcommands.h"
-#include "cli/sourcecommands.h"
+#include "cli/read/readcommands.h"
+#include "cli/read/sourcecommands.h"
 
 #include <QTextStream>
 

@@ -1,0 +1,398 @@
+#include "fileio/outputfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <atomic>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// What is written is handed to the file this much at a time: a font streamed a small glyph
+// at a time then costs a system call per quarter megabyte, not per glyph.
+constexpr int kPendingBytes = 256 * 1024;
+
+// Output files open now, counted before their temporary file exists and until it is gone.
+std::atomic<int> openOutputFiles{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
+// Set once an output file of this process is in place: from then on the run has written it,
+// whatever comes after.
+std::atomic<bool> outputPutInPlace{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
+
+const QString kNotOpen = QStringLiteral("The file is not open");
+
+// A save file would replace a device or a FIFO by a regular file; refuse instead. Symbolic
+// links are followed, as writing follows them.
+QString refuseNonRegularFile(const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile())
+        return QString();
+    if (info.isDir())
+        return QStringLiteral("Is a directory");
+    return QStringLiteral("Not a regular file (a device, FIFO or socket)");
+}
+
+// One spelling of the file a path names: its canonical path, or for a name that does not
+// exist yet, the canonical path of its folder with the name.
+QString fileIdentity(const QString &path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+// The file a name stands for when a save file replaces it: symbolic links followed one by
+// one, as the save file follows them, to a name that may not exist yet.
+QString replacedPath(const QString &fileName) {
+    QFileInfo info(fileName);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// A name beside path that nothing has yet, not even a dangling link.
+QString unusedNameBeside(const QString &path) {
+    QString name;
+    do {
+        name = QStringLiteral("%1.orvik-new-%2")
+                   .arg(path)
+                   .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    } while (QFileInfo(name).exists() || QFileInfo(name).isSymLink());
+    return name;
+}
+
+// A file system may report that it could not store the data only when asked to sync it;
+// one that cannot sync at all says so, and that is no failure.
+QString syncToDisk(int descriptor) {
+    while (::fsync(descriptor) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+            return QString();
+        return qt_error_string(errno);
+    }
+    return QString();
+}
+
+// The old content of a file that is about to be replaced, kept under a second name until the
+// replacement is settled: a hard link where the file system has them, a copy where not.
+class KeptContent {
+public:
+    // Empty when kept, or when there is no file to keep.
+    QString keep(const QString &path) {
+        m_path = path;
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return QString();
+        const QByteArray target = QFile::encodeName(path);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = QStringLiteral("%1.orvik-old-%2")
+                                     .arg(path)
+                                     .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16,
+                                          QLatin1Char('0'));
+            if (::link(target.constData(), QFile::encodeName(name).constData()) == 0) {
+                m_keptAs = name;
+                return QString();
+            }
+            if (errno == EEXIST)
+                continue;
+            QFile old(path);
+            if (!old.copy(name))
+                return old.errorString();
+            m_keptAs = name;
+            return QString();
+        }
+        return qt_error_string(EEXIST);
+    }
+
+    // Puts the old content back at the name, or removes the new file if there was none.
+    QString restore() {
+        const QByteArray path = QFile::encodeName(m_path);
+        const int status = m_keptAs.isEmpty() ? ::unlink(path.constData())
+                                              : ::rename(QFile::encodeName(m_keptAs).constData(),
+                                                         path.constData());
+        if (status != 0)
+            return qt_error_string(errno);
+        m_keptAs.clear();
+        return QString();
+    }
+
+    // Drops the second name: the replacement stays.
+    void release() {
+        if (!m_keptAs.isEmpty())
+            ::unlink(QFile::encodeName(m_keptAs).constData());
+        m_keptAs.clear();
+    }
+
+    QString keptAs() const { return m_keptAs; }
+
+private:
+    QString m_path;
+    QString m_keptAs;
+};
+
+} // namespace
+
+QString failureReason(const QIODevice &device) {
+    const QString reason = device.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        return QStringLiteral("The file could not be written in full");
+    return reason;
+}
+
+QString writeAll(QIODevice &device, const char *data, qint64 size) {
+    for (qint64 written = 0; written < size;) {
+        const qint64 count = device.write(data + written, size - written);
+        if (count <= 0)
+            return failureReason(device);
+        written += count;
+    }
+    return QString();
+}
+
+// The open output file as a seekable device that writes through the file's own steps.
+class OutputFile::Device final : public QIODevice {
+public:
+    explicit Device(OutputFile &file) : m_file(file) {}
+
+    bool isSequential() const override { return false; }
+
+    bool seek(qint64 position) override {
+        const QString reason = m_file.seek(position);
+        if (!reason.isEmpty()) {
+            setErrorString(reason);
+            return false;
+        }
+        return QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override {
+        const QString reason = m_file.writeBytes(data, size);
+        if (!reason.isEmpty()) {
+            setErrorString(reason);
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    OutputFile &m_file;
+};
+
+bool isSameFile(const QString &first, const QString &second) {
+    return fileIdentity(first) == fileIdentity(second);
+}
+
+bool anyOutputFileOpen() {
+    return openOutputFiles.load() > 0;
+}
+
+bool anyOutputPutInPlace() {
+    return outputPutInPlace.load();
+}
+
+OutputFile::OutputFile(const QString &fileName, Links links)
+    : m_name(fileName), m_links(links), m_file(fileName) {}
+
+OutputFile::~OutputFile() {
+    discard();
+}
+
+QIODevice &OutputFile::device() {
+    if (!m_device)
+        m_device = std::make_unique<Device>(*this);
+    return *m_device;
+}
+
+QString OutputFile::open() {
+    m_besideLink.clear();
+    m_file.setFileName(m_name);
+    if (m_links == Links::Replace && QFileInfo(m_name).isSymLink()) {
+        m_besideLink = unusedNameBeside(m_name);
+        m_file.setFileName(m_besideLink);
+    } else {
+        const QString refusal = refuseNonRegularFile(m_name);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    ++openOutputFiles;
+    m_counted = true;
+    // Unbuffered: a buffer inside the save file could fail to reach the disk at commit
+    // unnoticed, and it loses the reason of a short write.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString reason = m_file.errorString();
+        closed();
+        return reason;
+    }
+    m_failure.clear();
+    m_pending.reserve(kPendingBytes);
+    device().open(QIODevice::WriteOnly);
+    return QString();
+}
+
+QString OutputFile::write(const QByteArray &bytes) {
+    return writeBytes(bytes.constData(), bytes.size());
+}
+
+QString OutputFile::unusable() const {
+    if (!m_failure.isEmpty())
+        return m_failure;
+    return m_file.isOpen() ? QString() : kNotOpen;
+}
+
+QString OutputFile::writeBytes(const char *data, qint64 size) {
+    const QString refusal = unusable();
+    if (!refusal.isEmpty())
+        return refusal;
+    if (m_pending.size() + size > kPendingBytes) {
+        const QString reason = writePending();
+        if (!reason.isEmpty())
+            return reason;
+        if (size > kPendingBytes) {
+            const QString direct = writeAll(m_file, data, size);
+            return direct.isEmpty() ? QString() : fail(direct);
+        }
+    }
+    m_pending.append(data, int(size));
+    return QString();
+}
+
+QString OutputFile::writePending() {
+    if (m_pending.isEmpty())
+        return QString();
+    const QString reason = writeAll(m_file, m_pending.constData(), m_pending.size());
+    // The buffer's capacity stays reserved.
+    m_pending.resize(0);
+    return reason.isEmpty() ? QString() : fail(reason);
+}
+
+QString OutputFile::flushPending() {
+    const QString refusal = unusable();
+    return refusal.isEmpty() ? writePending() : refusal;
+}
+
+QString OutputFile::seek(qint64 position) {
+    const QString reason = flushPending();
+    if (!reason.isEmpty())
+        return reason;
+    return m_file.seek(position) ? QString() : fail(failureReason(m_file));
+}
+
+QString OutputFile::prepare() {
+    const QString reason = flushPending();
+    if (!reason.isEmpty())
+        return reason;
+    const QString syncFailure = syncToDisk(m_file.handle());
+    return syncFailure.isEmpty() ? QString() : fail(syncFailure);
+}
+
+QString OutputFile::putInPlace() {
+    // Nothing is buffered in the save file, and the file is synced: what can fail now is the
+    // rename, after which the save file removes its temporary file itself.
+    if (m_file.commit()) {
+        const QByteArray beside = QFile::encodeName(m_besideLink);
+        if (!m_besideLink.isEmpty() &&
+            ::rename(beside.constData(), QFile::encodeName(m_name).constData()) != 0) {
+            m_failure = qt_error_string(errno);
+            ::unlink(beside.constData());
+            closed();
+            return m_failure;
+        }
+        // Before the file stops counting as open, so that a signal never finds neither.
+        outputPutInPlace = true;
+        closed();
+        return QString();
+    }
+    m_failure = failureReason(m_file);
+    closed();
+    return m_failure;
+}
+
+QString OutputFile::replacedName() const {
+    return m_besideLink.isEmpty() ? replacedPath(m_name) : m_name;
+}
+
+QString OutputFile::commit() {
+    const QString reason = prepare();
+    return reason.isEmpty() ? putInPlace() : reason;
+}
+
+void OutputFile::discard() {
+    if (!m_file.isOpen())
+        return;
+    // Committing a cancelled save file removes its temporary file and keeps the old one.
+    m_file.cancelWriting();
+    m_file.commit();
+    closed();
+}
+
+QString OutputFile::fail(const QString &reason) {
+    m_failure = reason;
+    discard();
+    return reason;
+}
+
+void OutputFile::closed() {
+    m_pending.clear();
+    if (m_device && m_device->isOpen())
+        m_device->close();
+    if (m_counted)
+        --openOutputFiles;
+    m_counted = false;
+}
+
+CommitFailure commitTogether(const std::vector<OutputFile *> &files) {
+    const auto discardAll = [&files] {
+        for (OutputFile *file : files)
+            file->discard();
+    };
+    for (OutputFile *file : files) {
+        const QString reason = file->prepare();
+        if (!reason.isEmpty()) {
+            discardAll();
+            return {file->fileName(), reason};
+        }
+    }
+    // Every file but the last keeps its old content until the last is in place.
+    std::vector<KeptContent> kept(files.empty() ? 0 : files.size() - 1);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const QString reason = kept[i].keep(files[i]->replacedName());
+        if (!reason.isEmpty()) {
+            for (size_t j = 0; j < i; ++j)
+                kept[j].release();
+            discardAll();
+            return {
+                files[i]->fileName(),
+                QStringLiteral("cannot keep its old content while replacing it: %1").arg(reason)};
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        QString reason = files[i]->putInPlace();
+        if (reason.isEmpty())
+            continue;
+        discardAll();
+        for (size_t j = 0; j < kept.size(); ++j) {
+            const QString keptAs = kept[j].keptAs();
+            const QString lost = j < i ? kept[j].restore() : QString();
+            if (!lost.isEmpty())
+                reason += QStringLiteral("; '%1' could not be put back (%2), its old content is "
+                                         "in '%3'")
+                              .arg(files[j]->fileName(), lost, keptAs);
+            else
+                kept[j].release();
+        }
+        return {files[i]->fileName(), reason};
+    }
+    for (KeptContent &content : kept)
+        content.release();
+    return {};
+}
