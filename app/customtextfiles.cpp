@@ -1,12 +1,13 @@
-#include "app/mainwindow.h"
+#include "app/customtextfiles.h"
 
-#include "app/ui_mainwindow.h"
+#include "app/lastfolder.h"
 #include "dialogs/dialogs.h"
 #include "fileio/filewriter.h"
 #include "fontfile/notices.h"
 #include "text/customtext.h"
 #include "text/textfile.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 namespace {
@@ -31,50 +32,52 @@ BoxText boxTextOf(QString text) {
 }
 
 QString distinctOnlyDetails(const BoxText &box) {
-    return MainWindow::tr("O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres "
-                          "distintos, na ordem em que aparecem, que fazem o mesmo conjunto "
-                          "custom. \"Salvar Arquivo\" grava o texto da caixa.")
+    return QCoreApplication::translate(
+               "MainWindow", "O arquivo tem %1 caracteres; a caixa recebe so os %2 caracteres "
+                             "distintos, na ordem em que aparecem, que fazem o mesmo conjunto "
+                             "custom. \"Salvar Arquivo\" grava o texto da caixa.")
         .arg(box.fileCharacters)
         .arg(box.text.size());
 }
 
 } // namespace
 
-void MainWindow::on_openFile_clicked() {
+void CustomTextFiles::open() {
     const QString fileName =
-        Dialogs::current().getOpenFileName(this, QString(), lastFolder.folder(), kTextFilter);
+        Dialogs::current().getOpenFileName(m_window, QString(), m_lastFolder.folder(), kTextFilter);
     if (fileName.isEmpty())
         return;
-    lastFolder.remember(fileName);
+    m_lastFolder.remember(fileName);
     TextFileResult file = readTextFile(fileName);
     if (!file.ok()) {
         // Keep what the user typed: a file that cannot be read replaces nothing.
-        showNotice(this, noticeText(NoticeId::ReadFailed),
+        showNotice(m_window, noticeText(NoticeId::ReadFailed),
                    textFileReadDetails(file.tooLarge, file.reason));
         return;
     }
     const BoxText box = boxTextOf(std::move(file.text));
     // Plain text: markup in a file is part of the custom set, never formatting.
-    ui->userDefinedText->setPlainText(box.text);
+    m_box->setPlainText(box.text);
     if (box.fileCharacters > 0)
-        showNotice(this, noticeText(NoticeId::DistinctCharactersOnly), distinctOnlyDetails(box));
+        showNotice(m_window, noticeText(NoticeId::DistinctCharactersOnly),
+                   distinctOnlyDetails(box));
     // Read as before, but not in silence: a zero byte is most likely a file that is no text.
     if (file.firstZeroByte >= 0)
-        showNotice(this, noticeText(NoticeId::TextWithZeroByte),
+        showNotice(m_window, noticeText(NoticeId::TextWithZeroByte),
                    zeroByteDetails(file.firstZeroByte, file.cutAtZeroByte));
 }
 
-void MainWindow::on_saveFile_clicked() {
+void CustomTextFiles::save() {
     const QString fileName =
-        Dialogs::current().getSaveFileName(this, QString(), lastFolder.folder(), kTextFilter);
+        Dialogs::current().getSaveFileName(m_window, QString(), m_lastFolder.folder(), kTextFilter);
     if (fileName.isEmpty())
         return;
-    lastFolder.remember(fileName);
-    const QByteArray bytes = ui->userDefinedText->toPlainText().toLocal8Bit();
+    m_lastFolder.remember(fileName);
+    const QByteArray bytes = m_box->toPlainText().toLocal8Bit();
     const QString writeError = writeFileBytes(fileName, bytes);
     if (!writeError.isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed), writeError);
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), writeError);
         return;
     }
-    showNotice(this, noticeText(NoticeId::Saved));
+    showNotice(m_window, noticeText(NoticeId::Saved));
 }

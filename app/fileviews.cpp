@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/fileviews.h"
 
 #include "app/filestatus.h"
 #include "app/language.h"
@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -43,128 +44,114 @@ QString missingList(const QList<uint> &missing) {
 
 } // namespace
 
-bool MainWindow::fileViewsPending() const {
-    return fileViewsScheduled || fileViews->busy();
+FileViews::FileViews(Ui_MainWindow &ui, CurrentRequest currentRequest)
+    : m_ui(ui), m_currentRequest(std::move(currentRequest)), m_jobs(std::make_unique<LatestJob>()),
+      m_planMemo(std::make_shared<PlanMemo>()) {
+    connect(ui.codeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FileViews::schedule);
+    connect(ui.userDefinedBox, &QCheckBox::stateChanged, this, &FileViews::schedule);
+    connect(ui.userDefinedText, &QTextEdit::textChanged, this, &FileViews::schedule);
+    connect(ui.sparseIndexBox, &QCheckBox::toggled, this, &FileViews::schedule);
+    connect(ui.sampleText, &QLineEdit::textChanged, this, &FileViews::schedule);
+    // Typing a sample is asking to see it.
+    connect(ui.sampleText, &QLineEdit::textEdited, ui.lineViewToggle, &QToolButton::click);
+    connect(ui.cellViewToggle, &QToolButton::toggled, this, [this](bool cell) { showView(!cell); });
 }
 
-QString MainWindow::sampleLine() const {
-    QString line = ui->sampleText->text();
+FileViews::~FileViews() = default;
+
+bool FileViews::pending() const {
+    return m_scheduled || m_jobs->busy();
+}
+
+void FileViews::schedule() {
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, &FileViews::refresh);
+}
+
+QString FileViews::sampleLine() const {
+    QString line = m_ui.sampleText->text();
     if (line.isEmpty()) {
         // As the custom set reads the box: its plain text, whose first paragraph this is.
-        line = ui->userDefinedText->document()->firstBlock().text();
+        line = m_ui.userDefinedText->document()->firstBlock().text();
         line = line.section(QChar::LineSeparator, 0, 0);
         line.replace(QChar::Nbsp, QLatin1Char(' '));
     }
     return firstCharacters(line, kLargestSampleCharacters);
 }
 
-void MainWindow::connectFileViews() {
-    connect(ui->codeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MainWindow::scheduleFileViews);
-    connect(ui->userDefinedBox, &QCheckBox::stateChanged, this, &MainWindow::scheduleFileViews);
-    connect(ui->userDefinedText, &QTextEdit::textChanged, this, &MainWindow::scheduleFileViews);
-    connect(ui->codeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MainWindow::settingsChanged);
-    connect(ui->userDefinedBox, &QCheckBox::stateChanged, this, &MainWindow::settingsChanged);
-    connect(ui->userDefinedText, &QTextEdit::textChanged, this, &MainWindow::settingsChanged);
-    connect(ui->sampleText, &QLineEdit::textChanged, this, &MainWindow::scheduleFileViews);
-    // Typing a sample is asking to see it.
-    connect(ui->sampleText, &QLineEdit::textEdited, ui->lineView, &QToolButton::click);
-    connect(ui->cellView, &QToolButton::toggled, this, [this](bool cell) { showView(!cell); });
+void FileViews::showView(bool line) {
+    m_ui.cellArea->setVisible(!line);
+    m_ui.cellNote->setVisible(!line);
+    m_ui.lineArea->setVisible(line);
+    m_ui.lineNote->setVisible(line);
 }
 
-void MainWindow::showView(bool line) {
-    ui->cellArea->setVisible(!line);
-    ui->previewNote->setVisible(!line);
-    ui->lineArea->setVisible(line);
-    ui->lineNote->setVisible(line);
-}
-
-// Changes come in bursts (a typed word, a pasted text): the views follow once per burst.
-void MainWindow::scheduleFileViews() {
-    if (fileViewsScheduled)
-        return;
-    fileViewsScheduled = true;
-    QTimer::singleShot(0, this, &MainWindow::refreshFileViews);
-}
-
-void MainWindow::refreshFileViews() {
-    fileViewsScheduled = false;
-    const GenerationRequest request = currentRequest();
+void FileViews::refresh() {
+    m_scheduled = false;
+    const GenerationRequest request = m_currentRequest();
     const QString line = sampleLine();
-    const QVector<uint> preview = ui->previewChar->text().toUcs4();
-    // The memo is touched by the views' thread alone, one job after another.
-    fileViews->start(
-        [this, request, line, preview, memo = planMemo](const LatestJob::Context &job) {
-            const GenerationRefusal refusal = checkGeneration(request);
-            if (refusal != GenerationRefusal::None) {
-                job.deliver([this, refusal] {
-                    showFileRefusal(refusal);
-                    showPreviewInFile(true);
-                });
-                return;
-            }
-            const GenerationPlan &plan = memo->planFor(request);
-            const GenerationEstimate estimate = estimateGeneration(plan);
-            const bool held = preview.isEmpty() || fileHoldsCharacter(plan, preview.first());
-            job.deliver([this, estimate, held] {
-                showEstimate(estimate);
-                showPreviewInFile(held);
+    const QVector<uint> preview = m_ui.previewChar->text().toUcs4();
+    m_jobs->start([this, request, line, preview, memo = m_planMemo](const LatestJob::Context &job) {
+        const GenerationRefusal refusal = checkGeneration(request);
+        if (refusal != GenerationRefusal::None) {
+            job.deliver([this, refusal] {
+                showRefusal(refusal);
+                emit previewHeld(true);
             });
-            if (job.stopped())
-                return;
-            ComposedSample sample;
-            if (!line.isEmpty()) {
-                GenerationControl control;
-                control.cancel = &job.stop();
-                sample = composeSample(plan, request.render, line, control);
-            }
-            if (!job.stopped())
-                job.deliver([this, line, sample] { showLine(line, sample); });
+            return;
+        }
+        const GenerationPlan &plan = memo->planFor(request);
+        const GenerationEstimate estimate = estimateGeneration(plan);
+        const bool held = preview.isEmpty() || fileHoldsCharacter(plan, preview.first());
+        job.deliver([this, estimate, held] {
+            showEstimate(estimate);
+            emit previewHeld(held);
         });
+        if (job.stopped())
+            return;
+        ComposedSample sample;
+        if (!line.isEmpty()) {
+            GenerationControl control;
+            control.cancel = &job.stop();
+            sample = composeSample(plan, request.render, line, control);
+        }
+        if (!job.stopped())
+            job.deliver([this, line, sample] { showLine(line, sample); });
+    });
 }
 
-void MainWindow::showFileRefusal(GenerationRefusal refusal) {
-    ui->fileEstimate->setText(refusalNotice(refusal));
-    ui->lineDisplay->setPixmap(QPixmap());
-    ui->lineNote->setText(refusalNotice(refusal));
+void FileViews::showRefusal(GenerationRefusal refusal) {
+    m_ui.fileEstimate->setText(refusalNotice(refusal));
+    m_ui.lineDisplay->setPixmap(QPixmap());
+    m_ui.lineNote->setText(refusalNotice(refusal));
 }
 
-void MainWindow::showEstimate(const GenerationEstimate &estimate) {
-    ui->fileEstimate->setText(fileEstimateText(estimate, windowLocale()));
+void FileViews::showEstimate(const GenerationEstimate &estimate) {
+    m_ui.fileEstimate->setText(fileEstimateText(estimate, windowLocale()));
 }
 
-void MainWindow::showLine(const QString &line, const ComposedSample &sample) {
-    ui->lineDisplay->setPixmap(QPixmap());
+void FileViews::showLine(const QString &line, const ComposedSample &sample) {
+    m_ui.lineDisplay->setPixmap(QPixmap());
     if (line.isEmpty()) {
-        ui->lineNote->setText(tr("Digite uma amostra ou uma linha no texto custom"));
+        m_ui.lineNote->setText(QCoreApplication::translate(
+            "MainWindow", "Digite uma amostra ou uma linha no texto custom"));
         return;
     }
     if (!sample.ok()) {
-        ui->lineNote->setText(sample.status == GenerationStatus::OutOfMemory
-                                  ? noticeText(NoticeId::OutOfMemory)
-                                  : noticeText(NoticeId::RenderFailed));
+        m_ui.lineNote->setText(sample.status == GenerationStatus::OutOfMemory
+                                   ? noticeText(NoticeId::OutOfMemory)
+                                   : noticeText(NoticeId::RenderFailed));
         return;
     }
     const QImage &levels = sample.text.levels;
-    const int factor = magnification(levels.size(), ui->lineArea->size());
-    ui->lineDisplay->setPixmap(QPixmap::fromImage(magnifiedLevels(levels, factor)));
-    ui->lineNote->setText(
+    const int factor = magnification(levels.size(), m_ui.lineArea->size());
+    m_ui.lineDisplay->setPixmap(QPixmap::fromImage(magnifiedLevels(levels, factor)));
+    m_ui.lineNote->setText(
         sample.text.missing.isEmpty()
             ? QString()
-            : tr("Sem glifo no arquivo: %1").arg(missingList(sample.text.missing)));
-}
-
-void MainWindow::showPreviewInFile(bool held) {
-    previewOutsideFile = !held;
-    showCellNote();
-}
-
-void MainWindow::showCellNote() {
-    QStringList notes;
-    if (previewOutsideFile)
-        notes << tr("Sem glifo no arquivo");
-    if (!cellDrawingNote.isEmpty())
-        notes << cellDrawingNote;
-    ui->previewNote->setText(notes.join(QStringLiteral("; ")));
+            : QCoreApplication::translate("MainWindow", "Sem glifo no arquivo: %1")
+                  .arg(missingList(sample.text.missing)));
 }

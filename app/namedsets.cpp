@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/namedsets.h"
 
 #include "app/ui_mainwindow.h"
 #include "text/charactersets.h"
@@ -27,17 +27,17 @@ QString missingFrom(const QString &text, const QString &characters) {
 
 } // namespace
 
-void MainWindow::on_charSet_activated(int index) {
-    const QString name = ui->charSet->itemData(index).toString();
-    ui->charSet->setCurrentIndex(0);
+void appendNamedSet(Ui_MainWindow &ui, int item) {
+    const QString name = ui.namedSetBox->itemData(item).toString();
+    ui.namedSetBox->setCurrentIndex(0);
     if (name.isEmpty())
         return;
-    QTextEdit *box = ui->userDefinedText;
+    QTextEdit *box = ui.userDefinedText;
     const QString added = missingFrom(box->toPlainText(), characterSet(name).characters);
     // At the end, as one step the user can undo.
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(added);
     // A set is a custom set: the text is what the file will hold.
-    ui->userDefinedBox->setChecked(true);
+    ui.userDefinedBox->setChecked(true);
 }

@@ -1,5 +1,6 @@
-#include "app/mainwindow.h"
+#include "app/recipeopen.h"
 
+#include "app/lastfolder.h"
 #include "app/ui_mainwindow.h"
 #include "cli/build/recipe.h"
 #include "cli/generate/generateoptions.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -45,66 +47,73 @@ QStringList keysWithoutControls(const GenerateOptions &options) {
     return keys;
 }
 
+// Which of the recipe's fonts the controls show: the one font, or the one the user picks; -1
+// when the user picked none.
+int chosenFont(QWidget *window, const QString &fileName, const QList<RecipeFont> &fonts) {
+    if (fonts.size() <= 1)
+        return 0;
+    QStringList names;
+    for (const RecipeFont &font : fonts)
+        names << font.name;
+    return showNoticeWithActions(
+        window, QCoreApplication::translate("MainWindow", "Qual fonte da receita?"),
+        QCoreApplication::translate("MainWindow", "%1 tem %2 fontes; os controles mostram uma.")
+            .arg(QFileInfo(fileName).fileName())
+            .arg(fonts.size()),
+        names);
+}
+
+void setControls(Ui_MainWindow &ui, const GenerateOptions &options, const Repertoire &repertoire) {
+    ui.codeType->setCurrentText(options.encodingName);
+    ui.xWidth->setValue(options.cellWidth);
+    ui.yWidth->setValue(options.cellHeight);
+    ui.fontSize->setValue(options.pointSize);
+    ui.shiftUpBox->setValue(options.shiftUp);
+    ui.PointType->setCurrentIndex(ui.PointType->findData(options.bitsPerPixel));
+    ui.userDefinedBox->setChecked(repertoire.custom);
+    ui.userDefinedText->setPlainText(repertoire.customText);
+    ui.sparseIndexBox->setChecked(options.index == FontFormat::IndexForm::Sparse);
+}
+
+void noticeNotOpened(QWidget *window, const QString &reason) {
+    showNotice(window, QCoreApplication::translate("MainWindow", "Receita nao aberta"), reason);
+}
+
 } // namespace
 
-// "Abrir receita…": the controls set from one font of a recipe (which one is asked when it has
-// several), as build would draw it; what no control holds is named in a notice.
-void MainWindow::on_openRecipe_triggered() {
+std::optional<OpenedRecipeFont> openRecipeFont(QWidget *window, Ui_MainWindow &ui,
+                                               LastFolder &lastFolder) {
     const QString fileName = Dialogs::current().getOpenFileName(
-        this, QString(), lastFolder.folder(), QStringLiteral("*.toml"));
+        window, QString(), lastFolder.folder(), QStringLiteral("*.toml"));
     if (fileName.isEmpty())
-        return;
+        return std::nullopt;
     lastFolder.remember(fileName);
     const RecipeReading reading = readRecipe(fileName);
     if (!reading.error.isEmpty()) {
-        showNotice(this, tr("Receita nao aberta"), reading.error);
-        return;
+        noticeNotOpened(window, reading.error);
+        return std::nullopt;
     }
-    const QList<RecipeFont> &fonts = reading.recipe.fonts;
-    int chosen = 0;
-    if (fonts.size() > 1) {
-        QStringList names;
-        for (const RecipeFont &font : fonts)
-            names << font.name;
-        chosen = showNoticeWithActions(this, tr("Qual fonte da receita?"),
-                                       tr("%1 tem %2 fontes; os controles mostram uma.")
-                                           .arg(QFileInfo(fileName).fileName())
-                                           .arg(fonts.size()),
-                                       names);
-        if (chosen < 0)
-            return;
-    }
-    applyRecipeFont(fonts.at(chosen), QDir(reading.recipe.folder));
-}
-
-void MainWindow::applyRecipeFont(const RecipeFont &recipeFont, const QDir &folder) {
-    const GenerateOptions options = inFolder(recipeFont.options, folder);
+    const int chosen = chosenFont(window, fileName, reading.recipe.fonts);
+    if (chosen < 0)
+        return std::nullopt;
+    const RecipeFont &recipeFont = reading.recipe.fonts.at(chosen);
+    const GenerateOptions options = inFolder(recipeFont.options, QDir(reading.recipe.folder));
     const FontChoice font = chooseFont(options);
     const RepertoireChoice repertoire =
         font.error.isEmpty() ? chooseRepertoire(options) : RepertoireChoice();
     const QString error = font.error.isEmpty() ? repertoire.error : font.error;
     if (!error.isEmpty()) {
-        showNotice(this, tr("Receita nao aberta"), error);
-        return;
+        noticeNotOpened(window, error);
+        return std::nullopt;
     }
-    ui->codeType->setCurrentText(options.encodingName);
-    ui->xWidth->setValue(options.cellWidth);
-    ui->yWidth->setValue(options.cellHeight);
-    ui->fontSize->setValue(options.pointSize);
-    ui->shiftUp->setValue(options.shiftUp);
-    ui->PointType->setCurrentIndex(ui->PointType->findData(options.bitsPerPixel));
-    ui->userDefinedBox->setChecked(repertoire.repertoire.custom);
-    ui->userDefinedText->setPlainText(repertoire.repertoire.customText);
-    ui->sparseIndex->setChecked(options.index == FontFormat::IndexForm::Sparse);
-    settings.glyphFont = font.font;
-    settingsChanged();
-    refreshPreview();
-    if (options.fit)
-        on_fitFont_clicked();
-    const QStringList ignored = keysWithoutControls(options);
-    if (!ignored.isEmpty())
-        showNotice(
-            this, tr("Receita aberta em parte"),
-            tr("Nenhum controle da janela tem: %1.").arg(ignored.join(QStringLiteral(", "))));
-    showStatusNote(tr("Receita aberta: %1").arg(recipeFont.name));
+    setControls(ui, options, repertoire.repertoire);
+    return OpenedRecipeFont{recipeFont.name, font.font, options.fit, keysWithoutControls(options)};
+}
+
+void noticeKeysWithoutControls(QWidget *window, const QStringList &keys) {
+    if (keys.isEmpty())
+        return;
+    showNotice(window, QCoreApplication::translate("MainWindow", "Receita aberta em parte"),
+               QCoreApplication::translate("MainWindow", "Nenhum controle da janela tem: %1.")
+                   .arg(keys.join(QStringLiteral(", "))));
 }

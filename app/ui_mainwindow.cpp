@@ -93,7 +93,7 @@ QToolButton *makeViewToggle(QWidget *parent, const char *name, const QRect &geom
 }
 
 // What each named set is, in the window's words.
-QString charSetWords(const QString &name) {
+QString namedSetWords(const QString &name) {
     static const QHash<QString, const char *> words = {
         {QStringLiteral("gb2312-1"),
          QT_TRANSLATE_NOOP("MainWindow", "GB2312 nivel 1, hanzi comuns")},
@@ -115,12 +115,12 @@ QString charSetWords(const QString &name) {
 
 // "Conjunto", then each named set: its name, what it is and its number of characters. Each
 // item carries the set's name: the window never reads the displayed text back.
-void fillCharSetItems(QComboBox *box) {
+void fillNamedSetItems(QComboBox *box) {
     box->clear();
     box->addItem(QCoreApplication::translate("MainWindow", "Conjunto"));
     for (const QString &name : characterSetNames()) {
         const CharacterSet set = characterSet(name);
-        box->addItem(QStringLiteral("%1: %2 (%3)").arg(name, charSetWords(name)).arg(set.size()),
+        box->addItem(QStringLiteral("%1: %2 (%3)").arg(name, namedSetWords(name)).arg(set.size()),
                      name);
     }
     box->setToolTip(QCoreApplication::translate(
@@ -180,20 +180,20 @@ void Ui_MainWindow::setupPreviewGroup() {
     groupBox = make<QGroupBox>(centralWidget, "groupBox");
     groupBox->setGeometry(QRect(10, 10, 461, 300));
     setExpanding(groupBox);
-    cellView = makeViewToggle(groupBox, "cellView", QRect(10, 20, 81, 24));
-    cellView->setChecked(true);
-    lineView = makeViewToggle(groupBox, "lineView", QRect(95, 20, 81, 24));
+    cellViewToggle = makeViewToggle(groupBox, "cellViewToggle", QRect(10, 20, 81, 24));
+    cellViewToggle->setChecked(true);
+    lineViewToggle = makeViewToggle(groupBox, "lineViewToggle", QRect(95, 20, 81, 24));
     sampleText = make<QLineEdit>(groupBox, "sampleText");
     sampleText->setGeometry(QRect(184, 20, 267, 24));
     ImageDisplay = makeViewArea(groupBox, "cellArea", "ImageDisplay", &cellArea);
     lineDisplay = makeViewArea(groupBox, "lineArea", "lineDisplay", &lineArea);
     lineArea->hide();
     // Below the drawing area, inside the group's frame: the note of the view shown.
-    previewNote = make<QLabel>(groupBox, "previewNote");
-    previewNote->setGeometry(QRect(10, 281, 441, 16));
-    previewNote->setAlignment(Qt::AlignCenter);
+    cellNote = make<QLabel>(groupBox, "cellNote");
+    cellNote->setGeometry(QRect(10, 281, 441, 16));
+    cellNote->setAlignment(Qt::AlignCenter);
     lineNote = make<QLabel>(groupBox, "lineNote");
-    lineNote->setGeometry(previewNote->geometry());
+    lineNote->setGeometry(cellNote->geometry());
     lineNote->setAlignment(Qt::AlignCenter);
     lineNote->hide();
 }
@@ -238,9 +238,9 @@ void Ui_MainWindow::setupEncodingGroup() {
     fileFormLayout->setObjectName(QStringLiteral("fileFormLayout"));
     PointType = make<QComboBox>(layoutWidget1, "PointType");
     fileFormLayout->addWidget(PointType);
-    sparseIndex = make<QCheckBox>(layoutWidget1, "sparseIndex");
-    sparseIndex->setEnabled(false);
-    fileFormLayout->addWidget(sparseIndex);
+    sparseIndexBox = make<QCheckBox>(layoutWidget1, "sparseIndexBox");
+    sparseIndexBox->setEnabled(false);
+    fileFormLayout->addWidget(sparseIndexBox);
     verticalLayout->addLayout(fileFormLayout);
 }
 
@@ -264,10 +264,10 @@ void Ui_MainWindow::setupCustomTextGroup() {
     horizontalLayoutWidget->setGeometry(QRect(10, 40, 441, 51));
     horizontalLayout = makeLayout<QHBoxLayout>(horizontalLayoutWidget, "horizontalLayout");
     // Appends a named set's characters to the text; it shows "Conjunto" between choices.
-    charSet = make<BoundedComboBox>(horizontalLayoutWidget, "charSet");
-    charSet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    charSet->setMinimumContentsLength(9);
-    horizontalLayout->addWidget(charSet);
+    namedSetBox = make<BoundedComboBox>(horizontalLayoutWidget, "namedSetBox");
+    namedSetBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    namedSetBox->setMinimumContentsLength(9);
+    horizontalLayout->addWidget(namedSetBox);
     buttonSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(buttonSpacer);
     for (auto [button, name] : {std::pair{&addChar, "addChar"}, std::pair{&openFile, "openFile"},
@@ -314,16 +314,16 @@ void Ui_MainWindow::setupFontGroup() {
     horizontalLayout_2->addWidget(fontSize);
     // Beside the size, the pixels the text is drawn higher in the cell; under both, the
     // button that chooses them so that no glyph is clipped.
-    shiftLabel = make<QLabel>(layoutWidget2, "shiftLabel");
-    shiftLabel->setFont(labelFont);
-    horizontalLayout_2->addWidget(shiftLabel);
-    shiftUp = make<QSpinBox>(layoutWidget2, "shiftUp");
-    shiftUp->setSizePolicy(sizePolicy);
-    shiftUp->setRange(-SettingLimits::kLargestShift, SettingLimits::kLargestShift);
-    shiftUp->setValue(0);
-    horizontalLayout_2->addWidget(shiftUp);
-    fitFont = make<QPushButton>(groupBox_6, "fitFont");
-    fitFont->setGeometry(QRect(20, 104, 221, 28));
+    shiftUpLabel = make<QLabel>(layoutWidget2, "shiftUpLabel");
+    shiftUpLabel->setFont(labelFont);
+    horizontalLayout_2->addWidget(shiftUpLabel);
+    shiftUpBox = make<QSpinBox>(layoutWidget2, "shiftUpBox");
+    shiftUpBox->setSizePolicy(sizePolicy);
+    shiftUpBox->setRange(-SettingLimits::kLargestShift, SettingLimits::kLargestShift);
+    shiftUpBox->setValue(0);
+    horizontalLayout_2->addWidget(shiftUpBox);
+    fitToCellButton = make<QPushButton>(groupBox_6, "fitToCellButton");
+    fitToCellButton->setGeometry(QRect(20, 104, 221, 28));
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
@@ -345,20 +345,20 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     PointType->setToolTip(QCoreApplication::translate(
         "MainWindow",
         "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
-    sparseIndex->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
+    sparseIndexBox->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
     recipeMenu->setTitle(QCoreApplication::translate("MainWindow", "Receita"));
     openRecipe->setText(QCoreApplication::translate("MainWindow", "Abrir receita…"));
     saveRecipe->setText(QCoreApplication::translate("MainWindow", "Salvar receita…"));
-    sparseIndex->setToolTip(QCoreApplication::translate(
+    sparseIndexBox->setToolTip(QCoreApplication::translate(
         "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "
                       "leitores sem indice esparso recusam"));
     groupBox->setTitle(QCoreApplication::translate("MainWindow", "Ver"));
-    cellView->setText(QCoreApplication::translate("MainWindow", "Celula"));
-    lineView->setText(QCoreApplication::translate("MainWindow", "Linha"));
+    cellViewToggle->setText(QCoreApplication::translate("MainWindow", "Celula"));
+    lineViewToggle->setText(QCoreApplication::translate("MainWindow", "Linha"));
     sampleText->setPlaceholderText(
         QCoreApplication::translate("MainWindow", "Amostra (vazia: 1a linha do texto)"));
     ImageDisplay->setText(QString());
-    previewNote->setText(QString());
+    cellNote->setText(QString());
     groupBox_2->setTitle(QCoreApplication::translate("MainWindow", "Tamanho"));
     label_6->setText(QCoreApplication::translate("MainWindow", " x"));
     label_7->setText(QCoreApplication::translate("MainWindow", " y"));
@@ -374,18 +374,18 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     userDefinedBox->setText(QCoreApplication::translate("MainWindow", "Texto Custom"));
     groupBox_4->setTitle(QCoreApplication::translate("MainWindow", "Visualizar"));
     groupBox_5->setTitle(QCoreApplication::translate("MainWindow", "Config. Texto"));
-    fillCharSetItems(charSet);
+    fillNamedSetItems(namedSetBox);
     addChar->setText(QCoreApplication::translate("MainWindow", "Add"));
     openFile->setText(QCoreApplication::translate("MainWindow", "Abrir Arq."));
     saveFile->setText(QCoreApplication::translate("MainWindow", "Salvar Arquivo"));
     groupBox_6->setTitle(QCoreApplication::translate("MainWindow", "Font"));
     setFont->setText(QCoreApplication::translate("MainWindow", "Def. Fonte"));
     label_8->setText(QCoreApplication::translate("MainWindow", "Tam. Fonte:"));
-    shiftLabel->setText(QCoreApplication::translate("MainWindow", "Subir:"));
-    shiftUp->setToolTip(QCoreApplication::translate(
+    shiftUpLabel->setText(QCoreApplication::translate("MainWindow", "Subir:"));
+    shiftUpBox->setToolTip(QCoreApplication::translate(
         "MainWindow", "Pixels que o texto sobe na celula (negativo: desce)"));
-    fitFont->setText(QCoreApplication::translate("MainWindow", "Ajustar a celula"));
-    fitFont->setToolTip(QCoreApplication::translate(
+    fitToCellButton->setText(QCoreApplication::translate("MainWindow", "Ajustar a celula"));
+    fitToCellButton->setToolTip(QCoreApplication::translate(
         "MainWindow", "O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
     creatFont->setText(QCoreApplication::translate("MainWindow", "Gerar Fonte"));
 }

@@ -1,10 +1,11 @@
-#include "app/mainwindow.h"
+#include "app/windowrecipe.h"
 
-#include "app/commandrecipe.h"
+#include "app/fontgeneration.h"
+#include "app/lastfolder.h"
 #include "app/recipefile.h"
-#include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fileio/filewriter.h"
+#include "fontfile/generationsettings.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"
 #include "render/fontnames.h"
@@ -26,8 +27,8 @@ QString pathFrom(const QString &folder, const QString &path) {
 
 } // namespace
 
-RecipeSettings MainWindow::recipeSettings(const QString &fileName,
-                                          const Repertoire &repertoire) const {
+RecipeSettings recipeSettingsOf(const GenerationSettings &settings, const QString &fileName,
+                                const Repertoire &repertoire) {
     const QFileInfo file(fileName);
     RecipeSettings recipe;
     recipe.program =
@@ -53,9 +54,11 @@ RecipeSettings MainWindow::recipeSettings(const QString &fileName,
     return recipe;
 }
 
-void MainWindow::offerRecipe(const Notice &notice, const QString &fileName,
-                             const Repertoire &repertoire) {
-    RecipeSettings recipe = recipeSettings(fileName, repertoire);
+bool WindowRecipe::offerCommandLine(const GeneratedFont &font, const GenerationSettings &settings,
+                                    const Repertoire &repertoire) {
+    const QString &fileName = font.fileName;
+    const Notice &notice = font.notice;
+    RecipeSettings recipe = recipeSettingsOf(settings, fileName, repertoire);
     const TextArgument text =
         recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
     // What the box shows without scrolling (about five lines): the file, its main counts and
@@ -76,75 +79,67 @@ void MainWindow::offerRecipe(const Notice &notice, const QString &fileName,
                                                      : tr("Copiar comando"));
     }
     lines << QString() << notice.details;
-    if (showNoticeWithActions(this, notice.text, lines.join(QLatin1Char('\n')), actions) != 0)
-        return;
+    if (showNoticeWithActions(m_window, notice.text, lines.join(QLatin1Char('\n')), actions) != 0)
+        return false;
     if (text == TextArgument::InTextFile) {
         const QString folder = QFileInfo(fileName).absolutePath();
         const QString textFile =
             saveTextForRecipe(fileName, QDir(folder).filePath(recipe.textFileName));
         if (textFile.isEmpty())
-            return;
+            return false;
         recipe.textFileName = pathFrom(folder, textFile);
     }
     QGuiApplication::clipboard()->setText(shellCommandLine(recipeArguments(recipe)));
-    showStatusNote(tr("Linha de comando copiada"));
+    return true;
 }
 
-QString MainWindow::saveTextForRecipe(const QString &fontFileName, const QString &proposed) {
+QString WindowRecipe::saveTextForRecipe(const QString &fontFileName, const QString &proposed) {
     const QString textFile =
-        Dialogs::current().getSaveFileName(this, QString(), proposed, QStringLiteral("*.txt"));
+        Dialogs::current().getSaveFileName(m_window, QString(), proposed, QStringLiteral("*.txt"));
     if (textFile.isEmpty())
         return QString();
-    lastFolder.remember(textFile);
+    m_lastFolder.remember(textFile);
     // What the command line reads first, whatever the host's 8-bit encoding; never the font.
     const bool isTheFont =
         QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();
     const QString reason =
-        isTheFont ? QString()
-                  : writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8());
+        isTheFont ? QString() : writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
     if (isTheFont || !reason.isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
         return QString();
     }
     return textFile;
 }
 
-// "Salvar receita…": the settings as a recipe of one font, which `orvik-font-cli build` run
-// on it makes into the window's file; a custom text that is not short goes in a text file
-// beside it, as the command line's does.
-void MainWindow::on_saveRecipe_triggered() {
-    captureSettings();
-    if (!checkCustomEncoding())
-        return;
-    const Repertoire repertoire = currentRepertoire();
+bool WindowRecipe::save(const GenerationSettings &settings, const Repertoire &repertoire) {
     const QString fileName = Dialogs::current().getSaveFileName(
-        this, QString(), lastFolder.proposing(QStringLiteral("orvik-font.toml")),
+        m_window, QString(), m_lastFolder.proposing(QStringLiteral("orvik-font.toml")),
         QStringLiteral("*.toml"));
     if (fileName.isEmpty())
-        return;
-    lastFolder.remember(fileName);
+        return false;
+    m_lastFolder.remember(fileName);
     const QFileInfo file(fileName);
     const QString name = recipeFontName(fileName);
     RecipeSettings recipe =
-        recipeSettings(file.dir().filePath(name + QStringLiteral(".bin")), repertoire);
+        recipeSettingsOf(settings, file.dir().filePath(name + QStringLiteral(".bin")), repertoire);
     const TextArgument text =
         recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
     if (text == TextArgument::Impossible) {
-        showNotice(this, tr("Receita nao salva"),
+        showNotice(m_window, tr("Receita nao salva"),
                    tr("O texto custom tem um caractere que a linha de comando nao leva (U+0000 "
                       "ou metade de um par de surrogates)."));
-        return;
+        return false;
     }
     QString reason;
     if (text == TextArgument::InTextFile) {
         const QString textFile = file.dir().filePath(recipe.textFileName);
-        reason = writeFileBytes(textFile, ui->userDefinedText->toPlainText().toUtf8());
+        reason = writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
     }
     if (reason.isEmpty())
         reason = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
     if (!reason.isEmpty()) {
-        showNotice(this, noticeText(NoticeId::WriteFailed), reason);
-        return;
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
+        return false;
     }
-    showStatusNote(tr("Receita salva"));
+    return true;
 }

@@ -30,13 +30,15 @@ private slots:
 
 private:
     void click() {
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("fitFont")),
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("fitToCellButton")),
                           Qt::LeftButton);
     }
     QDoubleSpinBox *sizeBox() const {
         return window->findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"));
     }
-    QSpinBox *shiftBox() const { return window->findChild<QSpinBox *>(QStringLiteral("shiftUp")); }
+    QSpinBox *shiftBox() const {
+        return window->findChild<QSpinBox *>(QStringLiteral("shiftUpBox"));
+    }
 
     QFont dejaVu;
     FakeDialogs *dialogs = nullptr;
@@ -109,7 +111,7 @@ void TestFitButton::setsBothBoxesAndThePreviewFollows() {
     byHand.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(20);
     byHand.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(14);
     byHand.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(sizeBox()->value());
-    byHand.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shiftBox()->value());
+    byHand.findChild<QSpinBox *>(QStringLiteral("shiftUpBox"))->setValue(shiftBox()->value());
     QCOMPARE(shownCell(*window), shownCell(byHand));
 }
 

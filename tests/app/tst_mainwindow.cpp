@@ -82,8 +82,8 @@ void TestMainWindow::startsWithTheDefaultControls() {
     // The bits box makes the file: it starts at the 4 bits every file had before it.
     QCOMPARE(child<QComboBox>(window, "PointType")->currentText(), QStringLiteral("4bit"));
     QCOMPARE(child<QComboBox>(window, "PointType")->currentData().toInt(), 4);
-    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isChecked());
-    QVERIFY(!child<QCheckBox>(window, "sparseIndex")->isEnabled());
+    QVERIFY(!child<QCheckBox>(window, "sparseIndexBox")->isChecked());
+    QVERIFY(!child<QCheckBox>(window, "sparseIndexBox")->isEnabled());
     QCOMPARE(child<QComboBox>(window, "alignType")->currentText(), QStringLiteral("Esq."));
     // The first refresh ran inside the constructor: the preview already holds the cell.
     auto *image = child<QLabel>(window, "ImageDisplay");
@@ -179,11 +179,14 @@ void TestMainWindow::captureSettingsTakesExtremesAsTheyStand() {
     MainWindow window;
     child<QSpinBox>(window, "xWidth")->setValue(256);
     child<QSpinBox>(window, "yWidth")->setValue(10);
+    child<QDoubleSpinBox>(window, "fontSize")->setValue(12.0);
     child<QDoubleSpinBox>(window, "fontSize")->setValue(0.0);
     window.captureSettings();
     QCOMPARE(window.generationSettings().glyphWidth, 256);
     QCOMPARE(window.generationSettings().glyphHeight, 10);
-    QCOMPARE(window.generationSettings().fontPointSize, 0.0);
+    // A size of 0 draws at the size last drawn at: the record holds the size drawn at.
+    QCOMPARE(window.generationSettings().fontPointSize, 12.0);
+    QCOMPARE(window.generationSettings().glyphFont.pointSizeF(), 12.0);
     child<QDoubleSpinBox>(window, "fontSize")->setValue(255.99);
     QCOMPARE(window.generationSettings().fontPointSize, 255.99);
 }
@@ -268,7 +271,7 @@ void TestMainWindow::addShowsOneDialog() {
 void TestMainWindow::charSetAppendsWhatTheTextLacks() {
     MainWindow window;
     auto *text = child<QTextEdit>(window, "userDefinedText");
-    auto *sets = child<QComboBox>(window, "charSet");
+    auto *sets = child<QComboBox>(window, "namedSetBox");
     QCOMPARE(sets->currentText(), QStringLiteral("Conjunto"));
     QCOMPARE(sets->count(), 1 + characterSetNames().size());
     text->setPlainText(QStringLiteral("ア1"));

@@ -165,7 +165,7 @@ void TestPreview::cellIsTheGlyphTheFileStores() {
     window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(QStringLiteral("W"));
     auto *depth = window->findChild<QComboBox *>(QStringLiteral("PointType"));
     depth->setCurrentIndex(depth->findData(bits));
-    window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
+    window->findChild<QSpinBox *>(QStringLiteral("shiftUpBox"))->setValue(shift);
     const FontReader file(fileOfTheWindow());
     QCOMPARE(file.header().bitsPerPixel, bits);
     QCOMPARE(shown(), magnifiedView(file.glyphLevels('W'), 7));
@@ -198,7 +198,7 @@ void TestPreview::lineIsComposedFromTheFile() {
         auto *depth = window->findChild<QComboBox *>(QStringLiteral("PointType"));
         depth->setCurrentIndex(depth->findData(1));
         window->findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(true);
-        window->findChild<QCheckBox *>(QStringLiteral("sparseIndex"))->setChecked(true);
+        window->findChild<QCheckBox *>(QStringLiteral("sparseIndexBox"))->setChecked(true);
     }
     window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentIndex(encoding);
     if (!customText.isNull()) {
@@ -210,11 +210,11 @@ void TestPreview::lineIsComposedFromTheFile() {
     for (const QChar character : sample)
         QTest::sendKeyEvent(QTest::Click, sampleText, Qt::Key_unknown, character, Qt::NoModifier);
     if (sample.isEmpty())
-        window->findChild<QToolButton *>(QStringLiteral("lineView"))->click();
+        window->findChild<QToolButton *>(QStringLiteral("lineViewToggle"))->click();
     QTRY_VERIFY(!window->fileViewsPending());
     if (shift != 0) {
         // The shift alone must redraw the line.
-        window->findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(shift);
+        window->findChild<QSpinBox *>(QStringLiteral("shiftUpBox"))->setValue(shift);
         QTRY_VERIFY(!window->fileViewsPending());
     }
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("lineArea"))->isVisibleTo(window));
@@ -304,7 +304,7 @@ void TestPreview::noteMarksALackingOrClippedCharacter() {
     // A file that holds every character of the table.
     window->findChild<QComboBox *>(QStringLiteral("codeType"))->setCurrentText("UNICODE");
     auto *previewChar = window->findChild<QLineEdit *>(QStringLiteral("previewChar"));
-    auto *label = window->findChild<QLabel *>(QStringLiteral("previewNote"));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("cellNote"));
     QVERIFY(QRect(0, 0, 461, 300).contains(label->geometry()));
     QVERIFY(!label->geometry().intersects(QRect(10, 20, 441, 261)));
     previewChar->setText(QStringLiteral("永"));
@@ -350,7 +350,7 @@ void TestPreview::noteMarksACharacterTheFileWillNotHold() {
     window->findChild<QLineEdit *>(QStringLiteral("previewChar"))->setText(character);
     QTRY_VERIFY(!window->fileViewsPending());
     // First, before what drawing the character found.
-    const QString note = window->findChild<QLabel *>(QStringLiteral("previewNote"))->text();
+    const QString note = window->findChild<QLabel *>(QStringLiteral("cellNote"))->text();
     QVERIFY2(note.startsWith(QStringLiteral("Sem glifo no arquivo")) == noted, qPrintable(note));
     QCOMPARE(note.contains(QStringLiteral("Sem glifo")), noted);
 }

@@ -37,14 +37,15 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
     window.findChild<QSpinBox *>(QStringLiteral("xWidth"))->setValue(controls.cellWidth);
     window.findChild<QSpinBox *>(QStringLiteral("yWidth"))->setValue(controls.cellHeight);
     window.findChild<QDoubleSpinBox *>(QStringLiteral("fontSize"))->setValue(controls.pointSize);
-    window.findChild<QSpinBox *>(QStringLiteral("shiftUp"))->setValue(controls.shiftUp);
+    window.findChild<QSpinBox *>(QStringLiteral("shiftUpBox"))->setValue(controls.shiftUp);
     window.findChild<QCheckBox *>(QStringLiteral("userDefinedBox"))->setChecked(controls.custom);
     window.findChild<QTextEdit *>(QStringLiteral("userDefinedText"))->setPlainText(controls.text);
     auto *bits = window.findChild<QComboBox *>(QStringLiteral("PointType"));
     bits->setCurrentIndex(bits->findData(controls.bitsPerPixel));
-    window.findChild<QCheckBox *>(QStringLiteral("sparseIndex"))->setChecked(controls.sparseIndex);
+    window.findChild<QCheckBox *>(QStringLiteral("sparseIndexBox"))
+        ->setChecked(controls.sparseIndex);
     if (!controls.charSet.isEmpty()) {
-        auto *sets = window.findChild<QComboBox *>(QStringLiteral("charSet"));
+        auto *sets = window.findChild<QComboBox *>(QStringLiteral("namedSetBox"));
         emit sets->activated(sets->findData(controls.charSet));
     }
     if (!controls.fontFamily.isEmpty()) {
@@ -55,7 +56,7 @@ inline void setControls(MainWindow &window, FakeDialogs &dialogs, const WindowCo
                           Qt::LeftButton);
     }
     if (controls.fit)
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("fitFont")),
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("fitToCellButton")),
                           Qt::LeftButton);
 }
 

@@ -1,12 +1,12 @@
-#include "app/mainwindow.h"
+#include "app/fontgeneration.h"
 
-#include "app/generationnotices.h"
 #include "app/generationrunner.h"
+#include "app/lastfolder.h"
 #include "app/summarydetails.h"
-#include "app/ui_mainwindow.h"
 #include "dialogs/dialogs.h"
 #include "fileio/outputfile.h"
 #include "fontfile/generation.h"
+#include "fontfile/generationsettings.h"
 #include "format/encodings.h"
 
 namespace {
@@ -22,30 +22,30 @@ QString proposedFontName(const GenerationSettings &settings) {
 
 } // namespace
 
-void MainWindow::on_creatFont_clicked() {
-    captureSettings();
-    if (!checkCustomEncoding())
-        return;
-    const Repertoire repertoire = currentRepertoire();
+std::optional<GeneratedFont> FontGeneration::run(GenerationSettings &settings,
+                                                 const Repertoire &repertoire) {
     // Refusals come before the file dialog, so the user is not asked for a name in vain.
     const GenerationRefusal refusal = checkGeneration(requestFrom(settings, repertoire));
     if (refusal != GenerationRefusal::None) {
-        showNotice(this, refusalNotice(refusal), refusalDetails(refusal));
-        return;
+        showNotice(m_window, refusalNotice(refusal), refusalDetails(refusal));
+        return std::nullopt;
     }
     const QString fileName = Dialogs::current().getSaveFileName(
-        this, QString(), lastFolder.proposing(proposedFontName(settings)), QStringLiteral("*.bin"));
+        m_window, QString(), m_lastFolder.proposing(proposedFontName(settings)),
+        QStringLiteral("*.bin"));
     if (fileName.isEmpty())
-        return;
-    lastFolder.remember(fileName);
-    const Notice notice = generateInto(fileName, repertoire);
-    if (notice.generated)
-        offerRecipe(notice, fileName, repertoire);
-    else
-        showNotice(this, notice.text, notice.details);
+        return std::nullopt;
+    m_lastFolder.remember(fileName);
+    const Notice notice = generateInto(fileName, settings, repertoire);
+    if (!notice.generated) {
+        showNotice(m_window, notice.text, notice.details);
+        return std::nullopt;
+    }
+    return GeneratedFont{fileName, notice};
 }
 
-Notice MainWindow::generateInto(const QString &fileName, const Repertoire &repertoire) {
+Notice FontGeneration::generateInto(const QString &fileName, GenerationSettings &settings,
+                                    const Repertoire &repertoire) {
     const auto writeError = [](const QString &reason) {
         return Notice{noticeText(NoticeId::WriteFailed), reason, false, QString()};
     };
@@ -54,12 +54,12 @@ Notice MainWindow::generateInto(const QString &fileName, const Repertoire &reper
     const QString openError = output.open();
     if (!openError.isEmpty())
         return writeError(openError);
-    settings.glyphFont = sizedGlyphFont(settings);
     // The generation reads its own copy of the settings: the window stays live while it runs.
     const GenerationRequest request = requestFrom(settings, repertoire);
-    const GenerationResult result = runWithProgress(this, [&](const GenerationControl &control) {
-        return generateFont(request, output.device(), control);
-    });
+    const GenerationResult result =
+        runWithProgress(m_window, [&](const GenerationControl &control) {
+            return generateFont(request, output.device(), control);
+        });
     if (!result.ok())
         return {noticeFor(result), detailsFor(result), false, QString()};
     const QString commitError = output.commit();
