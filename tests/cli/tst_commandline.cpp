@@ -97,6 +97,7 @@ QStringList generateTo(const QStringList &options) {
 } // namespace
 
 void TestCommandLine::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::freeSerif);
     QVERIFY(dir.isValid());
     installDefaultFontSubstitutions();
 }
@@ -567,7 +568,7 @@ void TestCommandLine::optionsReachTheGlyphs_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<bool>("sameBytes");
-    const QString dejaVu = dejaVuSansPath();
+    const QString dejaVu = HostFaces::dejaVuSans.path();
     const QStringList unicode{QStringLiteral("--encoding"), QStringLiteral("UNICODE")};
     QTest::newRow("a font file differs from the default font")
         << QStringList{} << QStringList{QStringLiteral("--font-file"), dejaVu} << false;
@@ -587,8 +588,7 @@ void TestCommandLine::optionsReachTheGlyphs_data() {
                          << QStringList{QStringLiteral("--dpi"), QStringLiteral("72")} << false;
     // Symbols the chosen face lacks: which fallback face draws one depends on those drawn before.
     const QStringList symbols =
-        unicode + QStringList{QStringLiteral("--font-file"),
-                              QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"),
+        unicode + QStringList{QStringLiteral("--font-file"), HostFaces::freeSerif.path(),
                               QStringLiteral("--text"), QStringLiteral("\u23B7\u237D\u2336永A")};
     QTest::newRow("one thread") << symbols
                                 << symbols +
@@ -631,7 +631,7 @@ void TestCommandLine::optionsReachTheGlyphs() {
 void TestCommandLine::verboseSaysHowEachFaceIsDrawn_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("chosen");
-    const QString dejaVu = dejaVuSansPath();
+    const QString dejaVu = HostFaces::dejaVuSans.path();
     const QString digest = QString::fromLatin1(
         QCryptographicHash::hash(fileBytes(dejaVu), QCryptographicHash::Sha256).toHex());
     QTest::newRow("drawn directly")

@@ -21,7 +21,7 @@ namespace {
 GenerationRequest requestFor(const QString &encoding, const QString &customText = QString(),
                              int width = 11) {
     FontRecipe recipe;
-    recipe.fontPath = dejaVuSansPath();
+    recipe.fontPath = HostFaces::dejaVuSans.path();
     recipe.pointSize = 8;
     recipe.width = width;
     recipe.height = 10;
@@ -44,6 +44,7 @@ class TestGenerationControl : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void firstGenerationOnAnotherThreadIsQuiet();
     void cancelStopsAtTheNextGlyph();
@@ -56,6 +57,10 @@ private slots:
     void writerRefusesWhatTheFormatCannotHold_data();
     void writerRefusesWhatTheFormatCannotHold();
 };
+
+void TestGenerationControl::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+}
 
 void TestGenerationControl::cleanup() {
     setRenderThreadLimit(0);
