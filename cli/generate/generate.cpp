@@ -48,7 +48,6 @@ QString failureOf(const GenerationResult &result, const QString &path) {
     case GenerationStatus::WriteFailed:
         return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
-        return QStringLiteral("out of memory");
     case GenerationStatus::RenderFailed:
         return result.errorText;
     case GenerationStatus::Cancelled:
@@ -196,9 +195,8 @@ Command generateCommand() {
     command.options = generateOptionList();
     command.read = [](const CommandArguments &arguments) {
         GenerateOptions values;
-        const QString error = readGenerateOptions(arguments, values);
-        if (!error.isEmpty())
-            return usageErrorOf(error);
+        if (const Result<void> read = readGenerateOptions(arguments, values); !read)
+            return usageErrorOf(read.reason());
         CommandRun run = runOf([values](CommandStreams &streams) {
             return generateFromOptions(values, streams).status;
         });

@@ -15,5 +15,5 @@
 QList<QCommandLineOption> generateOptionList();
 
 // The values of generate's options into options, each checked against the bounds of the
-// window's controls; the usage error for the first that is not (empty when all are).
-QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options);
+// window's controls; the usage error for the first that is not.
+Result<void> readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options);
