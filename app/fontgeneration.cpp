@@ -54,7 +54,6 @@ Notice FontGeneration::generateInto(const QString &fileName, GenerationSettings 
     const QString openError = output.open();
     if (!openError.isEmpty())
         return writeError(openError);
-    settings.glyphFont = sizedGlyphFont(settings);
     // The generation reads its own copy of the settings: the window stays live while it runs.
     const GenerationRequest request = requestFrom(settings, repertoire);
     const GenerationResult result =

@@ -41,11 +41,13 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
     const bool custom = ui.userDefinedBox->checkState() != Qt::Unchecked;
     settings.index = custom && ui.sparseIndexBox->isChecked() ? FontFormat::IndexForm::Sparse
                                                               : FontFormat::IndexForm::Dense;
-    settings.fontPointSize = ui.fontSize->value();
+    // The size box goes down to 0, which draws at the size the font was last drawn at: the
+    // record holds the size drawn at, and its font keeps it for the next reading.
+    settings.fontPointSize = pointSizeDrawn(ui.fontSize->value(), settings.glyphFont);
+    settings.glyphFont.setPointSizeF(settings.fontPointSize);
     settings.glyphWidth = ui.xWidth->value();
     settings.glyphHeight = ui.yWidth->value();
     settings.shiftUp = ui.shiftUpBox->value();
-    settings.headerConst22 = 1;
 }
 
 } // namespace
@@ -53,8 +55,6 @@ void readControls(const Ui_MainWindow &ui, GenerationSettings &settings) {
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    settings.headerConst17 = 128;
-    settings.headerConst18 = 0;
     settings.glyphFont = startGlyphFont();
     cellPreview = std::make_unique<CellPreview>(*ui);
     fileViews = std::make_unique<FileViews>(*ui, [this] { return currentRequest(); });
@@ -106,7 +106,6 @@ Repertoire MainWindow::currentRepertoire() const {
 GenerationRequest MainWindow::currentRequest() const {
     GenerationSettings current = settings;
     readControls(*ui, current);
-    current.glyphFont = sizedGlyphFont(current);
     return requestFrom(current, currentRepertoire());
 }
 
@@ -121,14 +120,11 @@ bool MainWindow::checkCustomEncoding() {
 }
 
 QImage MainWindow::renderPreview(const QString &text) {
-    // The stored font keeps the size it was last drawn at, as every render leaves it.
-    settings.glyphFont = sizedGlyphFont(settings);
     return drawCell(settings, text);
 }
 
 void MainWindow::refreshPreview() {
     captureSettings();
-    settings.glyphFont = sizedGlyphFont(settings);
     cellPreview->show(settings, ui->previewChar->text());
     fileViews->schedule();
 }

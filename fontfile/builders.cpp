@@ -20,7 +20,7 @@ std::optional<int> lastAdvance(const GenerationPlan &plan, const GenerationResul
 }
 
 // The request for the table of encodingId, whatever encoding settings hold.
-GenerationRequest tableRequest(const GenerationSettings &settings, int encodingId) {
+GenerationRequest tableRequest(const GenerationSettings &settings, EncodingId encodingId) {
     GenerationRequest request = requestFrom(settings, {});
     const EncodingChoice encoding = encodingChoiceFor(encodingId);
     request.codeClass = encoding.codeClass;
@@ -32,7 +32,7 @@ bool isRefused(const GenerationRequest &request) {
     return checkGeneration(request) != GenerationRefusal::None;
 }
 
-QByteArray buildCodeSpace(GenerationSettings &settings, int encodingId) {
+QByteArray buildCodeSpace(GenerationSettings &settings, EncodingId encodingId) {
     const GenerationRequest request = tableRequest(settings, encodingId);
     if (isRefused(request))
         return {};

@@ -17,14 +17,11 @@ struct Repertoire {
 // while the window goes on with its own settings.
 struct GenerationRequest {
     RenderSettings render;
-    int codeClass = SingleByteClass;
-    int encodingId = AsciiEncoding;
+    CodeClass codeClass = SingleByteClass;
+    EncodingId encodingId = AsciiEncoding;
     Repertoire repertoire;
-    // The header's fixed values.
-    int headerConst17 = 128;
-    int headerConst18 = 0;
-    int headerConst22 = 1;
-    // Bits per pixel are render.bitsPerPixel: drawing depends on them.
+    // Bits per pixel are render.bitsPerPixel: drawing depends on them. The header's fixed
+    // values are the format's own (FontFormat::kConstant17 ...): no request changes them.
     FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
 };
 

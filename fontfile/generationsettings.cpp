@@ -6,9 +6,6 @@ GenerationRequest requestFrom(const GenerationSettings &settings, const Repertoi
     request.codeClass = settings.codeClass;
     request.encodingId = settings.encodingId;
     request.repertoire = repertoire;
-    request.headerConst17 = settings.headerConst17;
-    request.headerConst18 = settings.headerConst18;
     request.index = settings.index;
-    request.headerConst22 = settings.headerConst22;
     return request;
 }

@@ -25,12 +25,14 @@ constexpr int kLargestShift = kLargestCellSide;
 struct GenerationSettings : RenderSettings {
     int checksum = 0;
     int dataLength = 0;
-    int codeClass = 0;
-    int encodingId = 0;
-    int headerConst17 = 128;
-    int headerConst18 = 0;
-    // bitsPerPixel is the render settings' own.
-    int headerConst22 = 1;
+    CodeClass codeClass = SingleByteClass;
+    EncodingId encodingId = AsciiEncoding;
+    // The header's fixed values under the record's names: the format's constants. The writer
+    // writes the constants themselves, so nothing sets these. bitsPerPixel is the render
+    // settings' own: a generation chooses its depth.
+    int headerConst17 = FontFormat::kConstant17;
+    int headerConst18 = FontFormat::kConstant18;
+    int headerConst22 = FontFormat::kConstant22;
     FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
     int glyphCount = 0;
     int nextOffset = 0;

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QVector>
 
-// encodingId values, as stored in byte 16 of the header.
-enum EncodingId {
+// encodingId values, as stored in byte 16 of the header. Its type is int, so that a header read
+// from a file holds whatever byte the file has.
+enum EncodingId : int {
     AsciiEncoding = ORVIK_FONT_ENCODING_ASCII,
     Gb2312Encoding = ORVIK_FONT_ENCODING_GB2312,
     GbkEncoding = ORVIK_FONT_ENCODING_GBK,
@@ -15,16 +16,16 @@ enum EncodingId {
     UnicodeEncoding = ORVIK_FONT_ENCODING_UNICODE
 };
 
-// codeClass values, as stored in byte 15 of the header.
-enum CodeClass {
+// codeClass values, as stored in byte 15 of the header (an int, as EncodingId).
+enum CodeClass : int {
     SingleByteClass = ORVIK_FONT_CLASS_SINGLE_BYTE,
     UnicodeClass = ORVIK_FONT_CLASS_UNICODE,
     DoubleByteClass = ORVIK_FONT_CLASS_DOUBLE_BYTE
 };
 
 struct EncodingChoice {
-    int codeClass = SingleByteClass;
-    int encodingId = AsciiEncoding;
+    CodeClass codeClass = SingleByteClass;
+    EncodingId encodingId = AsciiEncoding;
 };
 
 // One encoding the tool offers: its name as the encoding box and the command line show it,

@@ -40,12 +40,12 @@ QByteArray encodeHeader(const FontHeader &header) {
     const bool sparse = header.index == IndexForm::Sparse;
     data[kCodeClassOffset] = lowByte(header.codeClass | (sparse ? kSparseClassFlag : 0));
     data[kEncodingIdOffset] = lowByte(header.encodingId);
-    data[kConst17Offset] = lowByte(header.headerConst17);
-    data[kConst18Offset] = lowByte(header.headerConst18);
+    data[kConstant17Offset] = kConstant17;
+    data[kConstant18Offset] = kConstant18;
     data[kBitsPerPixelOffset] = lowByte(header.bitsPerPixel);
     data[kGlyphWidthOffset] = lowByte(header.glyphWidth);
     data[kGlyphHeightOffset] = lowByte(header.glyphHeight);
-    data[kConst22Offset] = lowByte(header.headerConst22);
+    data[kConstant22Offset] = kConstant22;
     if (sparse) {
         const quint32 entries = quint32(header.sparseEntries);
         for (int byte = 0; byte < 4; ++byte)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/orvik_font.h"
+#include "format/encodings.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -75,14 +76,14 @@ constexpr int kConstant12Offset = ORVIK_FONT_CONSTANT_12_OFFSET; // always 1
 constexpr int kGlyphCountOffset = ORVIK_FONT_GLYPH_COUNT_OFFSET; // 2 bytes
 constexpr int kCodeClassOffset = ORVIK_FONT_CODE_CLASS_OFFSET;
 constexpr int kEncodingIdOffset = ORVIK_FONT_ENCODING_OFFSET;
-constexpr int kConst17Offset = ORVIK_FONT_CONSTANT_17_OFFSET;
-constexpr int kConst18Offset = ORVIK_FONT_CONSTANT_18_OFFSET;
+constexpr int kConstant17Offset = ORVIK_FONT_CONSTANT_17_OFFSET;
+constexpr int kConstant18Offset = ORVIK_FONT_CONSTANT_18_OFFSET;
 constexpr int kBitsPerPixelOffset = ORVIK_FONT_BITS_PER_PIXEL_OFFSET;
 constexpr int kGlyphWidthOffset = ORVIK_FONT_WIDTH_OFFSET;
 constexpr int kGlyphHeightOffset = ORVIK_FONT_HEIGHT_OFFSET;
-constexpr int kConst22Offset = ORVIK_FONT_CONSTANT_22_OFFSET;
+constexpr int kConstant22Offset = ORVIK_FONT_CONSTANT_22_OFFSET;
 
-// The fixed values of the header.
+// The fixed values of the header: every file holds them, so the writer writes them itself.
 constexpr int kConstant12 = ORVIK_FONT_CONSTANT_12;
 constexpr int kConstant17 = ORVIK_FONT_CONSTANT_17;
 constexpr int kConstant18 = ORVIK_FONT_CONSTANT_18;
@@ -123,22 +124,20 @@ namespace FontFormat {
 enum class IndexForm { Dense, Sparse };
 } // namespace FontFormat
 
-// The header fields the generator knows before the body is built.
+// The header fields the generator knows before the body is built; the fixed values are the
+// format's, not the generation's.
 struct FontHeader {
-    int codeClass = 0; // without kSparseClassFlag
+    CodeClass codeClass = SingleByteClass; // without kSparseClassFlag
     FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
     int sparseEntries = 0; // a sparse index's entries
-    int encodingId = 0;
-    int headerConst17 = FontFormat::kConstant17;
-    int headerConst18 = FontFormat::kConstant18;
+    EncodingId encodingId = AsciiEncoding;
     int bitsPerPixel = FontFormat::kBitsPerPixel;
     int glyphWidth = 0;
     int glyphHeight = 0;
-    int headerConst22 = FontFormat::kConstant22;
 };
 
-// The 256-byte header with magic, constants and the fields above (low 8 bits each, the sparse
-// entries in 4 bytes); length, glyph count and checksum are zero until the file is finished.
+// The 256-byte header with magic, the fixed values and the fields above (low 8 bits each, the
+// sparse entries in 4 bytes); length, glyph count and checksum are zero until the file is finished.
 QByteArray encodeHeader(const FontHeader &header);
 
 // Writes the length field (fileLength - 8) and the glyph count into a header's bytes.

@@ -131,21 +131,21 @@ void FontReader::readHeader() {
     m_header.dataLength = qFromBigEndian<quint32>(data + kDataLengthOffset);
     m_header.constant12 = data[kConstant12Offset];
     m_header.glyphCount = qFromBigEndian<quint16>(data + kGlyphCountOffset);
-    m_header.codeClass = data[kCodeClassOffset];
-    if (m_header.codeClass & kSparseClassFlag) {
-        m_header.codeClass &= ~kSparseClassFlag;
+    const int storedClass = data[kCodeClassOffset];
+    m_header.codeClass = CodeClass(storedClass & ~kSparseClassFlag);
+    if (storedClass & kSparseClassFlag) {
         m_header.index = IndexForm::Sparse;
         // Any count beyond the code space is refused later; kept within an int here.
         m_header.sparseEntries =
             int(qMin<quint32>(qFromBigEndian<quint32>(data + kSparseCountOffset), 0x7FFFFFFF));
     }
-    m_header.encodingId = data[kEncodingIdOffset];
-    m_header.headerConst17 = data[kConst17Offset];
-    m_header.headerConst18 = data[kConst18Offset];
+    m_header.encodingId = EncodingId(data[kEncodingIdOffset]);
+    m_header.constant17 = data[kConstant17Offset];
+    m_header.constant18 = data[kConstant18Offset];
     m_header.bitsPerPixel = data[kBitsPerPixelOffset];
     m_header.glyphWidth = data[kGlyphWidthOffset];
     m_header.glyphHeight = data[kGlyphHeightOffset];
-    m_header.headerConst22 = data[kConst22Offset];
+    m_header.constant22 = data[kConstant22Offset];
     m_computedChecksum = crc16(m_bytes, kChecksumStart);
 
     if (m_header.magic != QByteArray(kMagic))

@@ -15,14 +15,17 @@
 QImage bitmapLevels(const uchar *bitmap, int width, int height,
                     int bitsPerPixel = FontFormat::kBitsPerPixel);
 
-// The header of a font file as stored: the fields the writer sets from the settings, and
-// those it fills in when the file is finished.
+// The header of a font file as stored: the fields the writer sets from the settings, those it
+// fills in when the file is finished, and the fixed values as the file holds them.
 struct StoredHeader : FontHeader {
     QByteArray magic;
     quint16 checksum = 0;
     quint32 dataLength = 0;
     int constant12 = 0;
     int glyphCount = 0;
+    int constant17 = 0;
+    int constant18 = 0;
+    int constant22 = 0;
 };
 
 enum class FontProblemKind {

@@ -10,9 +10,12 @@ constexpr double kMetresPerInch = 0.0254;
 
 QFont sizedGlyphFont(const RenderSettings &settings) {
     QFont font = settings.glyphFont;
-    if (settings.fontPointSize > 0)
-        font.setPointSizeF(settings.fontPointSize);
+    font.setPointSizeF(settings.fontPointSize);
     return font;
+}
+
+double pointSizeDrawn(double points, const QFont &font) {
+    return points > 0 ? points : font.pointSizeF();
 }
 
 QFont drawnGlyphFont(const RenderSettings &settings) {

@@ -9,7 +9,9 @@ constexpr double kDefaultPointSize = 24.0;
 // What drawing one glyph depends on, and nothing else: a glyph rendered from the same
 // settings is the same bitmap on any machine and on any thread.
 struct RenderSettings {
+    // The face: family, style and the like. Its own point size is not read.
     QFont glyphFont;
+    // The one size every glyph is drawn at, in points; positive.
     double fontPointSize = kDefaultPointSize;
     int glyphWidth = 32;
     int glyphHeight = 32;
@@ -24,9 +26,13 @@ struct RenderSettings {
     int bitsPerPixel = 4;
 };
 
-// glyphFont at fontPointSize. A size that is not positive is ignored, as QFont itself ignores
-// it, so the font keeps the size it had.
+// glyphFont at fontPointSize.
 QFont sizedGlyphFont(const RenderSettings &settings);
+
+// The size font is drawn at when asked points: a size that is not positive leaves the font at
+// the size it has, as QFont ignores such a size. For what reads a size from a user (a size box
+// that goes down to 0, --size 0) and fills fontPointSize from it.
+double pointSizeDrawn(double points, const QFont &font);
 
 // The font a glyph is drawn with: sizedGlyphFont, and at 1 bit per pixel without antialiasing
 // (kept out of the settings' own font, so that another depth draws as before).

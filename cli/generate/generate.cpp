@@ -317,9 +317,7 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     const RepertoireChoice repertoire = chooseRepertoire(options);
     if (!repertoire.error.isEmpty())
         return failed(repertoire.error);
-    GenerationSettings settings = settingsFromOptions(options, font.font);
-    // As the window does before it builds: the font at the chosen point size.
-    settings.glyphFont = sizedGlyphFont(settings);
+    const GenerationSettings settings = settingsFromOptions(options, font.font);
     const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)

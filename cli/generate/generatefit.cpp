@@ -15,8 +15,6 @@ GenerationControl interruptControl() {
 
 GenerationRequest withFit(GenerationRequest request, const RenderSettings &fitted) {
     request.render = fitted;
-    // As every generation's: the font at the chosen point size.
-    request.render.glyphFont = sizedGlyphFont(fitted);
     return request;
 }
 

@@ -342,7 +342,8 @@ GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFo
     const EncodingChoice encoding = encodingForName(options.encodingName);
     settings.codeClass = encoding.codeClass;
     settings.encodingId = encoding.encodingId;
-    settings.fontPointSize = options.pointSize;
+    // --size 0 draws at the font's own size, as the window's first drawing at 0 does.
+    settings.fontPointSize = pointSizeDrawn(options.pointSize, font);
     settings.glyphWidth = options.cellWidth;
     settings.glyphHeight = options.cellHeight;
     settings.dotsPerInch = options.dotsPerInch;

@@ -179,11 +179,14 @@ void TestMainWindow::captureSettingsTakesExtremesAsTheyStand() {
     MainWindow window;
     child<QSpinBox>(window, "xWidth")->setValue(256);
     child<QSpinBox>(window, "yWidth")->setValue(10);
+    child<QDoubleSpinBox>(window, "fontSize")->setValue(12.0);
     child<QDoubleSpinBox>(window, "fontSize")->setValue(0.0);
     window.captureSettings();
     QCOMPARE(window.generationSettings().glyphWidth, 256);
     QCOMPARE(window.generationSettings().glyphHeight, 10);
-    QCOMPARE(window.generationSettings().fontPointSize, 0.0);
+    // A size of 0 draws at the size last drawn at: the record holds the size drawn at.
+    QCOMPARE(window.generationSettings().fontPointSize, 12.0);
+    QCOMPARE(window.generationSettings().glyphFont.pointSizeF(), 12.0);
     child<QDoubleSpinBox>(window, "fontSize")->setValue(255.99);
     QCOMPARE(window.generationSettings().fontPointSize, 255.99);
 }

@@ -82,6 +82,13 @@ void TestWindowRecipe::recipeMakesTheSameFile_data() {
         << "Copiar comando"
         << "--text";
 
+    // The size box at 0 draws at the size the dialog's font came with: the line says that one.
+    WindowControls zeroSize;
+    zeroSize.pointSize = 0;
+    zeroSize.fontFamily = QStringLiteral("DejaVu Sans");
+    QTest::newRow("size 0, a font from the dialog") << zeroSize << "zero.bin"
+                                                    << "Copiar comando" << QString();
+
     WindowControls quoted;
     quoted.encoding = QStringLiteral("GBK");
     quoted.cellWidth = quoted.cellHeight = 16;

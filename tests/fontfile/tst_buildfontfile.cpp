@@ -196,8 +196,8 @@ void TestBuildFontFile::builderFollowsClassAndRepertoire() {
     QFETCH(bool, custom);
     QFETCH(int, size);
     GenerationSettings chosen = settings(QStringLiteral("ASCII"), 20, 20);
-    chosen.codeClass = codeClass;
-    chosen.encodingId = encodingId;
+    chosen.codeClass = CodeClass(codeClass);
+    chosen.encodingId = EncodingId(encodingId);
     Repertoire repertoire = customText(QStringLiteral("ab"));
     repertoire.custom = custom;
     const GenerationResult result = buildFontFile(chosen, repertoire);

@@ -88,7 +88,7 @@ GenerationSettings TestCodeSpaceBuilders::settingsFor(int encodingId) const {
     settings.fontPointSize = 8;
     settings.glyphWidth = kWidth;
     settings.glyphHeight = kHeight;
-    settings.encodingId = encodingId;
+    settings.encodingId = EncodingId(encodingId);
     settings.codeClass = encodingId == AsciiEncoding     ? SingleByteClass
                          : encodingId == UnicodeEncoding ? UnicodeClass
                                                          : DoubleByteClass;
@@ -252,7 +252,7 @@ void TestCodeSpaceBuilders::charactersAboveFfefGetNoEntry() {
 void TestCodeSpaceBuilders::codeSpaceBodyOfOtherIdsIsEmpty() {
     for (int encodingId : {int(AsciiEncoding), 5, -1}) {
         GenerationSettings settings = settingsFor(AsciiEncoding);
-        settings.encodingId = encodingId;
+        settings.encodingId = EncodingId(encodingId);
         QVERIFY(buildCodeSpaceBody(settings).isEmpty());
     }
 }

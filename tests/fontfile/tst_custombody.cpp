@@ -45,7 +45,7 @@ GenerationSettings TestCustomBody::settingsFor(int encodingId) const {
     settings.fontPointSize = 8;
     settings.glyphWidth = 10;
     settings.glyphHeight = 12;
-    settings.encodingId = encodingId;
+    settings.encodingId = EncodingId(encodingId);
     settings.codeClass = encodingId == UnicodeEncoding ? UnicodeClass : DoubleByteClass;
     return settings;
 }

@@ -21,8 +21,8 @@ quint16 referenceCrc(const QByteArray &bytes, int start) {
 
 QByteArray unicodeFile(int bodyLength) {
     FontHeader header;
-    header.codeClass = 1;
-    header.encodingId = 4;
+    header.codeClass = UnicodeClass;
+    header.encodingId = UnicodeEncoding;
     header.glyphWidth = 32;
     header.glyphHeight = 32;
     QByteArray file = encodeHeader(header);
@@ -144,8 +144,8 @@ void TestFontFormat::indexEntryWritesFiveBytesInPlace() {
 
 void TestFontFormat::headerBytes() {
     FontHeader header;
-    header.codeClass = 2;
-    header.encodingId = 1;
+    header.codeClass = DoubleByteClass;
+    header.encodingId = Gb2312Encoding;
     header.glyphWidth = 24;
     header.glyphHeight = 32;
     const QByteArray bytes = encodeHeader(header);

@@ -72,6 +72,11 @@ void TestFontReader::readsTheHeaderAndTable() {
     QCOMPARE(header.glyphWidth, 10);
     QCOMPARE(header.glyphHeight, 10);
     QCOMPARE(header.bitsPerPixel, 4);
+    // The fixed values as the file holds them.
+    QCOMPARE(header.constant12, 1);
+    QCOMPARE(header.constant17, 128);
+    QCOMPARE(header.constant18, 0);
+    QCOMPARE(header.constant22, 1);
     QCOMPARE(header.checksum, modbusCrc(m_ascii, 8));
     QCOMPARE(font.computedChecksum(), header.checksum);
     QCOMPARE(font.entryCount(), 256);
