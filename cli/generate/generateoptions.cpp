@@ -76,6 +76,8 @@ bool namesFamily(const QString &listed, const QString &family) {
 // Of the names, the one that draws with the file's own (first) face: the one whose head, name
 // and OS/2 tables are the file's. Empty when none is.
 QString nameOfFileFace(const QString &path, const QStringList &names) {
+    if (names.isEmpty())
+        return QString(); // Qt reads the whole file for a raw font: a CJK face's tens of MB
     const QRawFont file(path, 12);
     for (const QString &name : names) {
         const QRawFont face = QRawFont::fromFont(QFont(name));
@@ -93,7 +95,8 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
 LoadedFamilies loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
-    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes.
+    // FreeType reads the file first: Qt must never draw a face that claims absurd sizes (nor,
+    // later, a glyph of it that does).
     if (problem.isEmpty())
         problem = faceFileProblem(path);
     QStringList families;
@@ -116,7 +119,8 @@ LoadedFamilies loadFaceFile(const QString &path) {
         }
     }
     if (!problem.isEmpty())
-        return {{}, QStringLiteral("cannot load font file '%1': %2").arg(path, problem)};
+        return {{}, faceFileRefusal(path, problem)};
+    checkGlyphsBeforeDrawing(path);
     return {families, QString()};
 }
 
