@@ -72,9 +72,15 @@ GlyphReport reportOf(const GenerationPlan &plan, int index, const GlyphBitmap &g
     return report;
 }
 
-// A bitmap of another length than the plan fixed would move every offset after it.
+// A bitmap of another length than the plan fixed would move every offset after it; a glyph
+// Qt refused to draw says why the file cannot be made.
 bool hasPlannedLength(const GenerationPlan &plan, int index, const GlyphBitmap &glyph,
                       GenerationResult &result) {
+    if (!glyph.problem.isEmpty()) {
+        result.status = GenerationStatus::RenderFailed;
+        result.errorText = glyph.problem;
+        return false;
+    }
     if (glyph.bytes.size() == plan.bitmapLength)
         return true;
     result.status = GenerationStatus::RenderFailed;

@@ -28,6 +28,7 @@ struct ComposedSample {
 };
 
 // text composed (composeText) from samplePlan(plan, text)'s file, its glyphs rendered as a
-// generation renders them. plan must be of a request that checkGeneration accepts.
+// generation renders them. plan must be of a request that checkGeneration accepts. Running out
+// of memory is a sample of that status, as a generation's.
 ComposedSample composeSample(const GenerationPlan &plan, const RenderSettings &render,
                              const QString &text, const GenerationControl &control = {});

@@ -4,12 +4,10 @@
 
 namespace {
 
-// The two lookup tables of the byte-wise Modbus CRC: for each index, the low and the high
-// byte of the register after eight bit steps of the reflected polynomial.
-struct CrcTables {
-    std::array<quint8, 256> low{};
-    std::array<quint8, 256> high{};
-};
+// The byte-wise Modbus CRC's tables, eight bytes at a time: entry [k][v] is the register after
+// byte v and then k zero bytes, from zero. A file's tens of megabytes of bitmaps are taken
+// eight bytes a step rather than one.
+using SliceTables = std::array<std::array<quint16, 256>, 8>;
 
 constexpr quint16 kReflectedPolynomial = 0xA001;
 
@@ -20,27 +18,33 @@ constexpr quint16 registerAfterByte(quint16 index) {
     return crc;
 }
 
-constexpr CrcTables makeTables() {
-    CrcTables tables;
-    for (int i = 0; i < 256; ++i) {
-        const quint16 crc = registerAfterByte(quint16(i));
-        tables.low[i] = quint8(crc & 0xFF);
-        tables.high[i] = quint8(crc >> 8);
+constexpr SliceTables makeTables() {
+    SliceTables tables{};
+    for (int i = 0; i < 256; ++i)
+        tables[0][size_t(i)] = registerAfterByte(quint16(i));
+    for (size_t k = 1; k < tables.size(); ++k) {
+        for (size_t i = 0; i < 256; ++i) {
+            const quint16 before = tables[k - 1][i];
+            tables[k][i] = quint16((before >> 8) ^ tables[0][before & 0xFF]);
+        }
     }
     return tables;
 }
 
-constexpr CrcTables kTables = makeTables();
+constexpr SliceTables kTables = makeTables();
 
 quint16 addBytes(quint16 crc, const char *bytes, qint64 length) {
-    quint8 low = quint8(crc & 0xFF);
-    quint8 high = quint8(crc >> 8);
-    for (qint64 i = 0; i < length; ++i) {
-        const quint8 index = low ^ quint8(bytes[i]);
-        low = high ^ kTables.low[index];
-        high = kTables.high[index];
+    const auto *in = reinterpret_cast<const quint8 *>(bytes);
+    qint64 i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const quint8 *b = in + i;
+        crc = quint16(kTables[7][quint8(b[0] ^ crc)] ^ kTables[6][quint8(b[1] ^ (crc >> 8))] ^
+                      kTables[5][b[2]] ^ kTables[4][b[3]] ^ kTables[3][b[4]] ^ kTables[2][b[5]] ^
+                      kTables[1][b[6]] ^ kTables[0][b[7]]);
     }
-    return quint16(high << 8 | low);
+    for (; i < length; ++i)
+        crc = quint16((crc >> 8) ^ kTables[0][quint8(crc ^ in[i])]);
+    return crc;
 }
 
 // A linear map of the 16-bit register, as the images of its 16 unit vectors.

@@ -2,14 +2,10 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSet>
-#include <QVector>
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <map>
-#include <memory>
-#include <thread>
+#include <mutex>
+#include <sys/stat.h>
 #include <vector>
 
 #include <ft2build.h>
@@ -17,14 +13,17 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+// Which file Qt drew a face from is private to Qt: read through its private headers.
+#include <QtGui/private/qfontengine_p.h>
+#include <QtGui/private/qrawfont_p.h>
+
 namespace {
 
 // The range OpenType allows, which FreeType reads without complaint.
 constexpr FT_UShort kFewestUnitsPerEm = 16;
 constexpr FT_UShort kMostUnitsPerEm = 16384;
-// Glyphs a worker checks at a time: a large face is checked on several cores.
-constexpr FT_Long kGlyphsPerChunk = 2048;
-constexpr unsigned kMostCheckThreads = 8;
+// What Qt draws for a character that no face has.
+constexpr FT_UInt kMissingGlyph = 0;
 
 class Library {
 public:
@@ -42,18 +41,18 @@ private:
     FT_Error m_error = 0;
 };
 
-class Face {
+class OpenFace {
 public:
-    Face(FT_Library library, const QByteArray &path, FT_Long index) {
+    OpenFace(FT_Library library, const QByteArray &path, FT_Long index) {
         m_error = library ? FT_New_Face(library, path.constData(), index, &m_face)
                           : FT_Err_Cannot_Open_Resource;
     }
-    ~Face() {
+    ~OpenFace() {
         if (!m_error)
             FT_Done_Face(m_face);
     }
-    Face(const Face &) = delete;
-    Face &operator=(const Face &) = delete;
+    OpenFace(const OpenFace &) = delete;
+    OpenFace &operator=(const OpenFace &) = delete;
     FT_Error error() const { return m_error; }
     FT_Face get() const { return m_error ? nullptr : m_face; }
 
@@ -138,122 +137,21 @@ QString metricsProblem(FT_Face face) {
     return QString();
 }
 
-// The first glyph of [first, end) whose outline or advances reach too far, as loaded without
-// scaling or hinting. A glyph FreeType cannot load is drawn as nothing: it is no danger.
-QString glyphsProblem(FT_Face face, FT_Long first, FT_Long end) {
+// Whether the glyph's outline or advances reach too far, as loaded without scaling or
+// hinting. A glyph FreeType cannot load is drawn as nothing: it is no danger.
+QString glyphProblem(FT_Face face, FT_UInt glyph) {
     const FT_UShort unitsPerEm = face->units_per_EM;
     constexpr FT_Int32 kUnscaled = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-    for (FT_Long glyph = first; glyph < end; ++glyph) {
-        if (FT_Load_Glyph(face, FT_UInt(glyph), kUnscaled))
-            continue;
-        const FT_GlyphSlot slot = face->glyph;
-        FT_BBox box{0, 0, 0, 0};
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
-            FT_Outline_Get_CBox(&slot->outline, &box);
-        for (const long units : {box.xMin, box.yMin, box.xMax, box.yMax, slot->metrics.horiAdvance,
-                                 slot->metrics.vertAdvance}) {
-            if (reachesTooFar(units, unitsPerEm))
-                return tooFar(QStringLiteral("glyph %1").arg(glyph), units, unitsPerEm);
-        }
-    }
-    return QString();
-}
-
-quint32 bigEndian(const QByteArray &bytes, int at, int size) {
-    quint32 value = 0;
-    for (int i = 0; i < size; ++i)
-        value = value << 8 | quint8(bytes.at(at + i));
-    return value;
-}
-
-QByteArray readAt(QFile &file, qint64 offset, qint64 length) {
-    return file.seek(offset) ? file.read(length) : QByteArray();
-}
-
-// Where the tables a face's glyphs are read from lie in the file: faces of a collection that
-// share them are checked once. Empty when the file's directory cannot be read so.
-QByteArray glyphSourceOf(QFile &file, int faceIndex) {
-    constexpr int kRecordSize = 16;
-    const QByteArray header = readAt(file, 0, 12);
-    if (header.size() < 12)
-        return QByteArray();
-    qint64 directory = 0;
-    if (header.startsWith("ttcf")) {
-        const QByteArray offset = readAt(file, 12 + 4 * qint64(faceIndex), 4);
-        if (offset.size() < 4 || quint32(faceIndex) >= bigEndian(header, 8, 4))
-            return QByteArray();
-        directory = bigEndian(offset, 0, 4);
-    }
-    const QByteArray start = readAt(file, directory, 12);
-    if (start.size() < 12)
-        return QByteArray();
-    const int tables = int(bigEndian(start, 4, 2));
-    const QByteArray records = readAt(file, directory + 12, qint64(tables) * kRecordSize);
-    if (records.size() < tables * kRecordSize)
-        return QByteArray();
-    static const QSet<QByteArray> glyphTables{"hmtx", "vmtx", "loca", "glyf", "CFF ",
-                                              "CFF2", "gvar", "fvar", "avar"};
-    QByteArray source;
-    for (int i = 0; i < tables; ++i) {
-        const QByteArray record = records.mid(i * kRecordSize, kRecordSize);
-        if (glyphTables.contains(record.left(4)))
-            source += record.left(4) + record.mid(8, 8);
-    }
-    return source;
-}
-
-// One face (or named instance) whose glyphs are to be checked.
-struct GlyphJob {
-    FT_Long index;
-    FT_Long glyphs;
-    QString name; // how a problem names it; empty for the only face
-};
-
-struct Chunk {
-    size_t job;
-    FT_Long first;
-    FT_Long end;
-};
-
-// Checks the chunks on a few threads, each with a library and faces of its own (FreeType's
-// objects are not shared between threads). The problem of the first chunk that has one, so
-// that the reason is the same on every run.
-QString chunksProblem(const QByteArray &path, const std::vector<GlyphJob> &jobs,
-                      const std::vector<Chunk> &chunks) {
-    std::vector<QString> problems(chunks.size());
-    std::atomic<size_t> next{0};
-    std::atomic<bool> found{false};
-    const auto work = [&] {
-        Library library;
-        std::map<size_t, std::unique_ptr<Face>> faces;
-        for (size_t i = next++; i < chunks.size() && !found; i = next++) {
-            const Chunk &chunk = chunks[i];
-            auto &face = faces[chunk.job];
-            if (!face)
-                face = std::make_unique<Face>(library.get(), path, jobs[chunk.job].index);
-            if (!face->get())
-                continue;
-            problems[i] = glyphsProblem(face->get(), chunk.first, chunk.end);
-            if (!problems[i].isEmpty()) {
-                const QString &name = jobs[chunk.job].name;
-                if (!name.isEmpty())
-                    problems[i] = name + QStringLiteral(": ") + problems[i];
-                found = true;
-            }
-        }
-    };
-    const unsigned threads =
-        std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()), kMostCheckThreads,
-                            unsigned(std::max<size_t>(1, chunks.size()))});
-    std::vector<std::thread> workers;
-    for (unsigned i = 1; i < threads; ++i)
-        workers.emplace_back(work);
-    work();
-    for (std::thread &worker : workers)
-        worker.join();
-    for (const QString &problem : problems) {
-        if (!problem.isEmpty())
-            return problem;
+    if (FT_Load_Glyph(face, glyph, kUnscaled))
+        return QString();
+    const FT_GlyphSlot slot = face->glyph;
+    FT_BBox box{0, 0, 0, 0};
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_Outline_Get_CBox(&slot->outline, &box);
+    for (const long units : {box.xMin, box.yMin, box.xMax, box.yMax, slot->metrics.horiAdvance,
+                             slot->metrics.vertAdvance}) {
+        if (reachesTooFar(units, unitsPerEm))
+            return tooFar(QStringLiteral("glyph %1").arg(glyph), units, unitsPerEm);
     }
     return QString();
 }
@@ -272,51 +170,153 @@ QString named(const QString &name, const QString &problem) {
     return name.isEmpty() ? problem : name + QStringLiteral(": ") + problem;
 }
 
+// The files given to checkGlyphsBeforeDrawing, known by device and inode: the file Qt opened
+// is one of them whatever path it was opened by.
+class CheckedFiles {
+public:
+    void add(const QString &path) {
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_files.push_back({path, status.st_dev, status.st_ino});
+        m_any = true;
+    }
+    bool any() const { return m_any; }
+    // The path given for the file, or a null string when its glyphs are not checked.
+    QString pathOf(const QByteArray &file) const {
+        struct stat status;
+        if (file.isEmpty() || ::stat(file.constData(), &status) != 0)
+            return QString();
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (const File &known : m_files) {
+            if (known.device == status.st_dev && known.inode == status.st_ino)
+                return known.path;
+        }
+        return QString();
+    }
+
+private:
+    struct File {
+        QString path;
+        dev_t device;
+        ino_t inode;
+    };
+    mutable std::mutex m_lock;
+    std::vector<File> m_files;
+    std::atomic<bool> m_any{false};
+};
+
+CheckedFiles &checkedFiles() {
+    static CheckedFiles files;
+    return files;
+}
+
 } // namespace
 
 QString faceFileProblem(const QString &path) {
     const QByteArray encoded = QFile::encodeName(path);
     Library library;
-    const Face file(library.get(), encoded, -1);
+    const OpenFace file(library.get(), encoded, -1);
     if (file.error() == FT_Err_Unknown_File_Format)
         return QString::fromLatin1(kNotAFontFile);
     if (!file.get())
         return freeTypeReason(file.error());
     const FT_Long faces = file.get()->num_faces;
-    QFile directory(path);
-    directory.open(QIODevice::ReadOnly);
-    std::vector<GlyphJob> jobs;
-    QSet<QByteArray> sources;
     for (int index = 0; index < faces; ++index) {
-        const Face face(library.get(), encoded, index);
+        const OpenFace face(library.get(), encoded, index);
         if (!face.get())
             return named(faceName(faces, index, 0), freeTypeReason(face.error()));
         const int instances = int(face.get()->style_flags >> 16);
-        // The units per em set the bound the glyphs are checked against.
-        QByteArray source = glyphSourceOf(directory, index);
-        if (!source.isEmpty())
-            source += QByteArray::number(face.get()->units_per_EM);
-        const bool shared = !source.isEmpty() && sources.contains(source);
-        sources.insert(source);
         for (int instance = 0; instance <= instances; ++instance) {
-            const FT_Long id = FT_Long(instance) << 16 | index;
             const QString name = faceName(faces, index, instance);
-            const Face drawn(library.get(), encoded, id);
+            const OpenFace drawn(library.get(), encoded, FT_Long(instance) << 16 | index);
             if (!drawn.get())
                 return named(name, freeTypeReason(drawn.error()));
             if (!FT_IS_SCALABLE(drawn.get()))
                 continue; // bitmaps of their own size: nothing is scaled up
-            const QString problem = metricsProblem(drawn.get());
+            QString problem = metricsProblem(drawn.get());
+            if (problem.isEmpty())
+                problem = glyphProblem(drawn.get(), kMissingGlyph);
             if (!problem.isEmpty())
                 return named(name, problem);
-            if (!shared)
-                jobs.push_back({id, drawn.get()->num_glyphs, name});
         }
     }
-    std::vector<Chunk> chunks;
-    for (size_t job = 0; job < jobs.size(); ++job) {
-        for (FT_Long first = 0; first < jobs[job].glyphs; first += kGlyphsPerChunk)
-            chunks.push_back({job, first, std::min(jobs[job].glyphs, first + kGlyphsPerChunk)});
+    return QString();
+}
+
+QString faceFileRefusal(const QString &path, const QString &problem) {
+    return QStringLiteral("cannot load font file '%1': %2").arg(path, problem);
+}
+
+void checkGlyphsBeforeDrawing(const QString &path) {
+    checkedFiles().add(path);
+}
+
+// A face Qt draws, and what is known of its glyphs: nothing to check for a face of a file
+// whose glyphs are not checked, or whose outlines are not scaled.
+struct FaceFileGlyphs::Face {
+    QString path;       // as given; empty: not checked
+    QString name;       // how a refusal names the face of a collection or named instance
+    QString unreadable; // the refusal of every glyph when FreeType cannot open the face
+    Library library;
+    std::unique_ptr<OpenFace> freeType;
+    std::vector<bool> checked; // by glyph
+    QHash<quint32, QString> refusals;
+
+    QString problemOf(quint32 glyph) {
+        if (glyph >= checked.size())
+            return QString(); // no such glyph: FreeType draws nothing
+        if (!checked[glyph]) {
+            checked[glyph] = true;
+            const QString problem = glyphProblem(freeType->get(), glyph);
+            if (!problem.isEmpty())
+                refusals.insert(glyph, faceFileRefusal(path, named(name, problem)));
+        }
+        return refusals.value(glyph);
     }
-    return chunksProblem(encoded, jobs, chunks);
+};
+
+FaceFileGlyphs::FaceFileGlyphs() = default;
+FaceFileGlyphs::~FaceFileGlyphs() = default;
+
+FaceFileGlyphs::Face &FaceFileGlyphs::faceOf(const QRawFont &font) {
+    auto known = m_faces.find(font);
+    if (known != m_faces.end())
+        return *known.value();
+    auto face = std::make_shared<Face>();
+    const QFontEngine *engine = QRawFontPrivate::get(font)->fontEngine;
+    const QFontEngine::FaceId id = engine ? engine->faceId() : QFontEngine::FaceId();
+    const QString path = checkedFiles().pathOf(id.filename);
+    if (!path.isEmpty()) {
+        face->freeType = std::make_unique<OpenFace>(face->library.get(), id.filename, id.index);
+        const FT_Face opened = face->freeType->get();
+        if (!opened) {
+            face->path = path;
+            face->unreadable = faceFileRefusal(path, freeTypeReason(face->freeType->error()));
+        } else if (FT_IS_SCALABLE(opened)) {
+            face->path = path;
+            face->name = faceName(opened->num_faces, id.index & 0xFFFF, id.index >> 16);
+            face->checked.assign(size_t(qMax<FT_Long>(0, opened->num_glyphs)), false);
+        }
+    }
+    return *m_faces.insert(font, face).value();
+}
+
+QString FaceFileGlyphs::problemOf(const QList<QGlyphRun> &runs) {
+    if (!checkedFiles().any())
+        return QString();
+    for (const QGlyphRun &run : runs) {
+        Face &face = faceOf(run.rawFont());
+        if (face.path.isEmpty())
+            continue;
+        if (!face.unreadable.isEmpty())
+            return face.unreadable;
+        for (const quint32 glyph : run.glyphIndexes()) {
+            const QString problem = face.problemOf(glyph);
+            if (!problem.isEmpty())
+                return problem;
+        }
+    }
+    return QString();
 }

@@ -35,6 +35,9 @@ struct GlyphBitmap {
     QByteArray bytes;
     int advance = 0;
     GlyphDiagnostics diagnostics;
+    // Why the glyph was left blank: Qt must not draw it (a glyph of a face file that reaches
+    // too far, see FaceFileGlyphs). A file must not be made of it.
+    QString problem;
     bool isEmpty() const { return bytes.isEmpty(); }
 };
 

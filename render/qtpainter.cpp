@@ -24,6 +24,9 @@ const QImage &QtPainter::draw(const QList<QGlyphRun> &runs, int shiftLeft) {
         return m_cell;
     // Black, the background: zero in every 5-6-5 pixel.
     std::memset(m_cell.bits(), 0, size_t(m_cell.sizeInBytes()));
+    m_problem = m_faceFileGlyphs.problemOf(runs);
+    if (!m_problem.isEmpty())
+        return m_cell;
     for (const QGlyphRun &run : runs)
         m_painter.drawGlyphRun(QPointF(-shiftLeft, -m_settings.shiftUp), run);
     return m_cell;
@@ -53,6 +56,12 @@ bool QtPainter::paint(const LaidOutUnit &unit, GlyphBitmap *out) {
         return false;
     const QList<QGlyphRun> runs = unit.glyphRuns();
     const InkSpan ink = drawTwice(runs);
+    out->problem = m_problem;
+    if (!m_problem.isEmpty()) {
+        out->bytes =
+            QByteArray(paddedBitmapLength(m_settings.glyphWidth, m_settings.glyphHeight), '\0');
+        return true;
+    }
     out->advance = ink.advance();
     out->diagnostics.blank = ink.right >= m_cell.width();
     out->diagnostics.clipped = inkBeyondCell(m_cell, runs, QPointF(-ink.left, -m_settings.shiftUp));

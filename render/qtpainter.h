@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/facefilecheck.h"
 #include "render/glyphpainter.h"
 #include "render/inkscan.h"
 #include "render/rendersettings.h"
@@ -22,12 +23,16 @@ public:
     bool isValid() const { return !m_cell.isNull(); }
     const RenderSettings &settings() const { return m_settings; }
 
-    // Always true for a valid painter.
+    // Always true for a valid painter. A glyph Qt must not draw (see FaceFileGlyphs) leaves
+    // the cell blank and its refusal in out's problem.
     bool paint(const LaidOutUnit &unit, GlyphBitmap *out) override;
 
     // The runs drawn once, the pen shiftLeft pixels left of the cell's edge (and the settings'
-    // shiftUp above its top): the cell they leave (until the next drawing).
+    // shiftUp above its top): the cell they leave (until the next drawing). Nothing is drawn
+    // when problem() says why not.
     const QImage &draw(const QList<QGlyphRun> &runs, int shiftLeft);
+    // Why the last drawing drew nothing: a glyph of a face file that reaches too far.
+    const QString &problem() const { return m_problem; }
 
     // The runs drawn, their ink moved to column 0, and its advance.
     RenderedGlyph drawTrimmed(const QList<QGlyphRun> &runs);
@@ -38,4 +43,6 @@ private:
     RenderSettings m_settings;
     QImage m_cell;
     QPainter m_painter;
+    FaceFileGlyphs m_faceFileGlyphs;
+    QString m_problem;
 };

@@ -56,16 +56,20 @@ QList<QCommandLineOption> options() {
                         "(default ASCII)."),
          QStringLiteral("NAME")},
         {names.cell,
-         QStringLiteral("Glyph cell in pixels, 10 to 255 each way (default 32x32); 256 is "
-                        "refused, as the file's header holds at most 255."),
+         QStringLiteral("Glyph cell in pixels, %1 each way (default 32x32); %2 is refused, as "
+                        "the file's header holds at most %3.")
+             .arg(kCellSideOption.range())
+             .arg(SettingLimits::kLargestCellSide)
+             .arg(kCellSideOption.highest),
          QStringLiteral("WxH")},
-        {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
+        {names.size, QStringLiteral("Point size, %1 (default 24).").arg(kPointSizeOption.range()),
          QStringLiteral("POINTS")},
         {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
          QStringLiteral("DPI")},
         {names.shiftUp,
-         QStringLiteral("Draw the text N pixels higher in the cell, -256 to 256 (negative: "
-                        "lower; default 0)."),
+         QStringLiteral("Draw the text N pixels higher in the cell, %1 (negative: lower; "
+                        "default 0).")
+             .arg(kShiftOption.range()),
          QStringLiteral("N")},
         {names.fit,
          QStringLiteral("Choose the largest size, in steps of 0.25 points, and the shift at "
@@ -143,23 +147,6 @@ QList<QCommandLineOption> options() {
     };
 }
 
-// --index and --bpp: the form of the file, whatever is drawn.
-QString readFileForm(const CommandArguments &arguments, GenerateOptions &options) {
-    if (arguments.isSet(names.index)) {
-        const IndexFormValue index = parseIndexForm(arguments.value(names.index));
-        if (!index.error.isEmpty())
-            return index.error;
-        options.index = index.form;
-    }
-    if (arguments.isSet(names.bpp)) {
-        const BitsPerPixelValue bits = parseBitsPerPixel(arguments.value(names.bpp));
-        if (!bits.error.isEmpty())
-            return bits.error;
-        options.bitsPerPixel = bits.bits;
-    }
-    return QString();
-}
-
 // "the custom set is empty", with the file it was read from.
 QString emptyCustomSet(const GenerateOptions &options) {
     const QString empty = QStringLiteral("the custom set is empty");
@@ -176,64 +163,46 @@ bool isEmptyCustomSet(const GenerationRequest &request) {
     return estimate.glyphs == 0 && estimate.leftOut == 0;
 }
 
-// The values that must fit the window's controls; the first that does not is the error.
-QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
-    if (arguments.isSet(names.encoding)) {
-        const EncodingNameValue encoding = parseEncodingName(arguments.value(names.encoding));
-        if (!encoding.error.isEmpty())
-            return encoding.error;
-        options.encodingName = encoding.name;
+// The values that must fit the window's controls, then --index and --bpp, the form of the
+// file whatever is drawn; the first that does not is the error.
+Result<void> readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
+    QSize cell(options.cellWidth, options.cellHeight);
+    // Each read in turn (a braced list is evaluated in order); the first failure is the one said.
+    const Result<void> reads[] = {
+        arguments.read(names.encoding, parseEncodingName, options.encodingName),
+        arguments.read(names.cell, parseCellSize, cell),
+        arguments.read(names.size, parsePointSize, options.pointSize),
+        arguments.read(names.dpi, parseDotsPerInch, options.dotsPerInch),
+        arguments.read(names.threads, parseThreadCount, options.threads),
+        arguments.read(names.shiftUp, parseShiftUp, options.shiftUp),
+        arguments.read(names.index, parseIndexForm, options.index),
+        arguments.read(names.bpp, parseBitsPerPixel, options.bitsPerPixel),
+    };
+    for (const Result<void> &read : reads) {
+        if (!read)
+            return read;
     }
-    if (arguments.isSet(names.cell)) {
-        const CellSizeValue cell = parseCellSize(arguments.value(names.cell));
-        if (!cell.error.isEmpty())
-            return cell.error;
-        options.cellWidth = cell.width;
-        options.cellHeight = cell.height;
-    }
-    if (arguments.isSet(names.size)) {
-        const PointSizeValue size = parsePointSize(arguments.value(names.size));
-        if (!size.error.isEmpty())
-            return size.error;
-        options.pointSize = size.points;
-    }
-    if (arguments.isSet(names.dpi)) {
-        const DotsPerInchValue dpi = parseDotsPerInch(arguments.value(names.dpi));
-        if (!dpi.error.isEmpty())
-            return dpi.error;
-        options.dotsPerInch = dpi.dotsPerInch;
-    }
-    if (arguments.isSet(names.threads)) {
-        const ThreadCountValue threads = parseThreadCount(arguments.value(names.threads));
-        if (!threads.error.isEmpty())
-            return threads.error;
-        options.threads = threads.threads;
-    }
-    if (arguments.isSet(names.shiftUp)) {
-        const ShiftValue shift = parseShiftUp(arguments.value(names.shiftUp));
-        if (!shift.error.isEmpty())
-            return shift.error;
-        options.shiftUp = shift.pixels;
-    }
-    return readFileForm(arguments, options);
+    options.cellWidth = cell.width();
+    options.cellHeight = cell.height();
+    return {};
 }
 
 // --fit and --fit-to choose the size and the shift themselves.
-QString readFitOptions(const CommandArguments &arguments, GenerateOptions &options) {
+Result<void> readFitOptions(const CommandArguments &arguments, GenerateOptions &options) {
     options.fit = arguments.isSet(names.fit);
     options.fitTo = arguments.optionalValue(names.fitTo);
     if (!options.fit && !options.fitTo)
-        return QString();
+        return {};
     const QString fit = options.fit ? QStringLiteral("--fit") : QStringLiteral("--fit-to");
     if (options.fit && options.fitTo)
-        return QStringLiteral("--fit and --fit-to cannot be used together");
+        return Failure(QStringLiteral("--fit and --fit-to cannot be used together"));
     for (const QString &chosen : {names.size, names.shiftUp}) {
         if (arguments.isSet(chosen))
-            return QStringLiteral("%1 and --%2 cannot be used together: %1 chooses the size and "
-                                  "the shift")
-                .arg(fit, chosen);
+            return Failure(QStringLiteral("%1 and --%2 cannot be used together: %1 chooses the "
+                                          "size and the shift")
+                               .arg(fit, chosen));
     }
-    return QString();
+    return {};
 }
 
 // --verbose: a line for each face the glyphs were drawn with.
@@ -252,7 +221,6 @@ QString failureOf(const GenerationResult &result, const QString &path) {
     case GenerationStatus::WriteFailed:
         return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
-        return QStringLiteral("out of memory");
     case GenerationStatus::RenderFailed:
         return result.errorText;
     case GenerationStatus::Cancelled:
@@ -388,39 +356,38 @@ GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStrea
     return outcome;
 }
 
-QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options) {
+Result<void> readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options) {
     if (!arguments.positional().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first());
+        return Failure(
+            QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first()));
     options.outputPath = arguments.value(names.output);
     options.dryRun = arguments.isSet(names.dryRun);
     if (options.outputPath.isEmpty() && !options.dryRun)
-        return QStringLiteral("no output file given (use -o OUT.bin)");
-    QString error = readBoundedValues(arguments, options);
-    if (error.isEmpty())
-        error = readFitOptions(arguments, options);
-    if (!error.isEmpty())
-        return error;
+        return Failure(QStringLiteral("no output file given (use -o OUT.bin)"));
+    if (Result<void> read = readBoundedValues(arguments, options); !read)
+        return read;
+    if (Result<void> read = readFitOptions(arguments, options); !read)
+        return read;
     if (arguments.isSet(names.text) && arguments.isSet(names.textFile))
-        return QStringLiteral("--text and --text-file cannot be used together");
+        return Failure(QStringLiteral("--text and --text-file cannot be used together"));
     options.fontFamily = arguments.value(names.font);
     options.styleName = arguments.value(names.style);
     options.fontFile = arguments.optionalValue(names.fontFile);
     options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
     options.noHostFonts = arguments.isSet(names.noHostFonts);
     if (options.noHostFonts && !options.fontFile)
-        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
-                              "files alone");
+        return Failure(QStringLiteral("--no-host-fonts needs --font-file: it draws with the given "
+                                      "font files alone"));
     options.text = arguments.optionalValue(names.text);
     options.textFile = arguments.optionalValue(names.textFile);
     options.setNames = arguments.values(names.set);
     options.stringsFrom = arguments.values(names.stringsFrom);
-    const QString setError = checkSetNames(options.setNames);
-    if (!setError.isEmpty())
-        return setError;
+    if (Result<void> sets = checkSetNames(options.setNames); !sets)
+        return sets;
     options.quiet = arguments.isSet(names.quiet);
     options.reportPath = arguments.optionalValue(names.report);
     if (options.reportPath && options.reportPath->isEmpty())
-        return QStringLiteral("--report needs a file name");
+        return Failure(QStringLiteral("--report needs a file name"));
     options.strict = arguments.isSet(names.strict);
     options.force = arguments.isSet(names.force);
     options.verbose = arguments.isSet(names.verbose);
@@ -431,9 +398,10 @@ QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &
                                 : options.fitTo    ? "--fit-to"
                                                    : nullptr;
     if (options.dryRun && drawing)
-        return QStringLiteral("--dry-run draws and writes nothing: it cannot be used with %1")
-            .arg(QLatin1String(drawing));
-    return QString();
+        return Failure(
+            QStringLiteral("--dry-run draws and writes nothing: it cannot be used with %1")
+                .arg(QLatin1String(drawing)));
+    return {};
 }
 
 Command generateCommand() {
@@ -448,9 +416,8 @@ Command generateCommand() {
     command.options = options();
     command.read = [](const CommandArguments &arguments) {
         GenerateOptions values;
-        const QString error = readGenerateOptions(arguments, values);
-        if (!error.isEmpty())
-            return usageErrorOf(error);
+        if (const Result<void> read = readGenerateOptions(arguments, values); !read)
+            return usageErrorOf(read.reason());
         CommandRun run = runOf([values](CommandStreams &streams) {
             return generateFromOptions(values, streams).status;
         });

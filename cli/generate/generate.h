@@ -11,8 +11,8 @@
 Command generateCommand();
 
 // The values of generate's options into options, each checked against the bounds of the
-// window's controls; the usage error for the first that is not (empty when all are).
-QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options);
+// window's controls; the usage error for the first that is not.
+Result<void> readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options);
 
 // What one generation of generate's options became: the exit status, and once it wrote the
 // font, its result and the size and shift a fit chose.

@@ -17,6 +17,8 @@ private slots:
     void hostileFaceIsRefused_data();
     void hostileFaceIsRefused();
     void hostileFallbackFaceIsRefused();
+    void hostileGlyphIsRefusedWhenDrawn_data();
+    void hostileGlyphIsRefusedWhenDrawn();
     void realFacesPassTheCheck_data();
     void realFacesPassTheCheck();
     void renderRefusesAnImageThatWouldOverflow();
@@ -30,7 +32,7 @@ private:
 
 namespace {
 
-const QString kMonoPath = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+const QString kMonoPath = HostFaces::dejaVuSansMono.path();
 
 // A table of an sfnt file: where it starts and how long it is.
 struct Table {
@@ -67,8 +69,9 @@ void setAscender(QByteArray &font, int units) {
     put16(font, "OS/2", 74, 0xFFFF); // Windows ascent
 }
 
-// Every glyph's box in its glyf header claimed as the widest a 16-bit field holds.
-void setGlyphBoxes(QByteArray &font) {
+// Every glyph's box in its glyf header claimed as the widest a 16-bit field holds, or only
+// that of glyph `only`.
+void setGlyphBoxes(QByteArray &font, int only = -1) {
     const bool longOffsets =
         qFromBigEndian<qint16>(reinterpret_cast<const uchar *>(font.constData()) +
                                tableOf(font, "head").offset + 50) == 1;
@@ -81,7 +84,7 @@ void setGlyphBoxes(QByteArray &font) {
         return longOffsets ? int(qFromBigEndian<quint32>(at)) : 2 * qFromBigEndian<quint16>(at);
     };
     for (int glyph = 0; glyph + 1 < loca.length / step; ++glyph) {
-        if (offset(glyph + 1) - offset(glyph) < 10)
+        if (offset(glyph + 1) - offset(glyph) < 10 || (only >= 0 && glyph != only))
             continue;
         uchar *box = bytes + glyf.offset + offset(glyph) + 2;
         for (const int value : {-32768, -32768, 32767, 32767}) {
@@ -89,6 +92,33 @@ void setGlyphBoxes(QByteArray &font) {
             box += 2;
         }
     }
+}
+
+// The glyph a BMP character maps to, from the face's cmap subtable of format 4 (0: none).
+int glyphOf(const QByteArray &font, ushort character) {
+    const auto *bytes = reinterpret_cast<const uchar *>(font.constData());
+    const auto u16 = [&](int at) { return int(qFromBigEndian<quint16>(bytes + at)); };
+    const int cmap = tableOf(font, "cmap").offset;
+    for (int i = 0; i < u16(cmap + 2); ++i) {
+        const int table = cmap + int(qFromBigEndian<quint32>(bytes + cmap + 8 + 8 * i));
+        if (u16(table) != 4)
+            continue;
+        const int segments = u16(table + 6) / 2;
+        const int ends = table + 14;
+        const int starts = ends + 2 * segments + 2;
+        const int deltas = starts + 2 * segments;
+        const int ranges = deltas + 2 * segments;
+        for (int s = 0; s < segments; ++s) {
+            if (character > u16(ends + 2 * s) || character < u16(starts + 2 * s))
+                continue;
+            const int range = u16(ranges + 2 * s);
+            const int glyph =
+                range == 0 ? character
+                           : u16(ranges + 2 * s + range + 2 * (character - u16(starts + 2 * s)));
+            return glyph == 0 ? 0 : (glyph + u16(deltas + 2 * s)) & 0xFFFF;
+        }
+    }
+    return 0;
 }
 
 // The first advance of the hmtx table, which the glyphs after the last long metric share.
@@ -167,6 +197,7 @@ QStringList generateArguments(const QString &fontFile, const QString &output) {
 } // namespace
 
 void TestHostileInputs::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSansMono);
     QVERIFY(m_dir.isValid());
     m_mono = fileBytes(kMonoPath);
     QVERIFY2(!m_mono.isEmpty(), "fonts-dejavu-core is installed by make setup");
@@ -228,22 +259,60 @@ void TestHostileInputs::hostileFallbackFaceIsRefused() {
     QVERIFY(!QFileInfo::exists(output));
 }
 
+void TestHostileInputs::hostileGlyphIsRefusedWhenDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a text with the glyph") << QStringLiteral("Ab\u4E2D\u00E9") << true;
+    QTest::newRow("a text without it") << QStringLiteral("b\u4E2D\u00E9") << false;
+}
+
+// A face whose box, metrics and missing glyph are sane but one glyph reaches 33 em: the file
+// is refused when a generation comes to draw that glyph, and only then (a large collection's
+// every glyph read first cost more than half a second).
+void TestHostileInputs::hostileGlyphIsRefusedWhenDrawn() {
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    const int glyph = glyphOf(m_mono, 'A');
+    QVERIFY(glyph > 0);
+    QByteArray font = m_mono;
+    setGlyphBoxes(font, glyph);
+    setUnitsPerEm(font, 1000);
+    const QString face = m_dir.filePath(QStringLiteral("hostile-glyph.ttf"));
+    const QString output = m_dir.filePath(QStringLiteral("glyph.bin"));
+    QVERIFY(writeBytes(face, font));
+    QFile::remove(output);
+    QStringList arguments = generateArguments(face, output);
+    arguments[arguments.indexOf(QStringLiteral("--text")) + 1] = text;
+    for (const QString &threads : {QStringLiteral("1"), QStringLiteral("4")}) {
+        arguments.last() = threads;
+        const ProcessRun run = runExecutable(arguments);
+        if (!refused) {
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QVERIFY(QFileInfo::exists(output));
+            continue;
+        }
+        QCOMPARE(run.status, 1);
+        const QString line = QStringLiteral("orvik-font-cli: cannot load font file '%1': its glyph "
+                                            "%2 reaches 32.8 em")
+                                 .arg(face)
+                                 .arg(glyph);
+        QVERIFY2(run.err.startsWith(line) && run.err.count('\n') == 1, qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(output));
+    }
+}
+
 // The faces the tests draw with, the widest real ones among them, are not refused.
 void TestHostileInputs::realFacesPassTheCheck_data() {
     QTest::addColumn<QString>("face");
-    for (const char *path : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                             "/usr/share/fonts/truetype/arphic/uming.ttc",
-                             "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf",
-                             "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"})
-        QTest::newRow(path) << QString::fromLatin1(path);
+    for (const HostFace &face :
+         {HostFaces::dejaVuSansMono, HostFaces::dejaVuSans, HostFaces::notoSansCjk,
+          HostFaces::uming, HostFaces::interVariable, HostFaces::notoSansArabicBold})
+        QTest::newRow(face.file) << face.path();
 }
 
 void TestHostileInputs::realFacesPassTheCheck() {
     QFETCH(QString, face);
-    if (!QFileInfo::exists(face))
-        QSKIP("not installed here");
+    REQUIRE_FACE_FILE(face);
     const QString output = m_dir.filePath(QStringLiteral("real.bin"));
     const ProcessRun run = runExecutable(generateArguments(face, output));
     QVERIFY2(run.status == 0, qPrintable(run.err));

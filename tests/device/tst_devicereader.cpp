@@ -193,6 +193,7 @@ private:
 };
 
 void TestDeviceReader::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QVERIFY(m_dir.isValid());
     for (const QString &encoding : encodingNames())
         m_files[encoding] = generateFont(recipe(encoding));
