@@ -2,6 +2,7 @@
 
 #include "cli/command/exitstatus.h"
 #include "cli/command/interrupts.h"
+#include "cli/command/numberoption.h"
 #include "cli/command/textinput.h"
 #include "cli/read/fontdescription.h"
 #include "cli/read/readinput.h"
@@ -197,6 +198,7 @@ const RenderOptionNames renderNames;
 // --scale takes a whole number in this range.
 constexpr int kSmallestScale = 1;
 constexpr int kLargestScale = 64;
+constexpr WholeNumberOption kScaleOption{"scale", "a whole number", kSmallestScale, kLargestScale};
 
 struct RenderValues {
     QString path;
@@ -205,13 +207,6 @@ struct RenderValues {
     std::optional<QString> textFile;
     int scale = kSmallestScale;
 };
-
-QString scaleError(const QString &value) {
-    return QStringLiteral("invalid scale '%1': expected a whole number from %2 to %3")
-        .arg(value)
-        .arg(kSmallestScale)
-        .arg(kLargestScale);
-}
 
 QString tooLarge(qint64 width, qint64 height) {
     return QStringLiteral("the image would be %1 x %2 pixels, more than the %3 pixels allowed")
@@ -313,12 +308,11 @@ CommandRun readRender(const CommandArguments &arguments) {
             QStringLiteral("give the text to draw with either --text or --text-file"));
     values.text = arguments.optionalValue(renderNames.text);
     values.textFile = arguments.optionalValue(renderNames.textFile);
-    if (arguments.isSet(renderNames.scale)) {
-        bool ok = false;
-        values.scale = arguments.value(renderNames.scale).toInt(&ok);
-        if (!ok || values.scale < kSmallestScale || values.scale > kLargestScale)
-            return usageErrorOf(scaleError(arguments.value(renderNames.scale)));
-    }
+    const Result<void> scale = arguments.read(
+        renderNames.scale, [](const QString &text) { return kScaleOption.parse(text); },
+        values.scale);
+    if (!scale)
+        return usageErrorOf(scale.reason());
     return runOf([values](CommandStreams &streams) { return runRender(values, streams); });
 }
 
@@ -387,9 +381,8 @@ Command renderCommand() {
          QStringLiteral("The text to draw, from a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
         {renderNames.scale,
-         QStringLiteral("Repeat each pixel N times each way, %1 to %2 (default 1).")
-             .arg(kSmallestScale)
-             .arg(kLargestScale),
+         QStringLiteral("Repeat each pixel N times each way, %1 (default 1).")
+             .arg(kScaleOption.range()),
          QStringLiteral("N")},
     };
     command.arguments = fileArgument(QStringLiteral("The font file to draw with."));

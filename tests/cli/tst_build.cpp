@@ -426,9 +426,12 @@ void TestBuild::usageErrors_data() {
     QTest::newRow("check writes nothing")
         << QStringList{"build", "--check", "--depfile", "x.d"}
         << "--check writes nothing: it cannot be used with --update-lock, --depfile or --stamp";
-    QTest::newRow("bad job count")
-        << QStringList{"build", "--jobs", "0"}
-        << "invalid job count '0': expected a whole number from 1 to 256";
+    for (const char *jobs : {"0", "257", "two"}) {
+        QTest::addRow("job count %s", jobs)
+            << QStringList{"build", "--jobs", jobs}
+            << QStringLiteral("invalid job count '%1': expected a whole number from 1 to 256")
+                   .arg(QLatin1String(jobs));
+    }
     QTest::newRow("an option of generate")
         << QStringList{"build", "--cell", "16x16"}
         << "unknown option 'cell' for build (try 'orvik-font-cli build --help')";

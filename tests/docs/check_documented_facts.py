@@ -77,20 +77,23 @@ def constant(source, path, name):
 
 def ranges(source):
     """(option, its range as the documents word it, where it is stated) from the code's
-    limits. --help leaves the thread count's range to the manual."""
+    limits. --help takes its ranges from the parser's limits (cli/command/numberoption.h);
+    it leaves those of the resolution and the thread count to the manual."""
     limits = "fontfile/generationsettings.h"
     smallest_cell = constant(source, limits, "kSmallestCellSide")
     largest_cell = constant(source, "format/fontformat.h", "kLargestCellSide")
     largest_size = constant(source, limits, "kLargestPointSize")
     largest_shift = constant(source, limits, "kLargestShift")
     scale = "cli/read/readcommands.cpp"
+    options = "cli/options/generateoptions.h"
     both = ("orvik-font-cli --help", "doc/orvik-font-cli.1")
     return [
         ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),
         ("--size", "0 to %s" % largest_size, both),
         ("--shift-up", "-%s to %s" % (largest_shift, largest_shift), both),
-        ("--threads", "1 to %s" % constant(source, "cli/generate/generateoptions.cpp",
-                                          "kMostRenderThreads"), both[1:]),
+        ("--dpi", "%s to %s" % (constant(source, options, "kLowestDotsPerInch"),
+                                constant(source, options, "kHighestDotsPerInch")), both[1:]),
+        ("--threads", "1 to %s" % constant(source, options, "kMostRenderThreads"), both[1:]),
         ("--scale", "%s to %s" % (constant(source, scale, "kSmallestScale"),
                                   constant(source, scale, "kLargestScale")), both),
     ]

@@ -4,6 +4,7 @@
 #include "fontfile/fontwriter.h"
 #include "fontfile/generation.h"
 #include "fontfile/glyphstream.h"
+#include "fontfile/samplefile.h"
 #include "format/encodings.h"
 
 #include <QBuffer>
@@ -50,6 +51,8 @@ private slots:
     void streamedFileEqualsTheFileInMemory_data();
     void streamedFileEqualsTheFileInMemory();
     void cancelledStreamLeavesTheOldFile();
+    void runningOutOfMemoryIsAResult_data();
+    void runningOutOfMemoryIsAResult();
     void generationsOnSharedPoolThreadsFinish();
     void writerRefusesWhatTheFormatCannotHold_data();
     void writerRefusesWhatTheFormatCannotHold();
@@ -150,6 +153,52 @@ void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
         const GenerationResult result = generateFont(gb2312Request(), output.device(), control);
         QCOMPARE(result.status, GenerationStatus::Cancelled);
     }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("old.bin")});
+}
+
+void TestGenerationControl::runningOutOfMemoryIsAResult_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("in memory") << "bytes";
+    QTest::newRow("streamed") << "stream";
+    // The window's line view draws its text from a sample file on a thread of its own.
+    QTest::newRow("sample") << "sample";
+}
+
+// Memory that runs out mid-generation (here at its first progress report) ends it with that
+// status and the command line's reason, never with an exception; an old file stays.
+void TestGenerationControl::runningOutOfMemoryIsAResult() {
+    QFETCH(QString, entry);
+    GenerationControl control;
+    control.progress = [](int, int) { throw std::bad_alloc(); };
+    const GenerationRequest request = gb2312Request();
+    GenerationStatus status = GenerationStatus::Generated;
+    QString reason;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    if (entry == QLatin1String("sample")) {
+        const ComposedSample sample =
+            composeSample(planGeneration(request), request.render, QStringLiteral("啊"), control);
+        status = sample.status;
+        reason = sample.errorText;
+    } else if (entry == QLatin1String("stream")) {
+        OutputFile output(path);
+        QCOMPARE(output.open(), QString());
+        const GenerationResult result = generateFont(request, output.device(), control);
+        status = result.status;
+        reason = result.errorText;
+    } else {
+        const GenerationResult result = generateFontBytes(request, control);
+        QVERIFY(result.bytes.isEmpty());
+        status = result.status;
+        reason = result.errorText;
+    }
+    QCOMPARE(status, GenerationStatus::OutOfMemory);
+    QCOMPARE(reason, QStringLiteral("out of memory"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
     QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("old.bin")});

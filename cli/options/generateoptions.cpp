@@ -1,8 +1,8 @@
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 
 #include "cli/command/exitstatus.h"
 #include "cli/command/textinput.h"
-#include "cli/generate/stylename.h"
+#include "cli/options/stylename.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
@@ -24,17 +24,9 @@
 
 namespace {
 
-using SettingLimits::kLargestCellSide;
-using SettingLimits::kLargestPointSize;
-using SettingLimits::kLargestShift;
-using SettingLimits::kPointSizeDecimals;
-using SettingLimits::kSmallestCellSide;
-constexpr int kLowestDotsPerInch = 1;
-constexpr int kHighestDotsPerInch = 2400;
-constexpr int kMostRenderThreads = 256;
-
+// The sides the parser takes: one more than a file holds, as the cell spin boxes take it.
 bool isCellSide(int side) {
-    return side >= kSmallestCellSide && side <= kLargestCellSide;
+    return side >= SettingLimits::kSmallestCellSide && side <= SettingLimits::kLargestCellSide;
 }
 
 struct LoadedFamilies {
@@ -138,89 +130,57 @@ bool isAvailable(const QString &family) {
 
 } // namespace
 
-CellSizeValue parseCellSize(const QString &text) {
+Result<QSize> parseCellSize(const QString &text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})[xX](\\d{1,9})$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    CellSizeValue cell;
     if (match.hasMatch()) {
-        cell.width = match.captured(1).toInt();
-        cell.height = match.captured(2).toInt();
-        if (isCellSide(cell.width) && isCellSide(cell.height))
-            return cell;
+        const std::optional<int> width = wholeNumber(match.captured(1));
+        const std::optional<int> height = wholeNumber(match.captured(2));
+        if (width && height && isCellSide(*width) && isCellSide(*height))
+            return QSize(*width, *height);
     }
     // The sides that make a file: 256 passes the parse only to be refused as the window
     // refuses it.
-    cell.error = QStringLiteral("invalid cell '%1': expected WxH with each side from %2 to %3")
-                     .arg(text)
-                     .arg(kSmallestCellSide)
-                     .arg(FontFormat::kLargestCellSide);
-    return cell;
+    return kCellSideOption.refusal(text);
 }
 
-PointSizeValue parsePointSize(const QString &text) {
-    bool ok = false;
-    const double points = text.toDouble(&ok);
-    // Written so that NaN fails the range too.
-    if (ok && points >= 0 && points <= kLargestPointSize) {
-        // The spin box keeps its value at its decimals by printing and reading it back.
-        return {QString::number(points, 'f', kPointSizeDecimals).toDouble(), QString()};
-    }
-    return {0, QStringLiteral("invalid size '%1': expected points from 0 to %2")
-                   .arg(text)
-                   .arg(kLargestPointSize)};
+Result<double> parsePointSize(const QString &text) {
+    const Result<double> points = kPointSizeOption.parse(text);
+    if (!points)
+        return points;
+    // The spin box keeps its value at its decimals by printing and reading it back.
+    return QString::number(points.value(), 'f', SettingLimits::kPointSizeDecimals).toDouble();
 }
 
-DotsPerInchValue parseDotsPerInch(const QString &text) {
-    bool ok = false;
-    const int dotsPerInch = text.toInt(&ok);
-    if (ok && dotsPerInch >= kLowestDotsPerInch && dotsPerInch <= kHighestDotsPerInch)
-        return {dotsPerInch, QString()};
-    return {0, QStringLiteral("invalid dpi '%1': expected a whole number from %2 to %3")
-                   .arg(text)
-                   .arg(kLowestDotsPerInch)
-                   .arg(kHighestDotsPerInch)};
+Result<int> parseDotsPerInch(const QString &text) {
+    return kDotsPerInchOption.parse(text);
 }
 
-ThreadCountValue parseThreadCount(const QString &text) {
-    bool ok = false;
-    const int threads = text.toInt(&ok);
-    if (ok && threads >= 1 && threads <= kMostRenderThreads)
-        return {threads, QString()};
-    return {0, QStringLiteral("invalid thread count '%1': expected a whole number from 1 to %2")
-                   .arg(text)
-                   .arg(kMostRenderThreads)};
+Result<int> parseThreadCount(const QString &text) {
+    return kThreadCountOption.parse(text);
 }
 
-ShiftValue parseShiftUp(const QString &text) {
-    bool ok = false;
-    const int pixels = text.toInt(&ok);
-    if (ok && pixels >= -kLargestShift && pixels <= kLargestShift)
-        return {pixels, QString()};
-    return {0, QStringLiteral("invalid shift '%1': expected whole pixels from %2 to %3")
-                   .arg(text)
-                   .arg(-kLargestShift)
-                   .arg(kLargestShift)};
+Result<int> parseShiftUp(const QString &text) {
+    return kShiftOption.parse(text);
 }
 
-IndexFormValue parseIndexForm(const QString &text) {
+Result<FontFormat::IndexForm> parseIndexForm(const QString &text) {
     const QString form = text.toLower();
     if (form == QLatin1String("dense"))
-        return {FontFormat::IndexForm::Dense, QString()};
+        return FontFormat::IndexForm::Dense;
     if (form == QLatin1String("sparse"))
-        return {FontFormat::IndexForm::Sparse, QString()};
-    return {FontFormat::IndexForm::Dense,
-            QStringLiteral("invalid index '%1': expected dense or sparse").arg(text)};
+        return FontFormat::IndexForm::Sparse;
+    return Failure(QStringLiteral("invalid index '%1': expected dense or sparse").arg(text));
 }
 
-BitsPerPixelValue parseBitsPerPixel(const QString &text) {
-    bool ok = false;
-    const int bits = text.toInt(&ok);
-    if (ok && FontFormat::isKnownDepth(bits))
-        return {bits, QString()};
-    return {0, QStringLiteral("invalid bits per pixel '%1': expected 1, 2 or 4").arg(text)};
+Result<int> parseBitsPerPixel(const QString &text) {
+    const std::optional<int> bits = wholeNumber(text);
+    if (bits && FontFormat::isKnownDepth(*bits))
+        return *bits;
+    return Failure(QStringLiteral("invalid bits per pixel '%1': expected 1, 2 or 4").arg(text));
 }
 
-EncodingNameValue parseEncodingName(const QString &text) {
+Result<QString> parseEncodingName(const QString &text) {
     // Upper case, without the separators that spellings differ by.
     const auto squeezed = [](const QString &name) {
         return name.toUpper().remove(QRegularExpression(QStringLiteral("[-_ ]")));
@@ -229,7 +189,7 @@ EncodingNameValue parseEncodingName(const QString &text) {
     const QStringList names = encodingNames();
     for (const QString &name : names) {
         if (squeezed(name) == typed)
-            return {name, QString()};
+            return name;
     }
     static const QList<QPair<QString, QString>> otherSpellings{
         {QStringLiteral("SHIFTJIS"), QStringLiteral("SJIS")},
@@ -237,20 +197,20 @@ EncodingNameValue parseEncodingName(const QString &text) {
     };
     for (const auto &spelling : otherSpellings) {
         if (spelling.first == typed)
-            return {spelling.second, QString()};
+            return spelling.second;
     }
-    return {QString(), QStringLiteral("unknown encoding '%1' (choose one of %2)")
-                           .arg(text, names.join(QStringLiteral(", ")))};
+    return Failure(QStringLiteral("unknown encoding '%1' (choose one of %2)")
+                       .arg(text, names.join(QStringLiteral(", "))));
 }
 
-QString checkSetNames(const QStringList &names) {
+Result<void> checkSetNames(const QStringList &names) {
     const QStringList known = characterSetNames();
     for (const QString &name : names) {
         if (!known.contains(name))
-            return QStringLiteral("unknown set '%1' (choose one of %2)")
-                .arg(name, known.join(QStringLiteral(", ")));
+            return Failure(QStringLiteral("unknown set '%1' (choose one of %2)")
+                               .arg(name, known.join(QStringLiteral(", "))));
     }
-    return QString();
+    return {};
 }
 
 FontChoice chooseFont(const GenerateOptions &options) {
