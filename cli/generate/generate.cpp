@@ -247,14 +247,12 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
         printWarning(streams.err, warning);
     if (options.strict && summary.hasFaults()) {
         // The report is how the user looks up the codes the refusal lists.
-        const QString reportError = outputs.commitReport(result);
-        if (!reportError.isEmpty())
-            return failWith(streams.err, reportError);
+        if (const Result<void> report = outputs.commitReport(result); !report)
+            return failWith(streams.err, report.reason());
         return failWith(streams.err, strictRefusal(summary, options.reportPath.has_value()));
     }
-    const QString commitError = outputs.commit(result);
-    if (!commitError.isEmpty())
-        return failWith(streams.err, commitError);
+    if (const Result<void> committed = outputs.commit(result); !committed)
+        return failWith(streams.err, committed.reason());
     streams.out << summaryLine(options.outputPath, summary);
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
@@ -308,9 +306,8 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
-    const QString openError = outputs.open();
-    if (!openError.isEmpty())
-        return failed(openError);
+    if (const Result<void> opened = outputs.open(); !opened)
+        return failed(opened.reason());
     if (!font.warning.isEmpty())
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;

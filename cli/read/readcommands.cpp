@@ -238,17 +238,16 @@ std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
     return std::nullopt;
 }
 
-// Writes image as a PNG into file, not yet put in place. Returns why it failed (the system's
-// words), or an empty string; after a failure nothing at the file's name has changed.
-QString writePng(OutputFile &file, const QImage &image) {
+// Writes image as a PNG into file, not yet put in place. A failure has the reason (the
+// system's words); after one nothing at the file's name has changed.
+Result<void> writePng(OutputFile &file, const QImage &image) {
     // Opened first, so that a name that cannot be written is refused before any encoding.
-    const QString reason = file.open();
-    if (!reason.isEmpty())
-        return reason;
+    if (Result<void> opened = file.open(); !opened)
+        return opened;
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QStringLiteral("the image could not be encoded as PNG");
+        return Failure(QStringLiteral("the image could not be encoded as PNG"));
     return file.write(png);
 }
 
@@ -256,12 +255,12 @@ QString writePng(OutputFile &file, const QImage &image) {
 // file is replaced only by a complete new one, never when it is not a regular file.
 int writePngFile(const QString &fileName, const QImage &image, QTextStream &err) {
     OutputFile file(fileName);
-    QString reason = writePng(file, image);
-    if (reason.isEmpty() && interruptRequested())
+    Result<void> written = writePng(file, image);
+    if (written && interruptRequested())
         return cancelledRun(err);
-    if (reason.isEmpty())
-        reason = file.commit();
-    return reason.isEmpty() ? ExitStatus::kSuccess : failWith(err, cannotWrite(fileName, reason));
+    if (written)
+        written = file.commit();
+    return written ? ExitStatus::kSuccess : failWith(err, cannotWrite(fileName, written.reason()));
 }
 
 int runRender(const RenderValues &values, CommandStreams &streams) {
