@@ -99,14 +99,13 @@ std::optional<OpenedRecipeFont> openRecipeFont(QWidget *window, Ui_MainWindow &u
     const RecipeFont &recipeFont = reading.recipe.fonts.at(chosen);
     const GenerateOptions options = inFolder(recipeFont.options, QDir(reading.recipe.folder));
     const FontChoice font = chooseFont(options);
-    const RepertoireChoice repertoire =
-        font.error.isEmpty() ? chooseRepertoire(options) : RepertoireChoice();
-    const QString error = font.error.isEmpty() ? repertoire.error : font.error;
-    if (!error.isEmpty()) {
-        noticeNotOpened(window, error);
+    const Result<Repertoire> repertoire =
+        font.error.isEmpty() ? chooseRepertoire(options) : Failure(font.error);
+    if (!repertoire) {
+        noticeNotOpened(window, repertoire.reason());
         return std::nullopt;
     }
-    setControls(ui, options, repertoire.repertoire);
+    setControls(ui, options, repertoire.value());
     return OpenedRecipeFont{recipeFont.name, font.font, options.fit, keysWithoutControls(options)};
 }
 

@@ -280,11 +280,11 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
         return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
                                      "drawn instead); nothing written")
                           .arg(font.missingFamily, font.substitute));
-    const RepertoireChoice repertoire = chooseRepertoire(options);
-    if (!repertoire.error.isEmpty())
-        return failed(repertoire.error);
+    const Result<Repertoire> repertoire = chooseRepertoire(options);
+    if (!repertoire)
+        return failed(repertoire.reason());
     const GenerationSettings settings = settingsFromOptions(options, font.font);
-    const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
+    const GenerationRequest request = requestFrom(settings, repertoire.value());
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failed(refusalMessage(refusal));

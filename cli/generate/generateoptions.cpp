@@ -251,15 +251,15 @@ FontChoice chooseFont(const GenerateOptions &options) {
                            .arg(family, givenFamilies.join(QStringLiteral(", ")));
         return choice;
     }
-    const StyleChoice style = chooseStyle(family, options.styleName);
-    if (!style.error.isEmpty()) {
-        choice.error = style.error;
+    const Result<QString> style = chooseStyle(family, options.styleName);
+    if (!style) {
+        choice.error = style.reason();
         return choice;
     }
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
-    choice.font = named ? familyStyleFont(family, style.style) : startGlyphFont(family);
+    choice.font = named ? familyStyleFont(family, style.value()) : startGlyphFont(family);
     // Qt tries a font's further families, in order, before the faces fontconfig suggests.
     if (!fallbackFamilies.isEmpty())
         choice.font.setFamilies(QStringList{family} + fallbackFamilies);
@@ -272,33 +272,28 @@ FontChoice chooseFont(const GenerateOptions &options) {
     return choice;
 }
 
-RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
-    RepertoireChoice choice;
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options) {
     QString text;
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextInput file = readTextInput(*options.textFile);
-        if (!file.ok()) {
-            choice.error = file.error;
-            return choice;
-        }
-        text = std::move(file.text);
+        Result<QString> file = readTextInput(*options.textFile);
+        if (!file)
+            return file.failure();
+        text = std::move(file).value();
     }
     for (const QString &file : options.stringsFrom) {
         const SourceStrings strings = readSourceStrings(file);
-        if (!strings.ok()) {
-            choice.error = strings.error;
-            return choice;
-        }
+        if (!strings.ok())
+            return Failure(strings.error);
         text += charactersOfStrings(strings.strings);
     }
     for (const QString &name : options.setNames)
         text += characterSet(name).characters;
     if (options.text || options.textFile || !options.stringsFrom.isEmpty() ||
         !options.setNames.isEmpty())
-        choice.repertoire = {true, asCustomBoxText(std::move(text))};
-    return choice;
+        return Repertoire{true, asCustomBoxText(std::move(text))};
+    return Repertoire();
 }
 
 GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font) {

@@ -125,16 +125,12 @@ struct FontChoice {
 // first families follow the chosen one in the font's families. Needs a QGuiApplication.
 FontChoice chooseFont(const GenerateOptions &options);
 
-struct RepertoireChoice {
-    Repertoire repertoire;
-    QString error; // a text file that cannot be read
-};
-
 // A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
 // characters of the strings of each --strings-from, then those of each --set, as the box holds them
 // once "Conjunto" has appended those sets (see asCustomBoxText); else the code space of the
 // encoding.
-RepertoireChoice chooseRepertoire(const GenerateOptions &options);
+// A text file that cannot be read fails.
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,
 // point size, shift and resolution, drawing with font.

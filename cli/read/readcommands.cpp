@@ -30,10 +30,10 @@ struct InspectValues {
 };
 
 int runInspect(const InspectValues &values, CommandStreams &streams) {
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
+    const Result<FontReader> input = readFontInput(values.path);
+    if (!input)
+        return failWith(streams.err, input.reason());
+    const FontReader &font = input.value();
     if (values.json) {
         streams.out
             << QJsonDocument(inspectJson(values.path, font)).toJson(QJsonDocument::Indented);
@@ -48,9 +48,10 @@ int runInspect(const InspectValues &values, CommandStreams &streams) {
 CommandRun readInspect(const CommandArguments &arguments) {
     InspectValues values;
     values.json = arguments.isSet(kJson);
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     return runOf([values](CommandStreams &streams) { return runInspect(values, streams); });
 }
 
@@ -119,10 +120,10 @@ QString scalarHint(const FontReader &font, int code) {
 }
 
 int runDump(const DumpValues &values, CommandStreams &streams) {
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
+    const Result<FontReader> input = readFontInput(values.path);
+    if (!input)
+        return failWith(streams.err, input.reason());
+    const FontReader &font = input.value();
     qint64 code = values.code;
     if (values.character) {
         code = codeOfCharacter(font, *values.character);
@@ -165,9 +166,10 @@ std::optional<uint> parseCharacter(const QString &text) {
 
 CommandRun readDump(const CommandArguments &arguments) {
     DumpValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     if (arguments.isSet(kCode) == arguments.isSet(kChar))
         return usageErrorOf(QStringLiteral("give the entry to show with either --code CODE or "
                                            "--char C"));
@@ -231,10 +233,10 @@ QString sameFileRefusal(const RenderValues &values) {
 std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
     if (values.text)
         return values.text;
-    TextInput file = readTextInput(*values.textFile);
-    if (file.ok())
-        return std::move(file.text);
-    printErrorLine(err, file.error);
+    Result<QString> file = readTextInput(*values.textFile);
+    if (file)
+        return std::move(file).value();
+    printErrorLine(err, file.reason());
     return std::nullopt;
 }
 
@@ -296,9 +298,10 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
 
 CommandRun readRender(const CommandArguments &arguments) {
     RenderValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.outputPath = arguments.value(renderNames.output);
     if (values.outputPath.isEmpty())
         return usageErrorOf(QStringLiteral("no output file given (use -o OUT.png)"));

@@ -175,9 +175,10 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
 
 CommandRun readExport(const CommandArguments &arguments) {
     ExportValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.unicodeMap = arguments.isSet(exportNames.unicodeMap);
     values.progmem = arguments.isSet(exportNames.progmem);
     if (arguments.isSet(exportNames.c) == values.unicodeMap)
@@ -384,9 +385,10 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
 
 CommandRun readEncode(const CommandArguments &arguments) {
     EncodeValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.text = arguments.optionalValue(encodeNames.text);
     values.stringsFile = arguments.optionalValue(encodeNames.stringsFile);
     values.outputPath = arguments.optionalValue(encodeNames.output);
