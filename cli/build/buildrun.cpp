@@ -337,10 +337,10 @@ bool buildInParallel(const BuildRequest &request, const QList<RecipeFont> &fonts
 } // namespace
 
 int runBuild(const BuildRequest &request, CommandStreams &streams) {
-    const RecipeReading reading = readRecipe(request.recipePath);
-    if (!reading.error.isEmpty())
-        return failWith(streams.err, reading.error);
-    const Recipe &recipe = reading.recipe;
+    const Result<Recipe> reading = readRecipe(request.recipePath);
+    if (!reading)
+        return failWith(streams.err, reading.reason());
+    const Recipe &recipe = reading.value();
     const std::optional<QList<RecipeFont>> selected =
         selectFonts(recipe, request.fontNames, streams.err);
     if (!selected)

@@ -273,9 +273,10 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
         outcome.status = failWith(streams.err, reason);
         return outcome;
     };
-    const FontChoice font = chooseFont(options);
-    if (!font.error.isEmpty())
-        return failed(font.error);
+    const Result<ChosenFont> chosen = chooseFont(options);
+    if (!chosen)
+        return failed(chosen.reason());
+    const ChosenFont &font = chosen.value();
     if (options.strict && !font.missingFamily.isEmpty())
         return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
                                      "drawn instead); nothing written")
