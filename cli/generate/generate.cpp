@@ -340,10 +340,10 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
 // An output that is an input file (or a report that is the font) is refused before anything
 // is read, and Qt's messages during the run become at most one warning line.
 GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
-    if (!sameFile.isEmpty()) {
+    const Result<void> ownFiles = options.dryRun ? Result<void>() : checkOutputPaths(options);
+    if (!ownFiles) {
         GenerateOutcome outcome;
-        outcome.status = failWith(streams.err, sameFile);
+        outcome.status = failWith(streams.err, ownFiles.reason());
         return outcome;
     }
     const QtMessageCollector messages;

@@ -79,17 +79,18 @@ QString row(const GlyphReport &glyph, const FileDigests &digests) {
 
 } // namespace
 
-QString checkOutputPaths(const GenerateOptions &options) {
+Result<void> checkOutputPaths(const GenerateOptions &options) {
     for (const NamedFile &output : outputsOf(options)) {
         for (const NamedFile &other : overwritablesOf(options)) {
             if (other.role == output.role || !isSameFile(output.path, other.path))
                 continue;
-            return QStringLiteral("the %1 '%2' is the %3 '%4'; writing the %5 would replace the %6")
-                .arg(output.role, output.path, other.role, other.path, output.content,
-                     other.content);
+            return Failure(
+                QStringLiteral("the %1 '%2' is the %3 '%4'; writing the %5 would replace the %6")
+                    .arg(output.role, output.path, other.role, other.path, output.content,
+                         other.content));
         }
     }
-    return QString();
+    return {};
 }
 
 QByteArray glyphReportCsv(const GenerationResult &result) {
@@ -118,9 +119,8 @@ GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
 
 Result<void> GenerateOutputs::open() {
     if (!m_force) {
-        const QString foreign = foreignFileRefusal(m_fontPath);
-        if (!foreign.isEmpty())
-            return Failure(foreign);
+        if (Result<void> replaceable = mayReplaceFile(m_fontPath); !replaceable)
+            return replaceable;
     }
     Result<void> opened = outcome(m_fontPath, m_font.open());
     if (opened && m_report)

@@ -13,11 +13,11 @@ struct GenerateOptions;
 
 // The files `generate` writes: the font and, with --report, its report.
 
-// Why the files a generate run writes must be refused before anything is read or written: an
-// output (the font, the --report) that is an input (the --text-file, the --font-file) would
-// replace it, and a report that is the font output would replace the font. Paths are compared
-// as the files they name (see isSameFile). Empty when every file is a file of its own.
-QString checkOutputPaths(const GenerateOptions &options);
+// Fails, before anything is read or written, when the files a generate run writes must be
+// refused: an output (the font, the --report) that is an input (the --text-file, the --font-file)
+// would replace it, and a report that is the font output would replace the font. Paths are compared
+// as the files they name (see isSameFile).
+Result<void> checkOutputPaths(const GenerateOptions &options);
 
 // The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
 // header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
@@ -37,7 +37,7 @@ public:
 
     // Fails with the first that cannot be opened, as cannotWrite says it (see exitstatus.h).
     // Without --force, an existing file at the font's name that is not a font file of this
-    // tool is refused first, as foreignFileRefusal says it.
+    // tool is refused first, as mayReplaceFile says it.
     Result<void> open();
     // What the font is streamed into.
     QIODevice &font() { return m_font.device(); }

@@ -217,16 +217,16 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(kLargestComposedPixels);
 }
 
-QString sameFileRefusal(const RenderValues &values) {
+Result<void> checkOutputPath(const RenderValues &values) {
     if (isSameFile(values.outputPath, values.path))
-        return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
-                              "replace it")
-            .arg(values.outputPath, values.path);
+        return Failure(QStringLiteral("the output '%1' is the font file '%2'; writing the image "
+                                      "would replace it")
+                           .arg(values.outputPath, values.path));
     if (values.textFile && isSameFile(values.outputPath, *values.textFile))
-        return QStringLiteral("the output '%1' is the text file '%2'; writing the image would "
-                              "replace the text")
-            .arg(values.outputPath, *values.textFile);
-    return QString();
+        return Failure(QStringLiteral("the output '%1' is the text file '%2'; writing the image "
+                                      "would replace the text")
+                           .arg(values.outputPath, *values.textFile));
+    return {};
 }
 
 // The text to draw, or nothing after printing why it cannot be read.
@@ -266,9 +266,8 @@ int writePngFile(const QString &fileName, const QImage &image, QTextStream &err)
 }
 
 int runRender(const RenderValues &values, CommandStreams &streams) {
-    const QString sameFile = sameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFile = checkOutputPath(values); !ownFile)
+        return failWith(streams.err, ownFile.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;

@@ -68,13 +68,13 @@ QString fileDescription(const QString &path, const FontReader &font) {
         .arg(form);
 }
 
-QString exportSameFileRefusal(const ExportValues &values) {
+Result<void> checkExportPaths(const ExportValues &values) {
     for (const QString &output : {values.sourcePath, values.headerPath})
         if (!output.isEmpty() && isSameFile(output, values.path))
-            return QStringLiteral("the output '%1' is the font file '%2'; writing it would "
-                                  "replace the font")
-                .arg(output, values.path);
-    return QString();
+            return Failure(QStringLiteral("the output '%1' is the font file '%2'; writing it "
+                                          "would replace the font")
+                               .arg(output, values.path));
+    return {};
 }
 
 CArrayForm formOf(const ExportValues &values) {
@@ -148,9 +148,8 @@ Result<void> writeExport(const ExportValues &values, const FontReader &font, QSt
 }
 
 int runExport(const ExportValues &values, CommandStreams &streams) {
-    const QString sameFile = exportSameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFiles = checkExportPaths(values); !ownFiles)
+        return failWith(streams.err, ownFiles.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
@@ -331,21 +330,21 @@ StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
     return header;
 }
 
-QString encodeSameFileRefusal(const EncodeValues &values) {
+Result<void> checkEncodePaths(const EncodeValues &values) {
     if (!values.outputPath)
-        return QString();
+        return {};
     for (const QString &input : {values.path, values.stringsFile.value_or(QString())}) {
         if (!input.isEmpty() && isSameFile(*values.outputPath, input))
-            return QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
-                .arg(*values.outputPath, input);
+            return Failure(
+                QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
+                    .arg(*values.outputPath, input));
     }
-    return QString();
+    return {};
 }
 
 int runEncode(const EncodeValues &values, CommandStreams &streams) {
-    const QString sameFile = encodeSameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFile = checkEncodePaths(values); !ownFile)
+        return failWith(streams.err, ownFile.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
