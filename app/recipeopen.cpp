@@ -2,8 +2,8 @@
 
 #include "app/lastfolder.h"
 #include "app/ui_mainwindow.h"
-#include "cli/build/recipe.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
+#include "cli/options/recipe.h"
 #include "dialogs/dialogs.h"
 
 #include <QCheckBox>

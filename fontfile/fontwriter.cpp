@@ -138,8 +138,8 @@ QByteArray encodeDenseTable(const GenerationPlan &plan, const QVector<GlyphRepor
     return table;
 }
 
-} // namespace
-
+// The index table of a plan (dense or sparse, as its header says), with each glyph entry's
+// advance as its glyph was rendered.
 QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
     const QByteArray dense = encodeDenseTable(plan, glyphs);
     if (plan.header.index == FontFormat::IndexForm::Dense)
@@ -150,8 +150,6 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
     Q_ASSERT(entries == plan.header.sparseEntries && sparse.size() == plan.tableLength());
     return sparse;
 }
-
-namespace {
 
 GenerationResult writeFittingPlan(const GenerationPlan &plan,
                                   std::shared_ptr<const UnitRendererFactory> renderers,

@@ -13,7 +13,8 @@
 GenerationResult generateFont(const GenerationRequest &request, QIODevice &out,
                               const GenerationControl &control = {});
 
-// generateFont into memory: the result's bytes hold the file.
+// generateFont into memory: the result's bytes hold the file. The programs write through
+// generateFont; the tests compare whole files in memory with this.
 GenerationResult generateFontBytes(const GenerationRequest &request,
                                    const GenerationControl &control = {});
 

@@ -13,7 +13,8 @@
 // The plan of plan's file with only the glyphs text is drawn with: the same header, the same
 // entries for text's characters, every other glyph entry empty and its bitmap left out.
 // Composing text from its file draws what composing it from plan's whole file draws, since a
-// character's code depends only on its own entries.
+// character's code depends only on its own entries. composeSample draws from it; it is public
+// so that the tests can check the cut-down file itself.
 GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text);
 
 // Whether composing the character from plan's file finds it, as a glyph or a space of its

@@ -2,9 +2,9 @@
 
 #include "cli/build/buildlock.h"
 #include "cli/build/buildrun.h"
-#include "cli/build/recipe.h"
 #include "cli/command/exitstatus.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
+#include "cli/options/recipe.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "cli/build/buildlock.h"
 #include "cli/build/depfile.h"
 #include "cli/build/filedigest.h"
-#include "cli/build/recipe.h"
 #include "cli/command/exitstatus.h"
 #include "cli/command/interrupts.h"
 #include "cli/generate/generate.h"
+#include "cli/options/recipe.h"
 #include "cli/read/sourcecommands.h"
 #include "fileio/filewriter.h"
 

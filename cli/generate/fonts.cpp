@@ -1,7 +1,7 @@
 #include "cli/generate/fonts.h"
 
 #include "cli/command/exitstatus.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "fontfile/generationplan.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"

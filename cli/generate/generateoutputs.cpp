@@ -1,6 +1,6 @@
 #include "cli/generate/generateoutputs.h"
 
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "format/fontformat.h"
 #include "format/hexcode.h"
 #include "format/replaceguard.h"
@@ -93,6 +93,14 @@ Result<void> checkOutputPaths(const GenerateOptions &options) {
     return {};
 }
 
+namespace {
+
+// The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
+// header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
+// index in the order of its codes, with the code and advance the index holds. Code and unit
+// are 0x and four upper-case hex digits, blank and clipped 0 or 1 (both empty for a code that
+// stands for no character, which is not checked), face the family name (empty when no
+// installed face has the character), quoted when it needs it.
 QByteArray glyphReportCsv(const GenerationResult &result) {
     QVector<const GlyphReport *> entries;
     for (const GlyphReport &glyph : result.glyphs)
@@ -109,6 +117,8 @@ QByteArray glyphReportCsv(const GenerationResult &result) {
         csv += row(*glyph, digests) + QLatin1Char('\n');
     return csv.toUtf8();
 }
+
+} // namespace
 
 GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
     : m_fontPath(options.outputPath), m_force(options.force), m_font(options.outputPath),

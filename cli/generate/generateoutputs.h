@@ -19,14 +19,6 @@ struct GenerateOptions;
 // as the files they name (see isSameFile).
 Result<void> checkOutputPaths(const GenerateOptions &options);
 
-// The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
-// header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
-// index in the order of its codes, with the code and advance the index holds. Code and unit
-// are 0x and four upper-case hex digits, blank and clipped 0 or 1 (both empty for a code that
-// stands for no character, which is not checked), face the family name (empty when no
-// installed face has the character), quoted when it needs it.
-QByteArray glyphReportCsv(const GenerationResult &result);
-
 // The font and its report, both opened before anything is rendered, so that a name that
 // cannot be written is refused at once, and both put in place together (see commitTogether)
 // only after a generation that is complete and accepted; until then, and whenever a step

@@ -2,7 +2,7 @@
 #include "cli/command/console.h"
 #include "cli/command/exitstatus.h"
 #include "cli/commandline.h"
-#include "cli/generate/generate.h"
+#include "cli/options/generatearguments.h"
 #include "fileio/outputfile.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"

@@ -85,7 +85,7 @@ def ranges(source):
     largest_size = constant(source, limits, "kLargestPointSize")
     largest_shift = constant(source, limits, "kLargestShift")
     scale = "cli/read/readcommands.cpp"
-    options = "cli/generate/generateoptions.h"
+    options = "cli/options/generateoptions.h"
     both = ("orvik-font-cli --help", "doc/orvik-font-cli.1")
     return [
         ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),

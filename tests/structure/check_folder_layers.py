@@ -31,14 +31,16 @@ LAYERS = {
     # The widget shells.
     "dialogs": ["base"],
     "picker": ["base", "dialogs", "render"],
-    # The window opens recipes as build reads them.
-    "app": CORE + ["dialogs", "picker", "cli/generate", "cli/build"],
-    # The command line: its model, then the commands, then the table of commands.
+    # The window opens recipes as build reads them, with the command line's options alone.
+    "app": CORE + ["dialogs", "picker", "cli/options"],
+    # The command line: its model, the read side, generate's options and recipes, the
+    # commands that generate, then the table of commands.
     "cli/command": ["base", "fileio", "text"],
     "cli/read": ["base", "fileio", "text", "format", "device", "cli/command"],
-    "cli/generate": CORE + ["cli/command"],
-    "cli/build": CORE + ["cli/command", "cli/read", "cli/generate"],
-    "cli": CORE + ["cli/command", "cli/read", "cli/generate", "cli/build"],
+    "cli/options": CORE + ["cli/command", "cli/read"],
+    "cli/generate": CORE + ["cli/command", "cli/options"],
+    "cli/build": CORE + ["cli/command", "cli/read", "cli/options", "cli/generate"],
+    "cli": CORE + ["cli/command", "cli/read", "cli/options", "cli/generate", "cli/build"],
 }
 
 

@@ -1,4 +1,4 @@
-#include "cli/generate/stylename.h"
+#include "cli/options/stylename.h"
 
 #include "cli/command/closestname.h"
 #include "render/fontnames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 
 #include "cli/command/exitstatus.h"
 #include "cli/command/textinput.h"
-#include "cli/generate/stylename.h"
+#include "cli/options/stylename.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"

@@ -1,8 +1,8 @@
-#include "cli/build/recipe.h"
+#include "cli/options/recipe.h"
 
 #include "cli/command/closestname.h"
 #include "cli/command/command.h"
-#include "cli/generate/generate.h"
+#include "cli/options/generatearguments.h"
 #include "cli/read/csource.h"
 #include "fileio/boundedread.h"
 #include "text/textfile.h"
@@ -39,7 +39,7 @@ QString longName(const QCommandLineOption &option) {
 
 QList<QCommandLineOption> recipeOptions() {
     QList<QCommandLineOption> options;
-    for (const QCommandLineOption &option : generateCommand().options) {
+    for (const QCommandLineOption &option : generateOptionList()) {
         if (!kNotInRecipes.contains(longName(option)))
             options << option;
     }
