@@ -12,6 +12,8 @@
 - Host faces: every package tests/support/hostfaces.def names is one the Makefile installs.
 - Device budgets: every budget of tests/device/targets/budgets.txt, which the device checks
   enforce, is in device/README.md's table of figures, in a row that names its check.
+- Folders: every folder of the layers tests/structure/check_folder_layers.py holds the code
+  to is named in doc/architecture.md ("`cli/read/`"), so a new folder is described.
 
 Usage: check_documented_facts.py SOURCE_DIR ORVIK_FONT_CLI
 """
@@ -24,6 +26,9 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import hostfaces  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "structure"))
+import check_folder_layers  # noqa: E402
 
 DOCUMENTS = ["README.md", "CONTRIBUTING.md", "bench/README.md", "device/README.md"]
 # What a Debian package's name looks like among the backticked words of a document.
@@ -218,19 +223,27 @@ def check_device_budgets(source):
     return problems
 
 
+def check_folders(source):
+    architecture = open(os.path.join(source, "doc", "architecture.md"), encoding="utf-8").read()
+    return ["doc/architecture.md does not name %s/, a folder of the code's layers" % folder
+            for folder in sorted(check_folder_layers.LAYERS)
+            if os.path.isdir(os.path.join(source, folder))
+            and "`%s/`" % folder not in architecture]
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     source, cli = sys.argv[1], sys.argv[2]
     problems = check_packages(source) + check_ranges(source, cli) + check_links(source)
     problems += check_code_spaces(source, cli) + check_host_faces(source)
-    problems += check_device_budgets(source)
+    problems += check_device_budgets(source) + check_folders(source)
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    print("the documents' packages, option ranges, links, code spaces and device budgets agree "
-          "with the tree")
+    print("the documents' packages, option ranges, links, code spaces, device budgets and "
+          "folders agree with the tree")
     return 0
 
 
