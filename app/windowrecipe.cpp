@@ -107,10 +107,11 @@ QString WindowRecipe::saveTextForRecipe(const QString &fontFileName, const QStri
     // What the command line reads first, whatever the host's 8-bit encoding; never the font.
     const bool isTheFont =
         QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();
-    const QString reason =
-        isTheFont ? QString() : writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
-    if (isTheFont || !reason.isEmpty()) {
-        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
+    const Result<void> written =
+        isTheFont ? Result<void>(Failure())
+                  : writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
+    if (!written) {
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), written.reason());
         return QString();
     }
     return textFile;
@@ -135,15 +136,15 @@ bool WindowRecipe::save(const GenerationSettings &settings, const Repertoire &re
                       "ou metade de um par de surrogates)."));
         return false;
     }
-    QString reason;
+    Result<void> written;
     if (text == TextArgument::InTextFile) {
         const QString textFile = file.dir().filePath(recipe.textFileName);
-        reason = writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
+        written = writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
     }
-    if (reason.isEmpty())
-        reason = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
-    if (!reason.isEmpty()) {
-        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
+    if (written)
+        written = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
+    if (!written) {
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), written.reason());
         return false;
     }
     return true;

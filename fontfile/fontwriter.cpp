@@ -40,16 +40,16 @@ public:
 
     bool writeAt(qint64 position, const QByteArray &bytes) {
         if (!m_out.seek(position))
-            return succeeded(failureReason(m_out));
+            return succeeded(Failure(failureReason(m_out)));
         return write(bytes);
     }
 
 private:
-    bool succeeded(const QString &reason) {
-        if (reason.isEmpty())
+    bool succeeded(const Result<void> &written) {
+        if (written)
             return true;
         m_result.status = GenerationStatus::WriteFailed;
-        m_result.errorText = reason;
+        m_result.errorText = written.reason();
         return false;
     }
 

@@ -51,7 +51,7 @@ enum class GenerationStatus {
     RenderFailed, // a glyph was not what the plan holds (see errorText); nothing is kept
 };
 
-struct GenerationResult {
+struct [[nodiscard]] GenerationResult {
     GenerationStatus status = GenerationStatus::Generated;
     GenerationRefusal refusal = GenerationRefusal::None;
     // The system's reason when a write failed; what went wrong in a render; "out of memory".

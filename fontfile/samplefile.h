@@ -21,7 +21,7 @@ GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text);
 // own; a character it does not find is drawn as a gap.
 bool fileHoldsCharacter(const GenerationPlan &plan, uint character);
 
-struct ComposedSample {
+struct [[nodiscard]] ComposedSample {
     GenerationStatus status = GenerationStatus::Generated;
     QString errorText; // as a generation's
     ComposedText text; // when generated

@@ -20,7 +20,7 @@ struct SourceString {
     int line = 0;
 };
 
-struct SourceStrings {
+struct [[nodiscard]] SourceStrings {
     QVector<SourceString> strings;
     QString error; // why the text is not valid in its kind; empty when it is
     int errorLine = 0;

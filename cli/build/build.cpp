@@ -40,11 +40,11 @@ QString readRecipeArgument(QStringList &positional) {
 bool drawsWithGivenFontsOnly(const BuildRequest &request) {
     if (request.check || request.listOutputs)
         return false;
-    const RecipeReading reading = readRecipe(request.recipePath);
-    if (!reading.error.isEmpty())
+    const Result<Recipe> recipe = readRecipe(request.recipePath);
+    if (!recipe)
         return false;
     bool any = false;
-    for (const RecipeFont &font : reading.recipe.fonts) {
+    for (const RecipeFont &font : recipe->fonts) {
         if (!request.fontNames.isEmpty() && !request.fontNames.contains(font.name))
             continue;
         if (!font.options.noHostFonts)

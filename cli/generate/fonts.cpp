@@ -105,14 +105,14 @@ struct FontsValues {
 };
 
 int runFonts(const FontsValues &values, CommandStreams &streams) {
-    const RepertoireChoice repertoire = chooseRepertoire(values.repertoire);
-    if (!repertoire.error.isEmpty())
-        return failWith(streams.err, repertoire.error);
+    const Result<Repertoire> repertoire = chooseRepertoire(values.repertoire);
+    if (!repertoire)
+        return failWith(streams.err, repertoire.reason());
     streams.out << defaultFontFamily() << " (the default family) is drawn with "
                 << resolvedFamily(defaultFontFamily()) << '\n';
-    if (values.encodingGiven || repertoire.repertoire.custom) {
+    if (values.encodingGiven || repertoire->custom) {
         printCoverage(streams.out, values.repertoire,
-                      charactersToCover(values.repertoire, repertoire.repertoire));
+                      charactersToCover(values.repertoire, repertoire.value()));
         return ExitStatus::kSuccess;
     }
     for (const InstalledFamily &family : installedFamilies())

@@ -74,14 +74,12 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
         printWarning(streams.err, warning);
     if (options.strict && summary.hasFaults()) {
         // The report is how the user looks up the codes the refusal lists.
-        const QString reportError = outputs.commitReport(result);
-        if (!reportError.isEmpty())
-            return failWith(streams.err, reportError);
+        if (const Result<void> report = outputs.commitReport(result); !report)
+            return failWith(streams.err, report.reason());
         return failWith(streams.err, strictRefusal(summary, options.reportPath.has_value()));
     }
-    const QString commitError = outputs.commit(result);
-    if (!commitError.isEmpty())
-        return failWith(streams.err, commitError);
+    if (const Result<void> committed = outputs.commit(result); !committed)
+        return failWith(streams.err, committed.reason());
     streams.out << summaryLine(options.outputPath, summary);
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
@@ -102,18 +100,19 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
         outcome.status = failWith(streams.err, reason);
         return outcome;
     };
-    const FontChoice font = chooseFont(options);
-    if (!font.error.isEmpty())
-        return failed(font.error);
+    const Result<ChosenFont> chosen = chooseFont(options);
+    if (!chosen)
+        return failed(chosen.reason());
+    const ChosenFont &font = chosen.value();
     if (options.strict && !font.missingFamily.isEmpty())
         return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
                                      "drawn instead); nothing written")
                           .arg(font.missingFamily, font.substitute));
-    const RepertoireChoice repertoire = chooseRepertoire(options);
-    if (!repertoire.error.isEmpty())
-        return failed(repertoire.error);
+    const Result<Repertoire> repertoire = chooseRepertoire(options);
+    if (!repertoire)
+        return failed(repertoire.reason());
     const GenerationSettings settings = settingsFromOptions(options, font.font);
-    const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
+    const GenerationRequest request = requestFrom(settings, repertoire.value());
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failed(refusalMessage(refusal));
@@ -135,9 +134,8 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
-    const QString openError = outputs.open();
-    if (!openError.isEmpty())
-        return failed(openError);
+    if (const Result<void> opened = outputs.open(); !opened)
+        return failed(opened.reason());
     if (!font.warning.isEmpty())
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;
@@ -169,10 +167,10 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
 // An output that is an input file (or a report that is the font) is refused before anything
 // is read, and Qt's messages during the run become at most one warning line.
 GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
-    if (!sameFile.isEmpty()) {
+    const Result<void> ownFiles = options.dryRun ? Result<void>() : checkOutputPaths(options);
+    if (!ownFiles) {
         GenerateOutcome outcome;
-        outcome.status = failWith(streams.err, sameFile);
+        outcome.status = failWith(streams.err, ownFiles.reason());
         return outcome;
     }
     const QtMessageCollector messages;

@@ -29,11 +29,6 @@ bool isCellSide(int side) {
     return side >= SettingLimits::kSmallestCellSide && side <= SettingLimits::kLargestCellSide;
 }
 
-struct LoadedFamilies {
-    QStringList families;
-    QString error;
-};
-
 // Why a file cannot be a font before the font library is asked: it is not a regular file
 // (checked before opening, which would wait on a FIFO), cannot be opened or is empty.
 QString fileProblem(const QString &path) {
@@ -85,7 +80,7 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // The file's families, each under the name that draws with this file's face: with its
 // foundry when an installed face of another foundry has the same family name, as Qt then
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
-LoadedFamilies loadFaceFile(const QString &path) {
+Result<QStringList> loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
     // FreeType reads the file first: Qt must never draw a face that claims absurd sizes (nor,
     // later, a glyph of it that does).
@@ -111,9 +106,9 @@ LoadedFamilies loadFaceFile(const QString &path) {
         }
     }
     if (!problem.isEmpty())
-        return {{}, faceFileRefusal(path, problem)};
+        return Failure(faceFileRefusal(path, problem));
     checkGlyphsBeforeDrawing(path);
-    return {families, QString()};
+    return families;
 }
 
 // Installed under that name, with or without a foundry ("DejaVu Sans", "DejaVu Sans [PfEd]"),
@@ -213,53 +208,45 @@ Result<void> checkSetNames(const QStringList &names) {
     return {};
 }
 
-FontChoice chooseFont(const GenerateOptions &options) {
-    FontChoice choice;
+Result<ChosenFont> chooseFont(const GenerateOptions &options) {
+    ChosenFont choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
     QStringList givenFamilies; // every family of the given files, for --no-host-fonts
     if (options.fontFile) {
-        const LoadedFamilies loaded = loadFaceFile(*options.fontFile);
-        if (!loaded.error.isEmpty()) {
-            choice.error = loaded.error;
-            return choice;
-        }
+        const Result<QStringList> loaded = loadFaceFile(*options.fontFile);
+        if (!loaded)
+            return loaded.failure();
         if (options.fontFamily.isEmpty())
-            family = loaded.families.first();
+            family = loaded->first();
         // --font naming the file's family without its foundry means the file's face.
-        for (const QString &name : loaded.families) {
+        for (const QString &name : loaded.value()) {
             if (namesFamily(name, options.fontFamily))
                 family = name;
         }
-        givenFamilies << loaded.families;
+        givenFamilies << loaded.value();
     }
     // Any name fontconfig knows for the family, in any language, is the family.
     if (!options.fontFamily.isEmpty() && !givenFamilies.contains(family))
         family = listedFamilyName(family);
     QStringList fallbackFamilies;
     for (const QString &path : options.fallbackFontFiles) {
-        const LoadedFamilies loaded = loadFaceFile(path);
-        if (!loaded.error.isEmpty()) {
-            choice.error = loaded.error;
-            return choice;
-        }
-        fallbackFamilies << loaded.families.first();
-        givenFamilies << loaded.families;
+        const Result<QStringList> loaded = loadFaceFile(path);
+        if (!loaded)
+            return loaded.failure();
+        fallbackFamilies << loaded->first();
+        givenFamilies << loaded.value();
     }
-    if (options.noHostFonts && !givenFamilies.contains(family)) {
-        choice.error = QStringLiteral("--no-host-fonts draws only the given files' faces, and "
+    if (options.noHostFonts && !givenFamilies.contains(family))
+        return Failure(QStringLiteral("--no-host-fonts draws only the given files' faces, and "
                                       "'%1' is none of their families (%2)")
-                           .arg(family, givenFamilies.join(QStringLiteral(", ")));
-        return choice;
-    }
-    const StyleChoice style = chooseStyle(family, options.styleName);
-    if (!style.error.isEmpty()) {
-        choice.error = style.error;
-        return choice;
-    }
+                           .arg(family, givenFamilies.join(QStringLiteral(", "))));
+    const Result<QString> style = chooseStyle(family, options.styleName);
+    if (!style)
+        return style.failure();
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
-    choice.font = named ? familyStyleFont(family, style.style) : startGlyphFont(family);
+    choice.font = named ? familyStyleFont(family, style.value()) : startGlyphFont(family);
     // Qt tries a font's further families, in order, before the faces fontconfig suggests.
     if (!fallbackFamilies.isEmpty())
         choice.font.setFamilies(QStringList{family} + fallbackFamilies);
@@ -272,33 +259,28 @@ FontChoice chooseFont(const GenerateOptions &options) {
     return choice;
 }
 
-RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
-    RepertoireChoice choice;
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options) {
     QString text;
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextInput file = readTextInput(*options.textFile);
-        if (!file.ok()) {
-            choice.error = file.error;
-            return choice;
-        }
-        text = std::move(file.text);
+        Result<QString> file = readTextInput(*options.textFile);
+        if (!file)
+            return file.failure();
+        text = std::move(file).value();
     }
     for (const QString &file : options.stringsFrom) {
         const SourceStrings strings = readSourceStrings(file);
-        if (!strings.ok()) {
-            choice.error = strings.error;
-            return choice;
-        }
+        if (!strings.ok())
+            return Failure(strings.error);
         text += charactersOfStrings(strings.strings);
     }
     for (const QString &name : options.setNames)
         text += characterSet(name).characters;
     if (options.text || options.textFile || !options.stringsFrom.isEmpty() ||
         !options.setNames.isEmpty())
-        choice.repertoire = {true, asCustomBoxText(std::move(text))};
-    return choice;
+        return Repertoire{true, asCustomBoxText(std::move(text))};
+    return Repertoire();
 }
 
 GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font) {

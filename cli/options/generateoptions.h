@@ -109,9 +109,8 @@ Result<QString> parseEncodingName(const QString &text);
 // Fails unless every name is a named character set's (exact, case-sensitive).
 Result<void> checkSetNames(const QStringList &names);
 
-struct FontChoice {
+struct ChosenFont {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
-    QString error;   // a font file that cannot be loaded, a style the family does not have
     QString warning; // the family asked for is not installed; names the one drawn instead
     // The family asked for when it is not installed, and the one drawn instead: --strict
     // refuses that.
@@ -122,19 +121,16 @@ struct FontChoice {
 // The rendering font of the options: --font-file loaded first, then --font (any name of the
 // family, in any language; or the file's first family, or the default family) with --style
 // (see chooseStyle), then each --fallback-font-file, whose
-// first families follow the chosen one in the font's families. Needs a QGuiApplication.
-FontChoice chooseFont(const GenerateOptions &options);
-
-struct RepertoireChoice {
-    Repertoire repertoire;
-    QString error; // a text file that cannot be read
-};
+// first families follow the chosen one in the font's families. Fails for a font file that
+// cannot be loaded, a style the family does not have. Needs a QGuiApplication.
+Result<ChosenFont> chooseFont(const GenerateOptions &options);
 
 // A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
 // characters of the strings of each --strings-from, then those of each --set, as the box holds them
 // once "Conjunto" has appended those sets (see asCustomBoxText); else the code space of the
 // encoding.
-RepertoireChoice chooseRepertoire(const GenerateOptions &options);
+// A text file that cannot be read fails.
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,
 // point size, shift and resolution, drawing with font.

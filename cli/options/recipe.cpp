@@ -415,24 +415,23 @@ QStringList recipeOptionKeys() {
     return keys;
 }
 
-RecipeReading readRecipe(const QString &path) {
-    RecipeReading reading;
-    reading.recipe.path = path;
-    reading.recipe.folder = QFileInfo(path).absolutePath();
+Result<Recipe> readRecipe(const QString &path) {
+    Recipe recipe;
+    recipe.path = path;
+    recipe.folder = QFileInfo(path).absolutePath();
     std::string bytes;
-    reading.error = readRecipeBytes(path, bytes);
-    if (!reading.error.isEmpty())
-        return reading;
+    if (const QString unread = readRecipeBytes(path, bytes); !unread.isEmpty())
+        return Failure(unread);
     toml::table document;
     try {
         document = toml::parse(bytes, std::string(path.toStdString()));
     } catch (const toml::parse_error &error) {
-        reading.error = QStringLiteral("%1:%2: %3")
-                            .arg(path)
-                            .arg(error.source().begin.line)
-                            .arg(qt(error.description()));
-        return reading;
+        return Failure(QStringLiteral("%1:%2: %3")
+                           .arg(path)
+                           .arg(error.source().begin.line)
+                           .arg(qt(error.description())));
     }
-    reading.error = readFonts(document, reading.recipe);
-    return reading;
+    if (const QString fault = readFonts(document, recipe); !fault.isEmpty())
+        return Failure(fault);
+    return recipe;
 }

@@ -433,7 +433,7 @@ void TestCommandLine::runningOutOfMemoryIsAFailure() {
     const int status = runCatchingOutOfMemory(
         [&]() -> int {
             OutputFile file(output);
-            if (!file.open().isEmpty() || !file.write("half a font").isEmpty())
+            if (!file.open() || !file.write("half a font"))
                 return 0;
             throw std::bad_alloc();
         },

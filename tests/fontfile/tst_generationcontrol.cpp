@@ -125,10 +125,10 @@ void TestGenerationControl::streamedFileEqualsTheFileInMemory() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("streamed.bin"));
     OutputFile output(path);
-    QCOMPARE(output.open(), QString());
+    QCOMPARE(output.open().reason(), QString());
     const GenerationResult streamed = generateFont(request, output.device());
     QVERIFY(streamed.ok());
-    QCOMPARE(output.commit(), QString());
+    QCOMPARE(output.commit().reason(), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == inMemory.bytes);
@@ -149,7 +149,7 @@ void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
     control.progress = [&](int, int) { cancel = true; };
     {
         OutputFile output(path);
-        QCOMPARE(output.open(), QString());
+        QCOMPARE(output.open().reason(), QString());
         const GenerationResult result = generateFont(gb2312Request(), output.device(), control);
         QCOMPARE(result.status, GenerationStatus::Cancelled);
     }
@@ -187,7 +187,7 @@ void TestGenerationControl::runningOutOfMemoryIsAResult() {
         reason = sample.errorText;
     } else if (entry == QLatin1String("stream")) {
         OutputFile output(path);
-        QCOMPARE(output.open(), QString());
+        QCOMPARE(output.open().reason(), QString());
         const GenerationResult result = generateFont(request, output.device(), control);
         status = result.status;
         reason = result.errorText;
