@@ -52,8 +52,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: all setup configure build run test test-sanitize test-labels format bench bench-check \
-	install uninstall package fuzz fuzz-build fuzz-long clean translations
+.PHONY: all setup configure build run test test-sanitize test-labels format golden bench \
+	bench-check install uninstall package fuzz fuzz-build fuzz-long clean translations
 
 all: build
 
@@ -110,6 +110,13 @@ test-sanitize: setup
 format: setup
 	bash tests/structure/check_format.sh --fix .
 
+# Writes this build's golden digests (whole files and every bitmap) over
+# tests/data/golden-digests.txt, once a change of them is judged right: see CONTRIBUTING.md.
+golden: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tst_goldendigests
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+		ORVIK_GOLDEN_DIGESTS=$(CURDIR)/tests/data/golden-digests.txt ./tst_goldendigests
+
 # Brings the window's translations (translations/*.ts) up to date with the sources: a new
 # text comes in unfinished, for a translator to fill in. See translations/translations.py.
 translations: setup
@@ -123,10 +130,11 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench_startup
 	python3 bench/cpu_vs_floor.py --build $(BUILD_DIR)
 
-# The direct FreeType path against Qt's path on every unit of UNICODE, face by face.
-NOTO_CJK := /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc
-UMING := /usr/share/fonts/truetype/arphic/uming.ttc
-DEJAVU := /usr/share/fonts/truetype/dejavu
+# The direct FreeType path against Qt's path on every unit of UNICODE, face by face. A face's
+# file by its name in tests/support/hostfaces.def, the one list of the host's font files.
+host_face = $(shell sed -n 's/^HOST_FACE($(1), "[^"]*", "\([^"]*\)")$$/\1/p' tests/support/hostfaces.def)
+NOTO_CJK := $(call host_face,notoSerifCjk)
+UMING := $(call host_face,uming)
 bench-check: build
 	cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen && \
 	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" && \
@@ -135,9 +143,9 @@ bench-check: build
 	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" --size 7.5 --cell 17x11 && \
 	./bench_directcheck --font-file $(UMING) && \
 	./bench_directcheck --font-file $(UMING) --bold && \
-	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans.ttf && \
-	./bench_directcheck --font-file $(DEJAVU)/DejaVuSans-Bold.ttf --style Bold --cell 255x40 --size 30 && \
-	./bench_directcheck --font-file /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
+	./bench_directcheck --font-file $(call host_face,dejaVuSans) && \
+	./bench_directcheck --font-file $(call host_face,dejaVuSansBold) --style Bold --cell 255x40 --size 30 && \
+	./bench_directcheck --font-file $(call host_face,wenQuanYiZenHei)
 
 # `make install` records what it wrote in INSTALL_RECORD (with DESTDIR), and `make uninstall`
 # removes exactly that: see cmake/install.sh and cmake/uninstall.sh.

@@ -74,9 +74,8 @@ void CustomTextFiles::save() {
         return;
     m_lastFolder.remember(fileName);
     const QByteArray bytes = m_box->toPlainText().toLocal8Bit();
-    const QString writeError = writeFileBytes(fileName, bytes);
-    if (!writeError.isEmpty()) {
-        showNotice(m_window, noticeText(NoticeId::WriteFailed), writeError);
+    if (const Result<void> written = writeFileBytes(fileName, bytes); !written) {
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), written.reason());
         return;
     }
     showNotice(m_window, noticeText(NoticeId::Saved));

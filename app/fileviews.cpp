@@ -2,7 +2,6 @@
 
 #include "app/filestatus.h"
 #include "app/language.h"
-#include "app/latestjob.h"
 #include "app/magnifiedview.h"
 #include "app/planmemo.h"
 #include "app/ui_mainwindow.h"
@@ -91,36 +90,42 @@ void FileViews::showView(bool line) {
 
 void FileViews::refresh() {
     m_scheduled = false;
-    const GenerationRequest request = m_currentRequest();
-    const QString line = sampleLine();
-    const QVector<uint> preview = m_ui.previewChar->text().toUcs4();
-    m_jobs->start([this, request, line, preview, memo = m_planMemo](const LatestJob::Context &job) {
-        const GenerationRefusal refusal = checkGeneration(request);
-        if (refusal != GenerationRefusal::None) {
-            job.deliver([this, refusal] {
-                showRefusal(refusal);
-                emit previewHeld(true);
-            });
-            return;
-        }
-        const GenerationPlan &plan = memo->planFor(request);
-        const GenerationEstimate estimate = estimateGeneration(plan);
-        const bool held = preview.isEmpty() || fileHoldsCharacter(plan, preview.first());
-        job.deliver([this, estimate, held] {
-            showEstimate(estimate);
-            emit previewHeld(held);
-        });
-        if (job.stopped())
-            return;
-        ComposedSample sample;
-        if (!line.isEmpty()) {
-            GenerationControl control;
-            control.cancel = &job.stop();
-            sample = composeSample(plan, request.render, line, control);
-        }
-        if (!job.stopped())
-            job.deliver([this, line, sample] { showLine(line, sample); });
+    const Work work{m_currentRequest(), sampleLine(), m_ui.previewChar->text().toUcs4()};
+    m_jobs->start([this, work, memo = m_planMemo](const LatestJob::Context &job) {
+        workOut(job, work, *memo);
     });
+}
+
+void FileViews::workOut(const LatestJob::Context &job, const Work &work, PlanMemo &memo) {
+    const GenerationRefusal refusal = checkGeneration(work.request);
+    if (refusal != GenerationRefusal::None) {
+        job.deliver([this, refusal] {
+            showRefusal(refusal);
+            emit previewHeld(true);
+        });
+        return;
+    }
+    const GenerationPlan &plan = memo.planFor(work.request);
+    const GenerationEstimate estimate = estimateGeneration(plan);
+    const bool held = work.preview.isEmpty() || fileHoldsCharacter(plan, work.preview.first());
+    job.deliver([this, estimate, held] {
+        showEstimate(estimate);
+        emit previewHeld(held);
+    });
+    if (!job.stopped())
+        composeLine(job, work, plan);
+}
+
+void FileViews::composeLine(const LatestJob::Context &job, const Work &work,
+                            const GenerationPlan &plan) {
+    ComposedSample sample;
+    if (!work.line.isEmpty()) {
+        GenerationControl control;
+        control.cancel = &job.stop();
+        sample = composeSample(plan, work.request.render, work.line, control);
+    }
+    if (!job.stopped())
+        job.deliver([this, line = work.line, sample] { showLine(line, sample); });
 }
 
 void FileViews::showRefusal(GenerationRefusal refusal) {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "app/latestjob.h"
 #include "fontfile/generationrequest.h"
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <memory>
 
-class LatestJob;
 class PlanMemo;
 class Ui_MainWindow;
 struct ComposedSample;
 struct GenerationEstimate;
+struct GenerationPlan;
 enum class GenerationRefusal;
 
 // The file the settings make, seen before it is made: its size in the status bar, a line of
@@ -42,7 +44,18 @@ signals:
     void previewHeld(bool held);
 
 private:
+    // What a job of the views works from, read from the controls on the GUI thread.
+    struct Work {
+        GenerationRequest request;
+        QString line;
+        QVector<uint> preview; // the preview character, or none
+    };
+
     void refresh();
+    // On the views' thread: first what the plan tells (the file's size, whether it holds the
+    // preview character), then the line, which takes longer.
+    void workOut(const LatestJob::Context &job, const Work &work, PlanMemo &memo);
+    void composeLine(const LatestJob::Context &job, const Work &work, const GenerationPlan &plan);
     // The text of the line view: the sample typed, else the custom text's first line.
     QString sampleLine() const;
     void showView(bool line);

@@ -51,9 +51,8 @@ Notice FontGeneration::generateInto(const QString &fileName, GenerationSettings 
     };
     // Opened first, so a name that cannot be written is refused before anything is rendered.
     OutputFile output(fileName);
-    const QString openError = output.open();
-    if (!openError.isEmpty())
-        return writeError(openError);
+    if (const Result<void> opened = output.open(); !opened)
+        return writeError(opened.reason());
     // The generation reads its own copy of the settings: the window stays live while it runs.
     const GenerationRequest request = requestFrom(settings, repertoire);
     const GenerationResult result =
@@ -62,9 +61,8 @@ Notice FontGeneration::generateInto(const QString &fileName, GenerationSettings 
         });
     if (!result.ok())
         return {noticeFor(result), detailsFor(result), false, QString()};
-    const QString commitError = output.commit();
-    if (!commitError.isEmpty())
-        return writeError(commitError);
+    if (const Result<void> committed = output.commit(); !committed)
+        return writeError(committed.reason());
     settings.glyphCount = result.glyphCount;
     settings.dataLength = result.dataLength;
     settings.checksum = result.checksum;

@@ -1,5 +1,6 @@
 #include "app/generationrunner.h"
 
+#include "base/outofmemory.h"
 #include "dialogs/dialogs.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -24,12 +24,7 @@ struct SharedProgress {
 };
 
 WorkEnd runGuarded(const ControlledWork &work, const GenerationControl &control) {
-    try {
-        work(control);
-        return WorkEnd::Finished;
-    } catch (const std::bad_alloc &) {
-        return WorkEnd::OutOfMemory;
-    }
+    return unlessOutOfMemory([&] { work(control); }) ? WorkEnd::Finished : WorkEnd::OutOfMemory;
 }
 
 } // namespace
@@ -71,9 +66,9 @@ GenerationResult runWithProgress(QWidget *parent, const Generation &generation) 
     const WorkEnd end =
         runWithProgress(parent, QCoreApplication::translate("Dialogs", "Gerando fonte"),
                         [&](const GenerationControl &control) { result = generation(control); });
-    if (end == WorkEnd::OutOfMemory) {
-        result = GenerationResult();
-        result.status = GenerationStatus::OutOfMemory;
-    }
+    // The generation says itself when it ran out of memory; this is for a thread that could
+    // not be started, or work around it that ran out.
+    if (end == WorkEnd::OutOfMemory)
+        result = outOfMemoryGeneration();
     return result;
 }

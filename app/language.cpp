@@ -101,6 +101,15 @@ void replaceTranslator(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTran
         QCoreApplication::installTranslator(slot.get());
 }
 
+// Where the translation files are looked for: beside the program in a build tree, in the
+// installed data folder otherwise.
+QStringList translationFolders() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder + QStringLiteral("/translations"),
+            QDir::cleanPath(programFolder + QLatin1Char('/') +
+                            QStringLiteral(ORVIK_TRANSLATIONS_FROM_BINDIR))};
+}
+
 } // namespace
 
 Language languageOf(const QStringList &preferences) {
@@ -133,13 +142,6 @@ QLocale numberLocale(Language language, const QLocale &system) {
     if (system.language() == info.locale)
         return system;
     return QLocale(info.locale, info.country);
-}
-
-QStringList translationFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder + QStringLiteral("/translations"),
-            QDir::cleanPath(programFolder + QLatin1Char('/') +
-                            QStringLiteral(ORVIK_TRANSLATIONS_FROM_BINDIR))};
 }
 
 QString installLanguage(Language language) {

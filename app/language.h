@@ -21,6 +21,7 @@ QStringList languagePreferences();
 
 // The locale the window writes numbers in: the system's when it is of that language (so a
 // Portuguese user in Portugal keeps his own separators), else the language's usual one.
+// installLanguage takes the system's; the tests give the system locale.
 QLocale numberLocale(Language language, const QLocale &system = QLocale::system());
 
 // Makes the application speak language: the window's translations and Qt's own (its file
@@ -30,9 +31,6 @@ QLocale numberLocale(Language language, const QLocale &system = QLocale::system(
 QString installLanguage(Language language);
 
 // What installLanguage installed last: Portuguese, with numberLocale's locale, before any.
+// The window asks only for the locale (windowLocale); the tests check the language with it.
 Language currentLanguage();
 QLocale windowLocale();
-
-// Where the translation files are looked for: beside the program in a build tree, in the
-// installed data folder otherwise.
-QStringList translationFolders();

@@ -1,6 +1,6 @@
 #include "app/recipefile.h"
 
-#include "cli/build/tomltext.h"
+#include "cli/options/tomltext.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

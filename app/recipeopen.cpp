@@ -2,8 +2,8 @@
 
 #include "app/lastfolder.h"
 #include "app/ui_mainwindow.h"
-#include "cli/build/recipe.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
+#include "cli/options/recipe.h"
 #include "dialogs/dialogs.h"
 
 #include <QCheckBox>
@@ -88,26 +88,24 @@ std::optional<OpenedRecipeFont> openRecipeFont(QWidget *window, Ui_MainWindow &u
     if (fileName.isEmpty())
         return std::nullopt;
     lastFolder.remember(fileName);
-    const RecipeReading reading = readRecipe(fileName);
-    if (!reading.error.isEmpty()) {
-        noticeNotOpened(window, reading.error);
+    const Result<Recipe> reading = readRecipe(fileName);
+    if (!reading) {
+        noticeNotOpened(window, reading.reason());
         return std::nullopt;
     }
-    const int chosen = chosenFont(window, fileName, reading.recipe.fonts);
+    const int chosen = chosenFont(window, fileName, reading->fonts);
     if (chosen < 0)
         return std::nullopt;
-    const RecipeFont &recipeFont = reading.recipe.fonts.at(chosen);
-    const GenerateOptions options = inFolder(recipeFont.options, QDir(reading.recipe.folder));
-    const FontChoice font = chooseFont(options);
-    const RepertoireChoice repertoire =
-        font.error.isEmpty() ? chooseRepertoire(options) : RepertoireChoice();
-    const QString error = font.error.isEmpty() ? repertoire.error : font.error;
-    if (!error.isEmpty()) {
-        noticeNotOpened(window, error);
+    const RecipeFont &recipeFont = reading->fonts.at(chosen);
+    const GenerateOptions options = inFolder(recipeFont.options, QDir(reading->folder));
+    const Result<ChosenFont> font = chooseFont(options);
+    const Result<Repertoire> repertoire = font ? chooseRepertoire(options) : font.failure();
+    if (!repertoire) {
+        noticeNotOpened(window, repertoire.reason());
         return std::nullopt;
     }
-    setControls(ui, options, repertoire.repertoire);
-    return OpenedRecipeFont{recipeFont.name, font.font, options.fit, keysWithoutControls(options)};
+    setControls(ui, options, repertoire.value());
+    return OpenedRecipeFont{recipeFont.name, font->font, options.fit, keysWithoutControls(options)};
 }
 
 void noticeKeysWithoutControls(QWidget *window, const QStringList &keys) {

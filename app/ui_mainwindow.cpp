@@ -92,6 +92,17 @@ QToolButton *makeViewToggle(QWidget *parent, const char *name, const QRect &geom
     return toggle;
 }
 
+// Each item carries its encoding's id: the settings never read the displayed text back.
+// The names are the encodings' own, the same in every language.
+void fillEncodingItems(QComboBox *box) {
+    box->clear();
+    const QVector<EncodingInfo> &encodings = encodingTable();
+    for (int item = 0; item < encodings.size(); ++item) {
+        const EncodingInfo &encoding = encodings.at(item);
+        box->insertItem(item, encoding.name, int(encoding.id));
+    }
+}
+
 // What each named set is, in the window's words.
 QString namedSetWords(const QString &name) {
     static const QHash<QString, const char *> words = {
@@ -148,6 +159,13 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     creatFont->setGeometry(QRect(490, 520, 251, 41));
 
     MainWindow->setCentralWidget(centralWidget);
+    setupBars(MainWindow);
+
+    retranslateUi(MainWindow);
+    QMetaObject::connectSlotsByName(MainWindow);
+}
+
+void Ui_MainWindow::setupBars(QMainWindow *MainWindow) {
     menuBar = make<QMenuBar>(MainWindow, "menuBar");
     menuBar->setGeometry(QRect(0, 0, 759, 23));
     MainWindow->setMenuBar(menuBar);
@@ -171,9 +189,6 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow) {
     // What the last action did ("Ajustado: ..."), until the settings change.
     statusNote = make<QLabel>(statusBar, "statusNote");
     statusBar->addWidget(statusNote, 1);
-
-    retranslateUi(MainWindow);
-    QMetaObject::connectSlotsByName(MainWindow);
 }
 
 void Ui_MainWindow::setupPreviewGroup() {
@@ -294,6 +309,12 @@ void Ui_MainWindow::setupFontGroup() {
     // the group, so each is a little shorter than a lone button would be.
     fontFace = make<QLabel>(groupBox_6, "fontFace");
     fontFace->setGeometry(QRect(20, 55, 221, 16));
+    setupSizeRow();
+    fitToCellButton = make<QPushButton>(groupBox_6, "fitToCellButton");
+    fitToCellButton->setGeometry(QRect(20, 104, 221, 28));
+}
+
+void Ui_MainWindow::setupSizeRow() {
     layoutWidget2 = make<QWidget>(groupBox_6, "layoutWidget2");
     // As wide as the group allows: the size and the shift share the row.
     layoutWidget2->setGeometry(QRect(10, 72, 235, 28));
@@ -322,8 +343,6 @@ void Ui_MainWindow::setupFontGroup() {
     shiftUpBox->setRange(-SettingLimits::kLargestShift, SettingLimits::kLargestShift);
     shiftUpBox->setValue(0);
     horizontalLayout_2->addWidget(shiftUpBox);
-    fitToCellButton = make<QPushButton>(groupBox_6, "fitToCellButton");
-    fitToCellButton->setGeometry(QRect(20, 104, 221, 28));
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
@@ -331,27 +350,8 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     alignType->clear();
     alignType->insertItems(0, {QCoreApplication::translate("MainWindow", "Esq."),
                                QCoreApplication::translate("MainWindow", "Dir.")});
-    {
-        // Each item carries its bits per pixel; a new language keeps the depth chosen, and the
-        // window starts at 4 bits, the file it has always made.
-        const QSignalBlocker keep(PointType);
-        const int depth = PointType->count() > 0 ? PointType->currentIndex() : 2;
-        PointType->clear();
-        PointType->addItem(QCoreApplication::translate("MainWindow", "1bit"), 1);
-        PointType->addItem(QCoreApplication::translate("MainWindow", "2bit"), 2);
-        PointType->addItem(QCoreApplication::translate("MainWindow", "4bit"), 4);
-        PointType->setCurrentIndex(depth);
-    }
-    PointType->setToolTip(QCoreApplication::translate(
-        "MainWindow",
-        "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
-    sparseIndexBox->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
-    recipeMenu->setTitle(QCoreApplication::translate("MainWindow", "Receita"));
-    openRecipe->setText(QCoreApplication::translate("MainWindow", "Abrir receita…"));
-    saveRecipe->setText(QCoreApplication::translate("MainWindow", "Salvar receita…"));
-    sparseIndexBox->setToolTip(QCoreApplication::translate(
-        "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "
-                      "leitores sem indice esparso recusam"));
+    retranslateFileForm();
+    retranslateRecipeMenu();
     groupBox->setTitle(QCoreApplication::translate("MainWindow", "Ver"));
     cellViewToggle->setText(QCoreApplication::translate("MainWindow", "Celula"));
     lineViewToggle->setText(QCoreApplication::translate("MainWindow", "Linha"));
@@ -363,14 +363,7 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     label_6->setText(QCoreApplication::translate("MainWindow", " x"));
     label_7->setText(QCoreApplication::translate("MainWindow", " y"));
     groupBox_3->setTitle(QCoreApplication::translate("MainWindow", "Codificacao"));
-    codeType->clear();
-    // Each item carries its encoding's id: the settings never read the displayed text back.
-    // The names are the encodings' own, the same in every language.
-    const QVector<EncodingInfo> &encodings = encodingTable();
-    for (int item = 0; item < encodings.size(); ++item) {
-        const EncodingInfo &encoding = encodings.at(item);
-        codeType->insertItem(item, encoding.name, int(encoding.id));
-    }
+    fillEncodingItems(codeType);
     userDefinedBox->setText(QCoreApplication::translate("MainWindow", "Texto Custom"));
     groupBox_4->setTitle(QCoreApplication::translate("MainWindow", "Visualizar"));
     groupBox_5->setTitle(QCoreApplication::translate("MainWindow", "Config. Texto"));
@@ -378,6 +371,36 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     addChar->setText(QCoreApplication::translate("MainWindow", "Add"));
     openFile->setText(QCoreApplication::translate("MainWindow", "Abrir Arq."));
     saveFile->setText(QCoreApplication::translate("MainWindow", "Salvar Arquivo"));
+    retranslateFontGroup();
+    creatFont->setText(QCoreApplication::translate("MainWindow", "Gerar Fonte"));
+}
+
+void Ui_MainWindow::retranslateFileForm() {
+    // Each item carries its bits per pixel; a new language keeps the depth chosen, and the
+    // window starts at 4 bits, the file it has always made.
+    const QSignalBlocker keep(PointType);
+    const int depth = PointType->count() > 0 ? PointType->currentIndex() : 2;
+    PointType->clear();
+    PointType->addItem(QCoreApplication::translate("MainWindow", "1bit"), 1);
+    PointType->addItem(QCoreApplication::translate("MainWindow", "2bit"), 2);
+    PointType->addItem(QCoreApplication::translate("MainWindow", "4bit"), 4);
+    PointType->setCurrentIndex(depth);
+    PointType->setToolTip(QCoreApplication::translate(
+        "MainWindow",
+        "Bits por pixel: 1bit e desenhado sem antialiasing, para telas monocromaticas"));
+    sparseIndexBox->setText(QCoreApplication::translate("MainWindow", "Indice esparso"));
+    sparseIndexBox->setToolTip(QCoreApplication::translate(
+        "MainWindow", "So as entradas dos caracteres do texto: um arquivo muito menor, que "
+                      "leitores sem indice esparso recusam"));
+}
+
+void Ui_MainWindow::retranslateRecipeMenu() {
+    recipeMenu->setTitle(QCoreApplication::translate("MainWindow", "Receita"));
+    openRecipe->setText(QCoreApplication::translate("MainWindow", "Abrir receita…"));
+    saveRecipe->setText(QCoreApplication::translate("MainWindow", "Salvar receita…"));
+}
+
+void Ui_MainWindow::retranslateFontGroup() {
     groupBox_6->setTitle(QCoreApplication::translate("MainWindow", "Font"));
     setFont->setText(QCoreApplication::translate("MainWindow", "Def. Fonte"));
     label_8->setText(QCoreApplication::translate("MainWindow", "Tam. Fonte:"));
@@ -387,5 +410,4 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow) {
     fitToCellButton->setText(QCoreApplication::translate("MainWindow", "Ajustar a celula"));
     fitToCellButton->setToolTip(QCoreApplication::translate(
         "MainWindow", "O maior tamanho e o deslocamento em que nenhum glifo e cortado"));
-    creatFont->setText(QCoreApplication::translate("MainWindow", "Gerar Fonte"));
 }

@@ -102,10 +102,16 @@ public:
     void retranslateUi(QMainWindow *MainWindow);
 
 private:
+    void setupBars(QMainWindow *MainWindow);
     void setupPreviewGroup();
     void setupSizeGroup();
     void setupEncodingGroup();
     void setupPreviewCharGroup();
     void setupCustomTextGroup();
     void setupFontGroup();
+    // The point size and the shift, in one row of the "Font" group.
+    void setupSizeRow();
+    void retranslateFileForm();
+    void retranslateRecipeMenu();
+    void retranslateFontGroup();
 };

@@ -56,16 +56,34 @@ RecipeSettings recipeSettingsOf(const GenerationSettings &settings, const QStrin
 
 bool WindowRecipe::offerCommandLine(const GeneratedFont &font, const GenerationSettings &settings,
                                     const Repertoire &repertoire) {
-    const QString &fileName = font.fileName;
-    const Notice &notice = font.notice;
-    RecipeSettings recipe = recipeSettingsOf(settings, fileName, repertoire);
+    RecipeSettings recipe = recipeSettingsOf(settings, font.fileName, repertoire);
     const TextArgument text =
         recipe.custom ? textArgumentFor(recipe.customText) : TextArgument::OnCommandLine;
+    QStringList actions;
+    if (text != TextArgument::Impossible)
+        actions << (text == TextArgument::InTextFile ? tr("Salvar texto e copiar")
+                                                     : tr("Copiar comando"));
+    if (showNoticeWithActions(m_window, font.notice.text, offerDetails(font, recipe, text),
+                              actions) != 0)
+        return false;
+    if (text == TextArgument::InTextFile) {
+        const QString folder = QFileInfo(font.fileName).absolutePath();
+        const QString textFile =
+            saveTextForRecipe(font.fileName, QDir(folder).filePath(recipe.textFileName));
+        if (textFile.isEmpty())
+            return false;
+        recipe.textFileName = pathFrom(folder, textFile);
+    }
+    QGuiApplication::clipboard()->setText(shellCommandLine(recipeArguments(recipe)));
+    return true;
+}
+
+QString WindowRecipe::offerDetails(const GeneratedFont &font, const RecipeSettings &recipe,
+                                   TextArgument text) {
     // What the box shows without scrolling (about five lines): the file, its main counts and
     // the command line; the whole summary follows.
-    QStringList lines{QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
-                      notice.counts};
-    QStringList actions;
+    QStringList lines{QDir::toNativeSeparators(QFileInfo(font.fileName).absoluteFilePath()),
+                      font.notice.counts};
     if (text == TextArgument::Impossible) {
         lines << tr("Sem linha de comando: o texto custom tem um caractere que ela nao leva "
                     "(U+0000 ou metade de um par de surrogates).");
@@ -75,22 +93,9 @@ bool WindowRecipe::offerCommandLine(const GeneratedFont &font, const GenerationS
         if (text == TextArgument::InTextFile)
             lines << tr("O texto custom vai em %1: \"Salvar texto e copiar\" o grava (UTF-8).")
                          .arg(recipe.textFileName);
-        actions << (text == TextArgument::InTextFile ? tr("Salvar texto e copiar")
-                                                     : tr("Copiar comando"));
     }
-    lines << QString() << notice.details;
-    if (showNoticeWithActions(m_window, notice.text, lines.join(QLatin1Char('\n')), actions) != 0)
-        return false;
-    if (text == TextArgument::InTextFile) {
-        const QString folder = QFileInfo(fileName).absolutePath();
-        const QString textFile =
-            saveTextForRecipe(fileName, QDir(folder).filePath(recipe.textFileName));
-        if (textFile.isEmpty())
-            return false;
-        recipe.textFileName = pathFrom(folder, textFile);
-    }
-    QGuiApplication::clipboard()->setText(shellCommandLine(recipeArguments(recipe)));
-    return true;
+    lines << QString() << font.notice.details;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString WindowRecipe::saveTextForRecipe(const QString &fontFileName, const QString &proposed) {
@@ -102,10 +107,11 @@ QString WindowRecipe::saveTextForRecipe(const QString &fontFileName, const QStri
     // What the command line reads first, whatever the host's 8-bit encoding; never the font.
     const bool isTheFont =
         QFileInfo(textFile).absoluteFilePath() == QFileInfo(fontFileName).absoluteFilePath();
-    const QString reason =
-        isTheFont ? QString() : writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
-    if (isTheFont || !reason.isEmpty()) {
-        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
+    const Result<void> written =
+        isTheFont ? Result<void>(Failure())
+                  : writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
+    if (!written) {
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), written.reason());
         return QString();
     }
     return textFile;
@@ -130,15 +136,15 @@ bool WindowRecipe::save(const GenerationSettings &settings, const Repertoire &re
                       "ou metade de um par de surrogates)."));
         return false;
     }
-    QString reason;
+    Result<void> written;
     if (text == TextArgument::InTextFile) {
         const QString textFile = file.dir().filePath(recipe.textFileName);
-        reason = writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
+        written = writeFileBytes(textFile, m_customTextBox->toPlainText().toUtf8());
     }
-    if (reason.isEmpty())
-        reason = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
-    if (!reason.isEmpty()) {
-        showNotice(m_window, noticeText(NoticeId::WriteFailed), reason);
+    if (written)
+        written = writeFileBytes(fileName, recipeText(recipeArguments(recipe), name));
+    if (!written) {
+        showNotice(m_window, noticeText(NoticeId::WriteFailed), written.reason());
         return false;
     }
     return true;

@@ -33,6 +33,9 @@ public:
     bool save(const GenerationSettings &settings, const Repertoire &repertoire);
 
 private:
+    // The details of "Gerado!" that offer the command line (or say why there is none).
+    static QString offerDetails(const GeneratedFont &font, const RecipeSettings &recipe,
+                                TextArgument text);
     // Asks where to save the custom text, proposing a name, and saves it as UTF-8; the path
     // saved, or an empty string when the user cancelled or it could not be written (said).
     QString saveTextForRecipe(const QString &fontFileName, const QString &proposed);

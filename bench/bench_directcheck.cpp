@@ -14,6 +14,7 @@
 // units were planned and every unit that differs; exits 1 when one does.
 #include "render/fontrenderer.h"
 #include "render/preparedfont.h"
+#include "support/hostfaces.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -124,9 +125,8 @@ GlyphBitmap drawInOrder(FontRenderer &renderer, const FontRendererFactory &order
 int main(int argc, char *argv[]) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const QString file = optionText(arguments, QStringLiteral("--font-file"),
-                                    QStringLiteral("/usr/share/fonts/opentype/noto/"
-                                                   "NotoSerifCJK-Regular.ttc"));
+    const QString file =
+        optionText(arguments, QStringLiteral("--font-file"), HostFaces::notoSerifCjk.path());
     const int id = QFontDatabase::addApplicationFont(file);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {

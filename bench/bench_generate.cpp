@@ -78,14 +78,24 @@ GenerationRequest requestFor(const Run &run) {
     return request;
 }
 
-// Streamed into a file, as the window and the command line write it.
+GenerationResult writeFailed(const QString &reason) {
+    GenerationResult result;
+    result.status = GenerationStatus::WriteFailed;
+    result.errorText = reason;
+    return result;
+}
+
+// Streamed into a file, as the window and the command line write it; a file that cannot be
+// opened or put in place fails the run.
 GenerationResult generateIntoFile(const GenerationRequest &request, const QString &path) {
     OutputFile output(path);
-    if (!output.open().isEmpty())
-        return {};
+    if (const Result<void> opened = output.open(); !opened)
+        return writeFailed(opened.reason());
     GenerationResult result = generateFont(request, output.device());
-    if (result.ok())
-        output.commit();
+    if (!result.ok())
+        return result;
+    if (const Result<void> committed = output.commit(); !committed)
+        return writeFailed(committed.reason());
     return result;
 }
 

@@ -1,6 +1,7 @@
 // Glyphs per second through makeGlyphData: 5,000 ideographs at 32 x 32 with a font loaded
 // from a file, on one thread. Run with QT_QPA_PLATFORM=offscreen.
 #include "render/singleglyph.h"
+#include "support/hostfaces.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char kFontFile[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
+const char *const kFontFile = HostFaces::uming.file;
 constexpr int kFirstCode = 0x4E00;
 constexpr int kGlyphs = 5000;
 constexpr int kRounds = 3;

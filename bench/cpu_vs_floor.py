@@ -23,9 +23,13 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+import hostfaces  # noqa: E402
+
 FACES = [
-    ("Noto Serif CJK SC", "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"),
-    ("AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc"),
+    ("Noto Serif CJK SC", hostfaces.path("notoSerifCjk")),
+    ("AR PL UMing CN", hostfaces.path("uming")),
 ]
 PIXEL_SIZE = 32  # 24 points at 96 dpi
 PROJECT_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "project-fonts.conf")

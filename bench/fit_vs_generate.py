@@ -17,10 +17,14 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+import hostfaces  # noqa: E402
+
 FACES = [
-    ("WenQuanYi Zen Hei", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"),
-    ("AR PL UMing CN", "/usr/share/fonts/truetype/arphic/uming.ttc"),
-    ("Noto Sans CJK SC", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"),
+    ("WenQuanYi Zen Hei", hostfaces.path("wenQuanYiZenHei")),
+    ("AR PL UMing CN", hostfaces.path("uming")),
+    ("Noto Sans CJK SC", hostfaces.path("notoSansCjk")),
 ]
 
 

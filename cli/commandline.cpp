@@ -311,6 +311,9 @@ Invocation parseInvocation(const QStringList &arguments) {
     return invocation;
 }
 
+namespace {
+
+// The program's --help: its commands, a line each.
 QString programHelp() {
     Command::Rows rows;
     for (const Command &command : commands())
@@ -325,6 +328,7 @@ QString programHelp() {
     return formatHelp(help);
 }
 
+// One command's --help: its options.
 QString commandHelp(const Command &command) {
     HelpText help;
     help.usage = QStringLiteral("Usage: %1 %2 %3")
@@ -336,6 +340,8 @@ QString commandHelp(const Command &command) {
         help.sections = {{QStringLiteral("Arguments"), command.arguments}};
     return formatHelp(help);
 }
+
+} // namespace
 
 std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStream &out,
                                         QTextStream &err) {

@@ -27,10 +27,6 @@ struct Invocation {
 // command's name; an option of another command is a usage error. Needs no application object.
 Invocation parseInvocation(const QStringList &arguments);
 
-// The program's --help: its commands, a line each; and one command's --help: its options.
-QString programHelp();
-QString commandHelp(const Command &command);
-
 // Prints what needs no command run: a usage error to err, a help or the version to out.
 // Returns the exit status (0, or 2 for a usage error), or nothing when a command is to run.
 // Needs no application object.
@@ -42,8 +38,9 @@ std::optional<int> answerWithoutRunning(const Invocation &invocation, QTextStrea
 int runInvocation(const Invocation &invocation, CommandStreams &streams);
 
 // The whole command line in this process: parses the arguments (the program name first),
-// then answers or runs the command. Returns the exit status: 0 success, 1 the command failed,
-// 2 a usage error. Needs a QGuiApplication with the default font substitutions installed, as
-// the window has them.
+// then answers or runs the command. The tests drive the program with it; main() takes the
+// same steps with the process's own set-up between them. Returns the exit status: 0 success, 1 the
+// command failed, 2 a usage error. Needs a QGuiApplication with the default font substitutions
+// installed, as the window has them.
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
                    bool errIsTerminal = false);

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-struct BoundedRead {
+struct [[nodiscard]] BoundedRead {
     QByteArray bytes;
     QString error;         // the system's reason; empty on success
     bool tooLarge = false; // more than the limit: refused, the bytes dropped

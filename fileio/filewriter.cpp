@@ -2,12 +2,11 @@
 
 #include "fileio/outputfile.h"
 
-QString writeFileBytes(const QString &fileName, const QByteArray &bytes) {
+Result<void> writeFileBytes(const QString &fileName, const QByteArray &bytes) {
     OutputFile file(fileName);
-    QString reason = file.open();
-    if (reason.isEmpty())
-        reason = file.write(bytes);
-    if (reason.isEmpty())
-        reason = file.commit();
-    return reason;
+    if (Result<void> opened = file.open(); !opened)
+        return opened;
+    if (Result<void> written = file.write(bytes); !written)
+        return written;
+    return file.commit();
 }

@@ -26,13 +26,13 @@ const QString kNotOpen = QStringLiteral("The file is not open");
 
 // A save file would replace a device or a FIFO by a regular file; refuse instead. Symbolic
 // links are followed, as writing follows them.
-QString refuseNonRegularFile(const QString &fileName) {
+Result<void> refuseNonRegularFile(const QString &fileName) {
     const QFileInfo info(fileName);
     if (!info.exists() || info.isFile())
-        return QString();
+        return {};
     if (info.isDir())
-        return QStringLiteral("Is a directory");
-    return QStringLiteral("Not a regular file (a device, FIFO or socket)");
+        return Failure(QStringLiteral("Is a directory"));
+    return Failure(QStringLiteral("Not a regular file (a device, FIFO or socket)"));
 }
 
 // One spelling of the file a path names: its canonical path, or for a name that does not
@@ -70,26 +70,26 @@ QString unusedNameBeside(const QString &path) {
 
 // A file system may report that it could not store the data only when asked to sync it;
 // one that cannot sync at all says so, and that is no failure.
-QString syncToDisk(int descriptor) {
+Result<void> syncToDisk(int descriptor) {
     while (::fsync(descriptor) != 0) {
         if (errno == EINTR)
             continue;
         if (errno == EINVAL || errno == EROFS || errno == ENOTSUP)
-            return QString();
-        return qt_error_string(errno);
+            return {};
+        return Failure(qt_error_string(errno));
     }
-    return QString();
+    return {};
 }
 
 // The old content of a file that is about to be replaced, kept under a second name until the
 // replacement is settled: a hard link where the file system has them, a copy where not.
 class KeptContent {
 public:
-    // Empty when kept, or when there is no file to keep.
-    QString keep(const QString &path) {
+    // Succeeds when kept, or when there is no file to keep.
+    Result<void> keep(const QString &path) {
         m_path = path;
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return QString();
+            return {};
         const QByteArray target = QFile::encodeName(path);
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QString name = QStringLiteral("%1.orvik-old-%2")
@@ -98,29 +98,29 @@ public:
                                           QLatin1Char('0'));
             if (::link(target.constData(), QFile::encodeName(name).constData()) == 0) {
                 m_keptAs = name;
-                return QString();
+                return {};
             }
             if (errno == EEXIST)
                 continue;
             QFile old(path);
             if (!old.copy(name))
-                return old.errorString();
+                return Failure(old.errorString());
             m_keptAs = name;
-            return QString();
+            return {};
         }
-        return qt_error_string(EEXIST);
+        return Failure(qt_error_string(EEXIST));
     }
 
     // Puts the old content back at the name, or removes the new file if there was none.
-    QString restore() {
+    Result<void> restore() {
         const QByteArray path = QFile::encodeName(m_path);
         const int status = m_keptAs.isEmpty() ? ::unlink(path.constData())
                                               : ::rename(QFile::encodeName(m_keptAs).constData(),
                                                          path.constData());
         if (status != 0)
-            return qt_error_string(errno);
+            return Failure(qt_error_string(errno));
         m_keptAs.clear();
-        return QString();
+        return {};
     }
 
     // Drops the second name: the replacement stays.
@@ -146,14 +146,14 @@ QString failureReason(const QIODevice &device) {
     return reason;
 }
 
-QString writeAll(QIODevice &device, const char *data, qint64 size) {
+Result<void> writeAll(QIODevice &device, const char *data, qint64 size) {
     for (qint64 written = 0; written < size;) {
         const qint64 count = device.write(data + written, size - written);
         if (count <= 0)
-            return failureReason(device);
+            return Failure(failureReason(device));
         written += count;
     }
-    return QString();
+    return {};
 }
 
 // The open output file as a seekable device that writes through the file's own steps.
@@ -164,9 +164,9 @@ public:
     bool isSequential() const override { return false; }
 
     bool seek(qint64 position) override {
-        const QString reason = m_file.seek(position);
-        if (!reason.isEmpty()) {
-            setErrorString(reason);
+        const Result<void> sought = m_file.seek(position);
+        if (!sought) {
+            setErrorString(sought.reason());
             return false;
         }
         return QIODevice::seek(position);
@@ -176,9 +176,9 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
 
     qint64 writeData(const char *data, qint64 size) override {
-        const QString reason = m_file.writeBytes(data, size);
-        if (!reason.isEmpty()) {
-            setErrorString(reason);
+        const Result<void> written = m_file.writeBytes(data, size);
+        if (!written) {
+            setErrorString(written.reason());
             return -1;
         }
         return size;
@@ -213,16 +213,14 @@ QIODevice &OutputFile::device() {
     return *m_device;
 }
 
-QString OutputFile::open() {
+Result<void> OutputFile::open() {
     m_besideLink.clear();
     m_file.setFileName(m_name);
     if (m_links == Links::Replace && QFileInfo(m_name).isSymLink()) {
         m_besideLink = unusedNameBeside(m_name);
         m_file.setFileName(m_besideLink);
-    } else {
-        const QString refusal = refuseNonRegularFile(m_name);
-        if (!refusal.isEmpty())
-            return refusal;
+    } else if (Result<void> regular = refuseNonRegularFile(m_name); !regular) {
+        return regular;
     }
     ++openOutputFiles;
     m_counted = true;
@@ -231,71 +229,71 @@ QString OutputFile::open() {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = m_file.errorString();
         closed();
-        return reason;
+        return Failure(reason);
     }
     m_failure.clear();
     m_pending.reserve(kPendingBytes);
     device().open(QIODevice::WriteOnly);
-    return QString();
+    return {};
 }
 
-QString OutputFile::write(const QByteArray &bytes) {
+Result<void> OutputFile::write(const QByteArray &bytes) {
     return writeBytes(bytes.constData(), bytes.size());
 }
 
-QString OutputFile::unusable() const {
+Result<void> OutputFile::usable() const {
     if (!m_failure.isEmpty())
-        return m_failure;
-    return m_file.isOpen() ? QString() : kNotOpen;
+        return Failure(m_failure);
+    if (!m_file.isOpen())
+        return Failure(kNotOpen);
+    return {};
 }
 
-QString OutputFile::writeBytes(const char *data, qint64 size) {
-    const QString refusal = unusable();
-    if (!refusal.isEmpty())
-        return refusal;
+Result<void> OutputFile::writeBytes(const char *data, qint64 size) {
+    if (Result<void> open = usable(); !open)
+        return open;
     if (m_pending.size() + size > kPendingBytes) {
-        const QString reason = writePending();
-        if (!reason.isEmpty())
-            return reason;
+        if (Result<void> pending = writePending(); !pending)
+            return pending;
         if (size > kPendingBytes) {
-            const QString direct = writeAll(m_file, data, size);
-            return direct.isEmpty() ? QString() : fail(direct);
+            const Result<void> direct = writeAll(m_file, data, size);
+            return direct ? direct : fail(direct.reason());
         }
     }
     m_pending.append(data, int(size));
-    return QString();
+    return {};
 }
 
-QString OutputFile::writePending() {
+Result<void> OutputFile::writePending() {
     if (m_pending.isEmpty())
-        return QString();
-    const QString reason = writeAll(m_file, m_pending.constData(), m_pending.size());
+        return {};
+    const Result<void> written = writeAll(m_file, m_pending.constData(), m_pending.size());
     // The buffer's capacity stays reserved.
     m_pending.resize(0);
-    return reason.isEmpty() ? QString() : fail(reason);
+    return written ? written : fail(written.reason());
 }
 
-QString OutputFile::flushPending() {
-    const QString refusal = unusable();
-    return refusal.isEmpty() ? writePending() : refusal;
+Result<void> OutputFile::flushPending() {
+    const Result<void> open = usable();
+    return open ? writePending() : open;
 }
 
-QString OutputFile::seek(qint64 position) {
-    const QString reason = flushPending();
-    if (!reason.isEmpty())
-        return reason;
-    return m_file.seek(position) ? QString() : fail(failureReason(m_file));
+Result<void> OutputFile::seek(qint64 position) {
+    if (Result<void> flushed = flushPending(); !flushed)
+        return flushed;
+    if (!m_file.seek(position))
+        return fail(failureReason(m_file));
+    return {};
 }
 
-QString OutputFile::prepare() {
-    const QString reason = flushPending();
-    if (!reason.isEmpty())
-        return reason;
-    const QString syncFailure = syncToDisk(m_file.handle());
-    return syncFailure.isEmpty() ? QString() : fail(syncFailure);
+Result<void> OutputFile::prepare() {
+    if (Result<void> flushed = flushPending(); !flushed)
+        return flushed;
+    const Result<void> synced = syncToDisk(m_file.handle());
+    return synced ? synced : fail(synced.reason());
 }
 
-QString OutputFile::putInPlace() {
+Result<void> OutputFile::putInPlace() {
     // Nothing is buffered in the save file, and the file is synced: what can fail now is the
     // rename, after which the save file removes its temporary file itself.
     if (m_file.commit()) {
@@ -305,25 +303,25 @@ QString OutputFile::putInPlace() {
             m_failure = qt_error_string(errno);
             ::unlink(beside.constData());
             closed();
-            return m_failure;
+            return Failure(m_failure);
         }
         // Before the file stops counting as open, so that a signal never finds neither.
         outputPutInPlace = true;
         closed();
-        return QString();
+        return {};
     }
     m_failure = failureReason(m_file);
     closed();
-    return m_failure;
+    return Failure(m_failure);
 }
 
 QString OutputFile::replacedName() const {
     return m_besideLink.isEmpty() ? replacedPath(m_name) : m_name;
 }
 
-QString OutputFile::commit() {
-    const QString reason = prepare();
-    return reason.isEmpty() ? putInPlace() : reason;
+Result<void> OutputFile::commit() {
+    const Result<void> prepared = prepare();
+    return prepared ? putInPlace() : prepared;
 }
 
 void OutputFile::discard() {
@@ -335,10 +333,10 @@ void OutputFile::discard() {
     closed();
 }
 
-QString OutputFile::fail(const QString &reason) {
+Failure OutputFile::fail(const QString &reason) {
     m_failure = reason;
     discard();
-    return reason;
+    return Failure(reason);
 }
 
 void OutputFile::closed() {
@@ -356,37 +354,38 @@ CommitFailure commitTogether(const std::vector<OutputFile *> &files) {
             file->discard();
     };
     for (OutputFile *file : files) {
-        const QString reason = file->prepare();
-        if (!reason.isEmpty()) {
+        const Result<void> prepared = file->prepare();
+        if (!prepared) {
             discardAll();
-            return {file->fileName(), reason};
+            return {file->fileName(), prepared.reason()};
         }
     }
     // Every file but the last keeps its old content until the last is in place.
     std::vector<KeptContent> kept(files.empty() ? 0 : files.size() - 1);
     for (size_t i = 0; i < kept.size(); ++i) {
-        const QString reason = kept[i].keep(files[i]->replacedName());
-        if (!reason.isEmpty()) {
+        const Result<void> keeping = kept[i].keep(files[i]->replacedName());
+        if (!keeping) {
             for (size_t j = 0; j < i; ++j)
                 kept[j].release();
             discardAll();
-            return {
-                files[i]->fileName(),
-                QStringLiteral("cannot keep its old content while replacing it: %1").arg(reason)};
+            return {files[i]->fileName(),
+                    QStringLiteral("cannot keep its old content while replacing it: %1")
+                        .arg(keeping.reason())};
         }
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        QString reason = files[i]->putInPlace();
-        if (reason.isEmpty())
+        const Result<void> placed = files[i]->putInPlace();
+        if (placed)
             continue;
+        QString reason = placed.reason();
         discardAll();
         for (size_t j = 0; j < kept.size(); ++j) {
             const QString keptAs = kept[j].keptAs();
-            const QString lost = j < i ? kept[j].restore() : QString();
-            if (!lost.isEmpty())
+            const Result<void> restored = j < i ? kept[j].restore() : Result<void>();
+            if (!restored)
                 reason += QStringLiteral("; '%1' could not be put back (%2), its old content is "
                                          "in '%3'")
-                              .arg(files[j]->fileName(), lost, keptAs);
+                              .arg(files[j]->fileName(), restored.reason(), keptAs);
             else
                 kept[j].release();
         }

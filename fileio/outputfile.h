@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QSaveFile>
@@ -12,12 +14,13 @@
 QString failureReason(const QIODevice &device);
 
 // Writes all of data to device, however many calls it takes: a short write (a disk that fills
-// up, a file size limit) is no error yet, and the next call says why. Returns that reason (the
-// system's words), or an empty string. Every file the tool writes goes through this loop.
-QString writeAll(QIODevice &device, const char *data, qint64 size);
+// up, a file size limit) is no error yet, and the next call says why: a failure has that reason
+// (the system's words). Every file the tool writes goes through this loop.
+Result<void> writeAll(QIODevice &device, const char *data, qint64 size);
 
 // Why files could not be put in place together: the file (its name as given) and the reason.
-struct CommitFailure {
+// (Not a Result: the caller names the file that failed.)
+struct [[nodiscard]] CommitFailure {
     QString fileName;
     QString reason;
     bool failed() const { return !reason.isEmpty(); }
@@ -33,8 +36,8 @@ struct CommitFailure {
 // writeAll, unbuffered, so that every failure is seen with its reason; commit() writes what
 // is left, syncs the file to the disk and checks both before anything is renamed.
 //
-// Each step returns the reason it failed (the system's error text), or an empty string. After
-// a failure the temporary file is gone and every later step returns the same reason.
+// Each step fails with the reason (the system's error text). After a failure the temporary
+// file is gone and every later step fails with the same reason.
 class OutputFile {
 public:
     // What becomes of a symbolic link at the name. An output the user named is written
@@ -53,9 +56,9 @@ public:
 
     // Refuses an existing name that is not a regular file (a directory, a device, a FIFO,
     // a socket) before anything is created.
-    QString open();
-    QString write(const QByteArray &bytes);
-    QString commit();
+    Result<void> open();
+    Result<void> write(const QByteArray &bytes);
+    Result<void> commit();
     void discard();
 
     // The open file as a device, for a writer that streams into it and seeks back; it writes
@@ -68,20 +71,21 @@ public:
 private:
     friend CommitFailure commitTogether(const std::vector<OutputFile *> &files);
 
-    // Why the file takes nothing more (an earlier failure, or not open); empty when it does.
-    QString unusable() const;
-    QString writeBytes(const char *data, qint64 size);
-    QString seek(qint64 position);
-    QString writePending();
+    // Fails with why the file takes nothing more (an earlier failure, or not open).
+    Result<void> usable() const;
+    Result<void> writeBytes(const char *data, qint64 size);
+    Result<void> seek(qint64 position);
+    Result<void> writePending();
     // What is held in the buffer handed to the file, when the file is usable.
-    QString flushPending();
+    Result<void> flushPending();
     // Everything written and synced to the disk, not yet in place.
-    QString prepare();
+    Result<void> prepare();
     // Renames the complete temporary file over the name.
-    QString putInPlace();
+    Result<void> putInPlace();
     // The file that putInPlace replaces: the name's link followed, or the link itself.
     QString replacedName() const;
-    QString fail(const QString &reason);
+    // Discards the file, which fails from now on with reason.
+    Failure fail(const QString &reason);
     void closed();
 
     QString m_name;

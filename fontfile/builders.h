@@ -11,7 +11,9 @@
 // a thin call of the pipeline (checkGeneration, a plan, writeFontBytes) that copies the
 // outcome back into settings; nothing of the pipeline calls them. A request that
 // checkGeneration refuses, or a plan the format cannot hold, gives an empty body (or appends
-// nothing) and leaves settings as they were.
+// nothing) and leaves settings as they were. The window and the command line call the
+// pipeline itself; these stay, by their names, for code written against them (the tests that
+// hold each encoding's body to a reference among it).
 
 // The window's record after a generation: glyph count, length and checksum, and what the
 // builders leave in it (the running offset at the file's end, the last entry's advance, a

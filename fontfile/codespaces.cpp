@@ -34,12 +34,12 @@ int byteCount(const ByteRanges &ranges) {
 
 // A double-byte code space: its glyph codes are the lead bytes times the trail bytes.
 struct DoubleByteSpace {
-    int encodingId;
+    EncodingId encodingId;
     ByteRanges leads;
     ByteRanges trails;
 };
 
-const DoubleByteSpace *doubleByteSpace(int encodingId) {
+const DoubleByteSpace *doubleByteSpace(EncodingId encodingId) {
     static const DoubleByteSpace spaces[] = {
         {Gb2312Encoding, {{0xA1, 0xF7}}, {{0xA1, 0xFE}}},
         {GbkEncoding, {{0x81, 0xFE}}, {{0x40, 0xFE}}},
@@ -83,7 +83,7 @@ CodeSpace singleByteCodeSpace(const RenderSettings &cell) {
     return {FontFormat::kSingleByteCodes, cell.glyphWidth / 2, printableGlyphCodes()};
 }
 
-CodeSpace doubleByteCodeSpace(const RenderSettings &cell, int encodingId) {
+CodeSpace doubleByteCodeSpace(const RenderSettings &cell, EncodingId encodingId) {
     if (encodingId == UnicodeEncoding) {
         // The one table whose space takes half the height rather than half the width.
         CodeSpace space{FontFormat::kDoubleByteCodes, cell.glyphHeight / 2, printableGlyphCodes()};
@@ -102,7 +102,7 @@ int asciiGlyphCodeCount() {
     return kLastPrintable - kFirstPrintable + 1;
 }
 
-int codeSpaceGlyphCodeCount(int encodingId) {
+int codeSpaceGlyphCodeCount(EncodingId encodingId) {
     if (encodingId == UnicodeEncoding)
         return asciiGlyphCodeCount() + FontFormat::kDoubleByteCodes - FontFormat::kSingleByteCodes;
     const DoubleByteSpace *space = doubleByteSpace(encodingId);

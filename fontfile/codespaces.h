@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/encodings.h"
 #include "render/rendersettings.h"
 
 #include <QVector>
@@ -25,9 +26,9 @@ CodeSpace singleByteCodeSpace(const RenderSettings &cell);
 
 // The 65,536-code table of GB2312, GBK, SJIS or UNICODE (by encodingId): printable ASCII at
 // its byte values, then the encoding's codes. Any other id has no table (no entries).
-CodeSpace doubleByteCodeSpace(const RenderSettings &cell, int encodingId);
+CodeSpace doubleByteCodeSpace(const RenderSettings &cell, EncodingId encodingId);
 
 // The number of glyph codes of doubleByteCodeSpace(encodingId) (0 for an id without a
 // table), and of ASCII; counted without drawing or decoding anything.
-int codeSpaceGlyphCodeCount(int encodingId);
+int codeSpaceGlyphCodeCount(EncodingId encodingId);
 int asciiGlyphCodeCount();

@@ -40,16 +40,16 @@ public:
 
     bool writeAt(qint64 position, const QByteArray &bytes) {
         if (!m_out.seek(position))
-            return succeeded(failureReason(m_out));
+            return succeeded(Failure(failureReason(m_out)));
         return write(bytes);
     }
 
 private:
-    bool succeeded(const QString &reason) {
-        if (reason.isEmpty())
+    bool succeeded(const Result<void> &written) {
+        if (written)
             return true;
         m_result.status = GenerationStatus::WriteFailed;
-        m_result.errorText = reason;
+        m_result.errorText = written.reason();
         return false;
     }
 
@@ -138,8 +138,8 @@ QByteArray encodeDenseTable(const GenerationPlan &plan, const QVector<GlyphRepor
     return table;
 }
 
-} // namespace
-
+// The index table of a plan (dense or sparse, as its header says), with each glyph entry's
+// advance as its glyph was rendered.
 QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs) {
     const QByteArray dense = encodeDenseTable(plan, glyphs);
     if (plan.header.index == FontFormat::IndexForm::Dense)
@@ -150,8 +150,6 @@ QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphRepor
     Q_ASSERT(entries == plan.header.sparseEntries && sparse.size() == plan.tableLength());
     return sparse;
 }
-
-namespace {
 
 GenerationResult writeFittingPlan(const GenerationPlan &plan,
                                   std::shared_ptr<const UnitRendererFactory> renderers,

@@ -8,10 +8,6 @@
 #include <QByteArray>
 #include <QIODevice>
 
-// The index table of a plan (dense or sparse, as its header says), with each glyph entry's
-// advance as its glyph was rendered.
-QByteArray encodeIndexTable(const GenerationPlan &plan, const QVector<GlyphReport> &glyphs);
-
 // Renders a plan's glyphs and writes its file to out, which must be open for writing and
 // seekable: the header and an empty table first, then each bitmap as it is rendered, then
 // the table and the checksum in place. So the file is never held whole in memory. The

@@ -7,15 +7,17 @@
 
 GenerationResult writeFontBytes(const GenerationPlan &plan, const RenderSettings &render,
                                 const GenerationControl &control) {
-    QByteArray bytes;
-    bytes.reserve(int(qMin<qint64>(plan.fileLength(), INT_MAX)));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    GenerationResult result = writeFont(plan, render, buffer, control);
-    buffer.close();
-    if (result.ok())
-        result.bytes = std::move(bytes);
-    return result;
+    return generationUnlessOutOfMemory([&] {
+        QByteArray bytes;
+        bytes.reserve(int(qMin<qint64>(plan.fileLength(), INT_MAX)));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        GenerationResult result = writeFont(plan, render, buffer, control);
+        buffer.close();
+        if (result.ok())
+            result.bytes = std::move(bytes);
+        return result;
+    });
 }
 
 GenerationResult generateFont(const GenerationRequest &request, QIODevice &out,
@@ -23,7 +25,8 @@ GenerationResult generateFont(const GenerationRequest &request, QIODevice &out,
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return refusedGeneration(refusal);
-    return writeFont(planGeneration(request), request.render, out, control);
+    return generationUnlessOutOfMemory(
+        [&] { return writeFont(planGeneration(request), request.render, out, control); });
 }
 
 GenerationResult generateFontBytes(const GenerationRequest &request,
@@ -31,5 +34,6 @@ GenerationResult generateFontBytes(const GenerationRequest &request,
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return refusedGeneration(refusal);
-    return writeFontBytes(planGeneration(request), request.render, control);
+    return generationUnlessOutOfMemory(
+        [&] { return writeFontBytes(planGeneration(request), request.render, control); });
 }

@@ -109,7 +109,7 @@ GenerationPlan planGeneration(const GenerationRequest &request) {
     return plan;
 }
 
-GenerationPlan planCodeSpace(const GenerationRequest &request, int encodingId) {
+GenerationPlan planCodeSpace(const GenerationRequest &request, EncodingId encodingId) {
     const CodeSpace space = doubleByteCodeSpace(request.render, encodingId);
     return planTable(request, space, dataStartBehind(space.entries));
 }

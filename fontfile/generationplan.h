@@ -61,7 +61,7 @@ GenerationPlan planGeneration(const GenerationRequest &request);
 
 // The table of the double-byte code space or UNICODE of encodingId (no entries for any other
 // id), with its data behind it.
-GenerationPlan planCodeSpace(const GenerationRequest &request, int encodingId);
+GenerationPlan planCodeSpace(const GenerationRequest &request, EncodingId encodingId);
 
 // The 256-entry ASCII table with its bitmaps counted from dataStart: part of another layout.
 GenerationPlan planSingleByteTable(const GenerationRequest &request, qint64 dataStart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outofmemory.h"
 #include "fontfile/generationrefusal.h"
 #include "render/facereport.h"
 
@@ -9,6 +10,7 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <utility>
 
 // Called on the generating thread with the glyphs rendered so far and the glyphs to render.
 using ProgressCallback = std::function<void(int done, int total)>;
@@ -49,10 +51,11 @@ enum class GenerationStatus {
     RenderFailed, // a glyph was not what the plan holds (see errorText); nothing is kept
 };
 
-struct GenerationResult {
+struct [[nodiscard]] GenerationResult {
     GenerationStatus status = GenerationStatus::Generated;
     GenerationRefusal refusal = GenerationRefusal::None;
-    QString errorText; // the system's reason when a write failed; what went wrong in a render
+    // The system's reason when a write failed; what went wrong in a render; "out of memory".
+    QString errorText;
 
     QByteArray bytes; // the whole file, when it was generated into memory
     int glyphCount = 0;
@@ -72,6 +75,21 @@ struct GenerationResult {
 
     bool ok() const { return status == GenerationStatus::Generated; }
 };
+
+// The result of a generation that ran out of memory (see base/outofmemory.h): errorText is
+// the reason the command line prints.
+inline GenerationResult outOfMemoryGeneration() {
+    GenerationResult result;
+    result.status = GenerationStatus::OutOfMemory;
+    result.errorText = outOfMemory().reason;
+    return result;
+}
+
+// What the generation work returns, or outOfMemoryGeneration() when it runs out of memory.
+template <typename Work> GenerationResult generationUnlessOutOfMemory(Work &&work) {
+    Result<GenerationResult> result = unlessOutOfMemory(std::forward<Work>(work));
+    return result ? std::move(result).value() : outOfMemoryGeneration();
+}
 
 // The result of a generation refused before anything was rendered or written.
 inline GenerationResult refusedGeneration(GenerationRefusal refusal) {

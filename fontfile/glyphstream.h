@@ -9,6 +9,9 @@
 #include <optional>
 
 // Limits the threads a generation renders on; 0 (the default) lets renderThreadCount choose.
+// The programs give the count per generation (GenerationControl::threads); this is for the
+// tests and benchmarks that run whole generations through calls that take no control (the
+// named builders, generateFontBytes) at a given number of threads.
 void setRenderThreadLimit(int threads);
 
 // Ends the render threads and deletes their pool, while the application is still whole: the

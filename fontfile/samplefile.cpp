@@ -1,5 +1,6 @@
 #include "fontfile/samplefile.h"
 
+#include "base/outofmemory.h"
 #include "fontfile/generation.h"
 #include "format/fontreader.h"
 
@@ -53,11 +54,19 @@ GenerationPlan samplePlan(const GenerationPlan &plan, const QString &text) {
 
 ComposedSample composeSample(const GenerationPlan &plan, const RenderSettings &render,
                              const QString &text, const GenerationControl &control) {
-    const GenerationResult file = writeFontBytes(samplePlan(plan, text), render, control);
+    Result<ComposedSample> composed = unlessOutOfMemory([&] {
+        const GenerationResult file = writeFontBytes(samplePlan(plan, text), render, control);
+        ComposedSample sample;
+        sample.status = file.status;
+        sample.errorText = file.errorText;
+        if (file.ok())
+            sample.text = composeText(FontReader(file.bytes), text);
+        return sample;
+    });
+    if (composed)
+        return std::move(composed).value();
     ComposedSample sample;
-    sample.status = file.status;
-    sample.errorText = file.errorText;
-    if (file.ok())
-        sample.text = composeText(FontReader(file.bytes), text);
+    sample.status = GenerationStatus::OutOfMemory;
+    sample.errorText = composed.reason();
     return sample;
 }

@@ -11,7 +11,8 @@ QList<int> collectCustomChars(const QString &plainText);
 // The code of each member in the encoding: GB2312, GBK or SJIS through their codecs (a
 // one-byte character b gives b * 256), the unit itself for any other encodingId. Meant for
 // members the encoding writes (see makeCustomSet): any other character gets the code of the
-// codec's substitute.
+// codec's substitute. makeCustomSet gives the codes with the members; this alone is for the
+// tests, which check the codes of given members.
 QList<int> makeCustomCodes(int encodingId, const QList<int> &chars);
 
 // A custom set as its file holds it.

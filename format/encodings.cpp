@@ -26,6 +26,9 @@ const EncodingInfo *encodingById(int encodingId) {
     return nullptr;
 }
 
+namespace {
+
+// The table's entry for a name (exact, case-sensitive); nullptr for any other name.
 const EncodingInfo *encodingByName(const QString &name) {
     for (const EncodingInfo &encoding : encodingTable()) {
         if (encoding.name == name)
@@ -33,6 +36,8 @@ const EncodingInfo *encodingByName(const QString &name) {
     }
     return nullptr;
 }
+
+} // namespace
 
 const char *codecNameFor(int encodingId) {
     const EncodingInfo *encoding = encodingById(encodingId);

@@ -47,9 +47,6 @@ QStringList encodingNames();
 // The table's entry for an id; nullptr for an id the table does not have.
 const EncodingInfo *encodingById(int encodingId);
 
-// The table's entry for a name (exact, case-sensitive); nullptr for any other name.
-const EncodingInfo *encodingByName(const QString &name);
-
 // The text codec of a double-byte encoding ("gb2312", "gbk", "Shift-JIS"); nullptr for
 // ASCII, UNICODE and ids the table does not have.
 const char *codecNameFor(int encodingId);

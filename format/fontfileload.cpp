@@ -2,11 +2,12 @@
 
 #include "fileio/boundedread.h"
 
-FontFileBytes loadFontFile(const QString &fileName) {
+Result<QByteArray> loadFontFile(const QString &fileName) {
     BoundedRead read = readBounded(fileName, kLargestFontFileBytes);
     if (read.tooLarge)
-        return {QByteArray(),
-                QStringLiteral("larger than %1 bytes, more than any font file can hold")
-                    .arg(kLargestFontFileBytes)};
-    return {std::move(read.bytes), read.error};
+        return Failure(QStringLiteral("larger than %1 bytes, more than any font file can hold")
+                           .arg(kLargestFontFileBytes));
+    if (!read.ok())
+        return Failure(read.error);
+    return std::move(read.bytes);
 }

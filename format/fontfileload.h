@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "format/fontformat.h"
 
 #include <QByteArray>
@@ -11,13 +12,7 @@ constexpr qint64 kLargestFontFileBytes =
     FontFormat::kOffsetLimit +
     FontFormat::storedBitmapBytes(FontFormat::kLargestCellSide, FontFormat::kLargestCellSide);
 
-struct FontFileBytes {
-    QByteArray bytes;
-    QString reason; // why it could not be read (the system's words, or ours); empty on success
-    bool ok() const { return reason.isEmpty(); }
-};
-
 // The whole content of a font file, read with one bounded read: a file larger than any font
 // file can be is refused with a reason before it is read, a pipe or a device once it has
-// given more than that.
-FontFileBytes loadFontFile(const QString &fileName);
+// given more than that. A failure says why (the system's words, or ours).
+Result<QByteArray> loadFontFile(const QString &fileName);

@@ -147,7 +147,9 @@ void putLengthAndCount(char *header, qint64 fileLength, int glyphCount);
 void putChecksum(char *header, quint16 checksum);
 
 // Fills in length (file length - 8), glyph count and, last, the checksum over byte 8 to
-// the end of a complete file.
+// the end of a complete file. The writer fills the same fields as it streams a file
+// (putLengthAndCount, putChecksum); this is those steps for a file in memory, with which the
+// tests check where the fields go and what the checksum covers.
 void finishFontFile(QByteArray &file, int glyphCount);
 
 // A dense table (5 bytes per code, with offsets behind it) as a sparse one: the codes whose

@@ -6,8 +6,15 @@
 #include "text/codeconversion.h"
 
 #include <QMap>
+#include <QVector>
 
 namespace {
+
+// A character of the map and the code render finds for it.
+struct UnicodeMapEntry {
+    uint character = 0;
+    int code = -1;
+};
 
 bool draws(const FontReader &font, int code) {
     return code >= 0 && (font.hasGlyph(code) || font.entry(code).kind == SpaceEntry);
@@ -18,8 +25,10 @@ void appendBigEndian(QByteArray &bytes, quint32 value, int size) {
         bytes.append(char((value >> shift) & 0xFF));
 }
 
-} // namespace
-
+// The entries: every code of the file with a glyph or a space is decoded with the tool's codec
+// and kept when render finds that character at a code that draws (the code the codec writes,
+// which may be another code of the same character: Shift-JIS has a few twice). Empty for a
+// UNICODE or ASCII file, whose codes are the characters.
 QVector<UnicodeMapEntry> unicodeMapEntries(const FontReader &font) {
     const char *codec = codecNameFor(font.header().encodingId);
     if (!codec || font.header().codeClass != DoubleByteClass)
@@ -49,6 +58,8 @@ QVector<UnicodeMapEntry> unicodeMapEntries(const FontReader &font) {
         entries.append({entry.key(), entry.value()});
     return entries;
 }
+
+} // namespace
 
 QByteArray unicodeMapBytes(const FontReader &font) {
     const QVector<UnicodeMapEntry> entries = unicodeMapEntries(font);

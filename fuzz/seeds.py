@@ -10,10 +10,14 @@ import subprocess
 import sys
 import tempfile
 
-UMING = "/usr/share/fonts/truetype/arphic/uming.ttc"
-MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
-NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
-INTER = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+import hostfaces  # noqa: E402
+
+UMING = hostfaces.path("uming")
+MONO = hostfaces.path("dejaVuSansMono")
+NOTO_CJK = hostfaces.path("notoSansCjk")
+INTER = hostfaces.path("interVariable")
 TABLE_END = 0x50100
 
 

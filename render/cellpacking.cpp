@@ -27,6 +27,9 @@ const quint8 *rgb16NibbleTable() {
     return table.data();
 }
 
+namespace {
+
+// Packs one row of a Format_RGB16 cell, `width` pixels, to out; returns the end of the row.
 char *packRgb16Row(const quint16 *line, int width, char *out) {
     const quint8 *nibble = rgb16NibbleTable();
     int x = 0;
@@ -36,6 +39,8 @@ char *packRgb16Row(const quint16 *line, int width, char *out) {
         *out++ = char(nibble[line[x]] << 4);
     return out;
 }
+
+} // namespace
 
 QByteArray packCell(const QImage &cell) {
     return packCell(cell, bitmapLength(cell.width(), cell.height()));

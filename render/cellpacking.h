@@ -19,9 +19,6 @@ QByteArray packCell(const QImage &cell);
 // behind the bitmap are zero.
 QByteArray packCell(const QImage &cell, int storedLength);
 
-// Packs one row of a Format_RGB16 cell, `width` pixels, to out; returns the end of the row.
-char *packRgb16Row(const quint16 *line, int width, char *out);
-
 // A 4-bit bitmap of a width x height cell (at least bitmapLength bytes) stored at 1, 2 or 4
 // bits per pixel: rows of ceil(width * bits / 8) bytes, the leftmost pixel in the highest
 // bits, padded with zeros to an even length. A level L is stored as L > 0 at 1 bit (a drawing

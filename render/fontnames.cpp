@@ -71,6 +71,8 @@ QString listedFamilyName(const QString &family) {
     return family;
 }
 
+namespace {
+
 // The English one of a face's names, when the listed one (the first) is not: the face's
 // further names in the listed one's language are other families or styles it belongs to
 // ("DejaVu Sans Condensed", "Bold" of "Condensed Bold"), not other names of the listed one.
@@ -84,6 +86,8 @@ QString englishNameOf(const QString &listed, const QStringList &names,
     }
     return listed;
 }
+
+} // namespace
 
 QString portableFamilyName(const QString &family) {
     const QString foundry = family.contains(QStringLiteral(" ["))

@@ -2,6 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+namespace {
+
+// What every face is drawn with when only the given font files draw: fontconfig's
+// properties, as a configuration file states them, assigned to every pattern and every face.
+// Antialiasing on, hinting on with the slight hint style, no autohinter, no embedded bitmaps,
+// no subpixel order, the default LCD filter.
 QString fixedDrawingRules() {
     // "font" rules run after a face is matched, so nothing the face or the request carries
     // is left to decide; "pattern" rules make the request say the same.
@@ -16,6 +22,8 @@ QString fixedDrawingRules() {
     return QStringLiteral("<match target=\"pattern\">%1</match><match target=\"font\">%1</match>")
         .arg(edits);
 }
+
+} // namespace
 
 QString useGivenFontsOnly() {
     const QByteArray configuration = QStringLiteral("<?xml version=\"1.0\"?><fontconfig>%1"

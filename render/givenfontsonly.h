@@ -2,12 +2,6 @@
 
 #include <QString>
 
-// What every face is drawn with when only the given font files draw: fontconfig's
-// properties, as a configuration file states them, assigned to every pattern and every face.
-// Antialiasing on, hinting on with the slight hint style, no autohinter, no embedded bitmaps,
-// no subpixel order, the default LCD filter.
-QString fixedDrawingRules();
-
 // Makes fontconfig know no installed font and read no configuration (system, user, a font
 // package's or FONTCONFIG_FILE's): it then knows only the fonts the application adds, and
 // draws each with the fixed drawing rules. Must be called before Qt's font database starts,

@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <QVector>
 
+namespace {
+
+// One glyph of face at the pen's origin on the baseline: a run as layout makes it.
 QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline) {
     QGlyphRun run;
     run.setRawFont(face);
@@ -15,6 +18,8 @@ QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline) {
     run.setPositions({QPointF(0, baseline)});
     return run;
 }
+
+} // namespace
 
 QList<QGlyphRun> LaidOutUnit::glyphRuns() const {
     if (runs.isEmpty() && lone)

@@ -27,9 +27,6 @@ struct LaidOutUnit {
     QList<QGlyphRun> glyphRuns() const;
 };
 
-// One glyph of face at the pen's origin on the baseline: a run as layout makes it.
-QGlyphRun glyphRunAtPen(const QRawFont &face, quint32 glyph, qreal baseline);
-
 // Which characters skip layout: simple characters the chosen face maps to a glyph that its
 // default features leave alone, which layout would draw unchanged at the pen's origin.
 struct CharacterMapShortcut {

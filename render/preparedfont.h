@@ -44,7 +44,8 @@ struct PreparedFont {
 std::shared_ptr<const PreparedFont> prepareFont(const RenderSettings &settings,
                                                 RenderPath path = RenderPath::Fastest);
 
-// Whether the direct path draws the chosen face's characters.
+// Whether the direct path draws the chosen face's characters. The renderer decides by itself;
+// the tests and benchmarks ask which path a face takes.
 bool usesDirectPath(const PreparedFont &font);
 
 // The chosen face and every fallback face met so far, and whether the direct path draws each,

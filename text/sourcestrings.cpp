@@ -78,6 +78,9 @@ SourceStrings jsonStrings(const QByteArray &bytes) {
     return strings;
 }
 
+namespace {
+
+// Each line of a text, by its number, without its line break.
 SourceStrings textLines(const QString &text) {
     SourceStrings strings;
     const QStringList lines = asCustomBoxText(text).split(QLatin1Char('\n'));
@@ -89,6 +92,8 @@ SourceStrings textLines(const QString &text) {
     }
     return strings;
 }
+
+} // namespace
 
 SourceStrings readSourceStrings(const QString &fileName, bool msgids) {
     const StringsKind kind = stringsKindOf(fileName);

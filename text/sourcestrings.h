@@ -20,7 +20,7 @@ struct SourceString {
     int line = 0;
 };
 
-struct SourceStrings {
+struct [[nodiscard]] SourceStrings {
     QVector<SourceString> strings;
     QString error; // why the text is not valid in its kind; empty when it is
     int errorLine = 0;
@@ -37,11 +37,9 @@ SourceStrings cSourceStrings(const QString &text);
 // the header entry (msgid "") and empty translations are left out.
 SourceStrings gettextStrings(const QString &text, bool msgids);
 
-// Every string value of a JSON document, by key path.
+// Every string value of a JSON document, by key path. Like the two above, readSourceStrings
+// takes a file apart with it; it is public so that the tests can give it a text.
 SourceStrings jsonStrings(const QByteArray &bytes);
-
-// Each line of a text, by its number, without its line break.
-SourceStrings textLines(const QString &text);
 
 // The file read (bounded, as a custom set's text file) and taken apart by its kind; the error
 // names the file and, for a fault of its kind, the line: "po/zh.po:12: ...".

@@ -6,7 +6,7 @@
 // units, so a larger file is a mistake (or a device that never ends), not a text.
 constexpr qint64 kLargestTextFileBytes = 64 * 1024 * 1024;
 
-struct TextFileResult {
+struct [[nodiscard]] TextFileResult {
     QString text;
     QString error;         // the window's notice; empty on success
     QString reason;        // why, in the system's words (or ours for a file too large)

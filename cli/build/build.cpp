@@ -2,14 +2,17 @@
 
 #include "cli/build/buildlock.h"
 #include "cli/build/buildrun.h"
-#include "cli/build/recipe.h"
 #include "cli/command/exitstatus.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
+#include "cli/options/recipe.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+// Fonts made at once: as many as generate's render threads.
+constexpr WholeNumberOption kJobCountOption{"job count", "a whole number", 1, kMostRenderThreads};
 
 struct BuildOptionNames {
     QString check = QStringLiteral("check");
@@ -37,11 +40,11 @@ QString readRecipeArgument(QStringList &positional) {
 bool drawsWithGivenFontsOnly(const BuildRequest &request) {
     if (request.check || request.listOutputs)
         return false;
-    const RecipeReading reading = readRecipe(request.recipePath);
-    if (!reading.error.isEmpty())
+    const Result<Recipe> recipe = readRecipe(request.recipePath);
+    if (!recipe)
         return false;
     bool any = false;
-    for (const RecipeFont &font : reading.recipe.fonts) {
+    for (const RecipeFont &font : recipe->fonts) {
         if (!request.fontNames.isEmpty() && !request.fontNames.contains(font.name))
             continue;
         if (!font.options.noHostFonts)
@@ -59,14 +62,10 @@ CommandRun readBuild(const CommandArguments &arguments) {
     request.check = arguments.isSet(names.check);
     request.updateLock = arguments.isSet(names.updateLock);
     request.listOutputs = arguments.isSet(names.listOutputs);
-    if (arguments.isSet(names.jobs)) {
-        const ThreadCountValue jobs = parseThreadCount(arguments.value(names.jobs));
-        if (!jobs.error.isEmpty())
-            return usageErrorOf(QStringLiteral("invalid job count '%1': expected a whole number "
-                                               "from 1 to 256")
-                                    .arg(arguments.value(names.jobs)));
-        request.jobs = jobs.threads;
-    }
+    const Result<void> jobs = arguments.read(
+        names.jobs, [](const QString &text) { return kJobCountOption.parse(text); }, request.jobs);
+    if (!jobs)
+        return usageErrorOf(jobs.reason());
     for (const QString &name : {names.depfile, names.stamp}) {
         if (!arguments.isSet(name))
             continue;

@@ -1,6 +1,6 @@
 #include "cli/build/buildlock.h"
 
-#include "cli/build/tomltext.h"
+#include "cli/options/tomltext.h"
 #include "fileio/boundedread.h"
 
 #include <QDir>

@@ -38,7 +38,7 @@ struct BuildLock {
     QMap<QString, LockedFont> fonts; // by the recipe's font name
 };
 
-struct LockReading {
+struct [[nodiscard]] LockReading {
     BuildLock lock;
     bool exists = false;
     QString error; // "FILE:LINE: ..." for a lock that is not one

@@ -3,10 +3,10 @@
 #include "cli/build/buildlock.h"
 #include "cli/build/depfile.h"
 #include "cli/build/filedigest.h"
-#include "cli/build/recipe.h"
 #include "cli/command/exitstatus.h"
 #include "cli/command/interrupts.h"
 #include "cli/generate/generate.h"
+#include "cli/options/recipe.h"
 #include "cli/read/sourcecommands.h"
 #include "fileio/filewriter.h"
 
@@ -215,8 +215,8 @@ QString updateLockFile(const QString &lockPath, const QString &recipeName,
     const QByteArray after = lockText(reading.lock, recipeName);
     if (after == before)
         return QString();
-    const QString reason = writeFileBytes(lockPath, after);
-    return reason.isEmpty() ? QString() : cannotWrite(lockPath, reason);
+    const Result<void> written = writeFileBytes(lockPath, after);
+    return written ? QString() : cannotWrite(lockPath, written.reason());
 }
 
 QStringList absolute(const QStringList &files) {
@@ -242,9 +242,9 @@ QString writeDepfile(const BuildRequest &request, const QList<RecipeFont> &fonts
     if (request.stampPath)
         targets = QStringList{*request.stampPath};
     prerequisites.removeDuplicates();
-    const QString reason =
+    const Result<void> written =
         writeFileBytes(*request.depfilePath, depfileText(targets, prerequisites));
-    return reason.isEmpty() ? QString() : cannotWrite(*request.depfilePath, reason);
+    return written ? QString() : cannotWrite(*request.depfilePath, written.reason());
 }
 
 QString touch(const QString &path) {
@@ -337,10 +337,10 @@ bool buildInParallel(const BuildRequest &request, const QList<RecipeFont> &fonts
 } // namespace
 
 int runBuild(const BuildRequest &request, CommandStreams &streams) {
-    const RecipeReading reading = readRecipe(request.recipePath);
-    if (!reading.error.isEmpty())
-        return failWith(streams.err, reading.error);
-    const Recipe &recipe = reading.recipe;
+    const Result<Recipe> reading = readRecipe(request.recipePath);
+    if (!reading)
+        return failWith(streams.err, reading.reason());
+    const Recipe &recipe = reading.value();
     const std::optional<QList<RecipeFont>> selected =
         selectFonts(recipe, request.fontNames, streams.err);
     if (!selected)

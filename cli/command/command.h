@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QTextStream>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Where a command writes: its results to out, its messages to err, one line each.
 struct CommandStreams {
@@ -32,6 +35,19 @@ public:
     QStringList values(const QString &name) const { return m_values.value(name); }
     std::optional<QString> optionalValue(const QString &name) const;
     const QStringList &positional() const { return m_positional; }
+
+    // When the option is given, its value read by parse (a text to a Result) into into, or
+    // the parser's failure; nothing when it is not given.
+    template <typename Parse, typename Value>
+    Result<void> read(const QString &name, Parse &&parse, Value &into) const {
+        if (!isSet(name))
+            return {};
+        auto parsed = parse(value(name));
+        if (!parsed)
+            return parsed.failure();
+        into = std::move(parsed).value();
+        return {};
+    }
 
 private:
     QHash<QString, QStringList> m_values; // the options given

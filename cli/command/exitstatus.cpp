@@ -1,6 +1,6 @@
 #include "cli/command/exitstatus.h"
 
-#include <new>
+#include "base/outofmemory.h"
 
 void printErrorLine(QTextStream &err, const QString &line) {
     err << kProgramName << ": " << line << '\n';
@@ -17,11 +17,8 @@ int failWith(QTextStream &err, const QString &reason) {
 }
 
 int runCatchingOutOfMemory(const std::function<int()> &run, QTextStream &err) {
-    try {
-        return run();
-    } catch (const std::bad_alloc &) {
-        return failWith(err, QStringLiteral("out of memory"));
-    }
+    const Result<int> status = unlessOutOfMemory(run);
+    return status ? status.value() : failWith(err, status.reason());
 }
 
 QString cannotWrite(const QString &path, const QString &reason) {

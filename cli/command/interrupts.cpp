@@ -16,6 +16,11 @@ std::atomic<int> signalReceived{0};
 // The line cancelledRun prints, written as it is in the handler.
 constexpr char kCancelledLine[] = "orvik-font-cli: cancelled\n";
 
+void requestInterrupt(int signalNumber) {
+    signalReceived = signalNumber;
+    requested = true;
+}
+
 extern "C" void onInterrupt(int signalNumber) {
     // With an output open, the command stops and discards it; with one in place, it was
     // written and the command ends as it would have (a second signal still ends it at once).
@@ -50,11 +55,6 @@ const std::atomic<bool> &interruptRequested() {
 
 int interruptExitStatus() {
     return ExitStatus::kSignalBase + signalReceived.load();
-}
-
-void requestInterrupt(int signalNumber) {
-    signalReceived = signalNumber;
-    requested = true;
 }
 
 void clearInterrupt() {

@@ -22,9 +22,8 @@ const std::atomic<bool> &interruptRequested();
 // The exit status of a run stopped by a signal: 128 + the signal's number.
 int interruptExitStatus();
 
-// What the handler does while an output is open; tests call it to stop a run without a
-// signal.
-void requestInterrupt(int signalNumber);
+// Forgets a stop asked for. The programs never do (a stopped run ends the process); a test
+// that raised a signal in its own process does, so that its later tests run unstopped.
 void clearInterrupt();
 
 // Prints "cancelled" as an error line and returns interruptExitStatus().

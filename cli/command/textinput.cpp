@@ -3,20 +3,20 @@
 #include "cli/command/exitstatus.h"
 #include "text/textfile.h"
 
-TextInput readTextInput(const QString &path) {
+Result<QString> readTextInput(const QString &path) {
     TextFileResult file = readTextFile(path);
     if (!file.ok())
-        return {QString(), cannotReadTextFile(path, file.reason)};
+        return Failure(cannotReadTextFile(path, file.reason));
     if (file.firstZeroByte >= 0)
-        return {QString(), QStringLiteral("'%1' is not a text file: it holds a NUL byte at byte "
-                                          "offset %2")
-                               .arg(path)
-                               .arg(file.firstZeroByte)};
+        return Failure(QStringLiteral("'%1' is not a text file: it holds a NUL byte at byte "
+                                      "offset %2")
+                           .arg(path)
+                           .arg(file.firstZeroByte));
     if (isMostlyStrayControls(file.text))
-        return {QString(), QStringLiteral("'%1' is not a text file: %2 of its %3 characters are "
-                                          "control characters")
-                               .arg(path)
-                               .arg(strayControls(file.text))
-                               .arg(file.text.size())};
-    return {std::move(file.text), QString()};
+        return Failure(QStringLiteral("'%1' is not a text file: %2 of its %3 characters are "
+                                      "control characters")
+                           .arg(path)
+                           .arg(strayControls(file.text))
+                           .arg(file.text.size()));
+    return std::move(file.text);
 }

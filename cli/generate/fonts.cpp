@@ -1,7 +1,7 @@
 #include "cli/generate/fonts.h"
 
 #include "cli/command/exitstatus.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "fontfile/generationplan.h"
 #include "format/encodings.h"
 #include "render/defaultfont.h"
@@ -105,14 +105,14 @@ struct FontsValues {
 };
 
 int runFonts(const FontsValues &values, CommandStreams &streams) {
-    const RepertoireChoice repertoire = chooseRepertoire(values.repertoire);
-    if (!repertoire.error.isEmpty())
-        return failWith(streams.err, repertoire.error);
+    const Result<Repertoire> repertoire = chooseRepertoire(values.repertoire);
+    if (!repertoire)
+        return failWith(streams.err, repertoire.reason());
     streams.out << defaultFontFamily() << " (the default family) is drawn with "
                 << resolvedFamily(defaultFontFamily()) << '\n';
-    if (values.encodingGiven || repertoire.repertoire.custom) {
+    if (values.encodingGiven || repertoire->custom) {
         printCoverage(streams.out, values.repertoire,
-                      charactersToCover(values.repertoire, repertoire.repertoire));
+                      charactersToCover(values.repertoire, repertoire.value()));
         return ExitStatus::kSuccess;
     }
     for (const InstalledFamily &family : installedFamilies())
@@ -133,18 +133,15 @@ CommandRun readFonts(const CommandArguments &arguments) {
             QStringLiteral("--encoding cannot be used with --text, --text-file or --set"));
     FontsValues values;
     values.encodingGiven = arguments.isSet(kEncoding);
-    if (values.encodingGiven) {
-        const EncodingNameValue encoding = parseEncodingName(arguments.value(kEncoding));
-        if (!encoding.error.isEmpty())
-            return usageErrorOf(encoding.error);
-        values.repertoire.encodingName = encoding.name;
-    }
+    if (const Result<void> encoding =
+            arguments.read(kEncoding, parseEncodingName, values.repertoire.encodingName);
+        !encoding)
+        return usageErrorOf(encoding.reason());
     values.repertoire.text = arguments.optionalValue(kText);
     values.repertoire.textFile = arguments.optionalValue(kTextFile);
     values.repertoire.setNames = arguments.values(kSet);
-    const QString setError = checkSetNames(values.repertoire.setNames);
-    if (!setError.isEmpty())
-        return usageErrorOf(setError);
+    if (const Result<void> sets = checkSetNames(values.repertoire.setNames); !sets)
+        return usageErrorOf(sets.reason());
     // A custom set's characters do not depend on the encoding.
     if (custom)
         values.repertoire.encodingName = QStringLiteral("UNICODE");

@@ -6,6 +6,7 @@
 #include "cli/generate/generatefit.h"
 #include "cli/generate/generatemessages.h"
 #include "cli/generate/generateoutputs.h"
+#include "cli/options/generatearguments.h"
 #include "fontfile/generation.h"
 #include "fontfile/generationestimate.h"
 #include "fontfile/generationsummary.h"
@@ -14,151 +15,6 @@
 #include <optional>
 
 namespace {
-
-struct OptionNames {
-    QString output = QStringLiteral("output");
-    QString encoding = QStringLiteral("encoding");
-    QString cell = QStringLiteral("cell");
-    QString size = QStringLiteral("size");
-    QString dpi = QStringLiteral("dpi");
-    QString shiftUp = QStringLiteral("shift-up");
-    QString fit = QStringLiteral("fit");
-    QString fitTo = QStringLiteral("fit-to");
-    QString font = QStringLiteral("font");
-    QString style = QStringLiteral("style");
-    QString fontFile = QStringLiteral("font-file");
-    QString fallbackFontFile = QStringLiteral("fallback-font-file");
-    QString noHostFonts = QStringLiteral("no-host-fonts");
-    QString text = QStringLiteral("text");
-    QString textFile = QStringLiteral("text-file");
-    QString set = QStringLiteral("set");
-    QString stringsFrom = QStringLiteral("strings-from");
-    QString quiet = QStringLiteral("quiet");
-    QString force = QStringLiteral("force");
-    QString report = QStringLiteral("report");
-    QString strict = QStringLiteral("strict");
-    QString dryRun = QStringLiteral("dry-run");
-    QString threads = QStringLiteral("threads");
-    QString verbose = QStringLiteral("verbose");
-    QString index = QStringLiteral("index");
-    QString bpp = QStringLiteral("bpp");
-};
-
-const OptionNames names;
-
-QList<QCommandLineOption> options() {
-    return {
-        {{QStringLiteral("o"), names.output},
-         QStringLiteral("The font file to write."),
-         QStringLiteral("OUT.bin")},
-        {names.encoding,
-         QStringLiteral("ASCII, GB2312, GBK, SJIS (Shift_JIS) or UNICODE, in any case "
-                        "(default ASCII)."),
-         QStringLiteral("NAME")},
-        {names.cell,
-         QStringLiteral("Glyph cell in pixels, 10 to 255 each way (default 32x32); 256 is "
-                        "refused, as the file's header holds at most 255."),
-         QStringLiteral("WxH")},
-        {names.size, QStringLiteral("Point size, 0 to 255.99 (default 24)."),
-         QStringLiteral("POINTS")},
-        {names.dpi, QStringLiteral("Resolution of the cell image (default 96)."),
-         QStringLiteral("DPI")},
-        {names.shiftUp,
-         QStringLiteral("Draw the text N pixels higher in the cell, -256 to 256 (negative: "
-                        "lower; default 0)."),
-         QStringLiteral("N")},
-        {names.fit,
-         QStringLiteral("Choose the largest size, in steps of 0.25 points, and the shift at "
-                        "which no glyph is clipped; the summary line ends with the --size and "
-                        "--shift-up that reproduce the file.")},
-        {names.fitTo,
-         QStringLiteral("As --fit, but keep only the characters of TEXT whole; the others may "
-                        "be clipped."),
-         QStringLiteral("TEXT")},
-        {names.font, QStringLiteral("Font family (default %1).").arg(defaultFontFamily()),
-         QStringLiteral("FAMILY")},
-        {names.style, QStringLiteral("Style name, such as Bold."), QStringLiteral("STYLE")},
-        {names.fontFile,
-         QStringLiteral("A TTF, OTF or TTC file to load; its first family is used unless "
-                        "--font names another."),
-         QStringLiteral("PATH")},
-        {names.fallbackFontFile,
-         QStringLiteral("A TTF, OTF or TTC file whose first face draws what the chosen face "
-                        "lacks, before any other face; may be given more than once, the first "
-                        "tried first."),
-         QStringLiteral("PATH")},
-        {names.noHostFonts,
-         QStringLiteral("Draw with the faces of --font-file and --fallback-font-file alone, "
-                        "under fixed drawing settings, so that the file depends on no installed "
-                        "font, locale or fontconfig setting; needs --font-file.")},
-        {names.text, QStringLiteral("A custom set: the distinct characters of TEXT."),
-         QStringLiteral("TEXT")},
-        {names.textFile,
-         QStringLiteral("A custom set from a text file (UTF-8 when valid, else GBK); a file "
-                        "with a NUL byte is no text and is refused."),
-         QStringLiteral("PATH")},
-        {names.set,
-         QStringLiteral("A custom set of a named character set's characters, after those of "
-                        "--text or --text-file; may be given more than once (see the sets "
-                        "command)."),
-         QStringLiteral("NAME")},
-        {names.stringsFrom,
-         QStringLiteral("A custom set that also holds the characters of the strings in FILE: "
-                        "the literals of a C or C++ source, the translations of a .po or .pot "
-                        "file, the string values of a .json file, the lines of a .txt file; may "
-                        "be given more than once (see the strings command)."),
-         QStringLiteral("FILE")},
-        {names.quiet, QStringLiteral("Show no progress.")},
-        {names.force,
-         QStringLiteral("Replace the file at -o even when it is not a font file of this tool "
-                        "(by default such a file is left as it is).")},
-        {names.report,
-         QStringLiteral("Also write a CSV report of every glyph entry: code, unit, the face that "
-                        "drew it, advance, blank, clipped."),
-         QStringLiteral("FILE.csv")},
-        {names.strict,
-         QStringLiteral("Fail, writing nothing, when any glyph comes from a fallback face, is "
-                        "missing from every face, is blank or is clipped, or the custom set is "
-                        "empty.")},
-        {names.dryRun,
-         QStringLiteral("Print the glyph count and the exact length of the file, without "
-                        "drawing or writing anything (-o is then optional).")},
-        {names.threads,
-         QStringLiteral("Render on N threads, 1 for one after another (default: 4, or the "
-                        "cores it may run on when fewer); "
-                        "the file is the same."),
-         QStringLiteral("N")},
-        {names.verbose,
-         QStringLiteral("Say for each face drawn with whether FreeType draws it directly, and "
-                        "if not, why.")},
-        {names.index,
-         QStringLiteral("dense: an entry for every code (default); sparse: entries only for the "
-                        "codes the file holds, searched by halves (a small custom set's file "
-                        "shrinks by about 320 KiB; readers of dense files refuse it)."),
-         QStringLiteral("FORM")},
-        {names.bpp,
-         QStringLiteral("Bits per pixel: 4 (16 levels, default), 2 (4 levels) or 1 (drawn "
-                        "without antialiasing, for monochrome screens)."),
-         QStringLiteral("BITS")},
-    };
-}
-
-// --index and --bpp: the form of the file, whatever is drawn.
-QString readFileForm(const CommandArguments &arguments, GenerateOptions &options) {
-    if (arguments.isSet(names.index)) {
-        const IndexFormValue index = parseIndexForm(arguments.value(names.index));
-        if (!index.error.isEmpty())
-            return index.error;
-        options.index = index.form;
-    }
-    if (arguments.isSet(names.bpp)) {
-        const BitsPerPixelValue bits = parseBitsPerPixel(arguments.value(names.bpp));
-        if (!bits.error.isEmpty())
-            return bits.error;
-        options.bitsPerPixel = bits.bits;
-    }
-    return QString();
-}
 
 // "the custom set is empty", with the file it was read from.
 QString emptyCustomSet(const GenerateOptions &options) {
@@ -174,66 +30,6 @@ bool isEmptyCustomSet(const GenerationRequest &request) {
         return false;
     const GenerationEstimate estimate = estimateGeneration(planGeneration(request));
     return estimate.glyphs == 0 && estimate.leftOut == 0;
-}
-
-// The values that must fit the window's controls; the first that does not is the error.
-QString readBoundedValues(const CommandArguments &arguments, GenerateOptions &options) {
-    if (arguments.isSet(names.encoding)) {
-        const EncodingNameValue encoding = parseEncodingName(arguments.value(names.encoding));
-        if (!encoding.error.isEmpty())
-            return encoding.error;
-        options.encodingName = encoding.name;
-    }
-    if (arguments.isSet(names.cell)) {
-        const CellSizeValue cell = parseCellSize(arguments.value(names.cell));
-        if (!cell.error.isEmpty())
-            return cell.error;
-        options.cellWidth = cell.width;
-        options.cellHeight = cell.height;
-    }
-    if (arguments.isSet(names.size)) {
-        const PointSizeValue size = parsePointSize(arguments.value(names.size));
-        if (!size.error.isEmpty())
-            return size.error;
-        options.pointSize = size.points;
-    }
-    if (arguments.isSet(names.dpi)) {
-        const DotsPerInchValue dpi = parseDotsPerInch(arguments.value(names.dpi));
-        if (!dpi.error.isEmpty())
-            return dpi.error;
-        options.dotsPerInch = dpi.dotsPerInch;
-    }
-    if (arguments.isSet(names.threads)) {
-        const ThreadCountValue threads = parseThreadCount(arguments.value(names.threads));
-        if (!threads.error.isEmpty())
-            return threads.error;
-        options.threads = threads.threads;
-    }
-    if (arguments.isSet(names.shiftUp)) {
-        const ShiftValue shift = parseShiftUp(arguments.value(names.shiftUp));
-        if (!shift.error.isEmpty())
-            return shift.error;
-        options.shiftUp = shift.pixels;
-    }
-    return readFileForm(arguments, options);
-}
-
-// --fit and --fit-to choose the size and the shift themselves.
-QString readFitOptions(const CommandArguments &arguments, GenerateOptions &options) {
-    options.fit = arguments.isSet(names.fit);
-    options.fitTo = arguments.optionalValue(names.fitTo);
-    if (!options.fit && !options.fitTo)
-        return QString();
-    const QString fit = options.fit ? QStringLiteral("--fit") : QStringLiteral("--fit-to");
-    if (options.fit && options.fitTo)
-        return QStringLiteral("--fit and --fit-to cannot be used together");
-    for (const QString &chosen : {names.size, names.shiftUp}) {
-        if (arguments.isSet(chosen))
-            return QStringLiteral("%1 and --%2 cannot be used together: %1 chooses the size and "
-                                  "the shift")
-                .arg(fit, chosen);
-    }
-    return QString();
 }
 
 // --verbose: a line for each face the glyphs were drawn with.
@@ -252,7 +48,6 @@ QString failureOf(const GenerationResult &result, const QString &path) {
     case GenerationStatus::WriteFailed:
         return cannotWrite(path, result.errorText);
     case GenerationStatus::OutOfMemory:
-        return QStringLiteral("out of memory");
     case GenerationStatus::RenderFailed:
         return result.errorText;
     case GenerationStatus::Cancelled:
@@ -279,14 +74,12 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
         printWarning(streams.err, warning);
     if (options.strict && summary.hasFaults()) {
         // The report is how the user looks up the codes the refusal lists.
-        const QString reportError = outputs.commitReport(result);
-        if (!reportError.isEmpty())
-            return failWith(streams.err, reportError);
+        if (const Result<void> report = outputs.commitReport(result); !report)
+            return failWith(streams.err, report.reason());
         return failWith(streams.err, strictRefusal(summary, options.reportPath.has_value()));
     }
-    const QString commitError = outputs.commit(result);
-    if (!commitError.isEmpty())
-        return failWith(streams.err, commitError);
+    if (const Result<void> committed = outputs.commit(result); !committed)
+        return failWith(streams.err, committed.reason());
     streams.out << summaryLine(options.outputPath, summary);
     if (fit)
         streams.out << QStringLiteral("; fitted: ") << fitOptions(*fit);
@@ -307,18 +100,19 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
         outcome.status = failWith(streams.err, reason);
         return outcome;
     };
-    const FontChoice font = chooseFont(options);
-    if (!font.error.isEmpty())
-        return failed(font.error);
+    const Result<ChosenFont> chosen = chooseFont(options);
+    if (!chosen)
+        return failed(chosen.reason());
+    const ChosenFont &font = chosen.value();
     if (options.strict && !font.missingFamily.isEmpty())
         return failed(QStringLiteral("--strict: font family '%1' is not installed ('%2' would be "
                                      "drawn instead); nothing written")
                           .arg(font.missingFamily, font.substitute));
-    const RepertoireChoice repertoire = chooseRepertoire(options);
-    if (!repertoire.error.isEmpty())
-        return failed(repertoire.error);
+    const Result<Repertoire> repertoire = chooseRepertoire(options);
+    if (!repertoire)
+        return failed(repertoire.reason());
     const GenerationSettings settings = settingsFromOptions(options, font.font);
-    const GenerationRequest request = requestFrom(settings, repertoire.repertoire);
+    const GenerationRequest request = requestFrom(settings, repertoire.value());
     const GenerationRefusal refusal = checkGeneration(request);
     if (refusal != GenerationRefusal::None)
         return failed(refusalMessage(refusal));
@@ -340,9 +134,8 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
     }
     // Opened before rendering, so an output that cannot be written is refused at once.
     GenerateOutputs outputs(options);
-    const QString openError = outputs.open();
-    if (!openError.isEmpty())
-        return failed(openError);
+    if (const Result<void> opened = outputs.open(); !opened)
+        return failed(opened.reason());
     if (!font.warning.isEmpty())
         printWarning(streams.err, font.warning);
     const bool showProgress = streams.errIsTerminal && !options.quiet;
@@ -374,10 +167,10 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
 // An output that is an input file (or a report that is the font) is refused before anything
 // is read, and Qt's messages during the run become at most one warning line.
 GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStreams &streams) {
-    const QString sameFile = options.dryRun ? QString() : checkOutputPaths(options);
-    if (!sameFile.isEmpty()) {
+    const Result<void> ownFiles = options.dryRun ? Result<void>() : checkOutputPaths(options);
+    if (!ownFiles) {
         GenerateOutcome outcome;
-        outcome.status = failWith(streams.err, sameFile);
+        outcome.status = failWith(streams.err, ownFiles.reason());
         return outcome;
     }
     const QtMessageCollector messages;
@@ -386,54 +179,6 @@ GenerateOutcome generateFromOptions(const GenerateOptions &options, CommandStrea
     if (!summary.isEmpty())
         printWarning(streams.err, summary);
     return outcome;
-}
-
-QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options) {
-    if (!arguments.positional().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(arguments.positional().first());
-    options.outputPath = arguments.value(names.output);
-    options.dryRun = arguments.isSet(names.dryRun);
-    if (options.outputPath.isEmpty() && !options.dryRun)
-        return QStringLiteral("no output file given (use -o OUT.bin)");
-    QString error = readBoundedValues(arguments, options);
-    if (error.isEmpty())
-        error = readFitOptions(arguments, options);
-    if (!error.isEmpty())
-        return error;
-    if (arguments.isSet(names.text) && arguments.isSet(names.textFile))
-        return QStringLiteral("--text and --text-file cannot be used together");
-    options.fontFamily = arguments.value(names.font);
-    options.styleName = arguments.value(names.style);
-    options.fontFile = arguments.optionalValue(names.fontFile);
-    options.fallbackFontFiles = arguments.values(names.fallbackFontFile);
-    options.noHostFonts = arguments.isSet(names.noHostFonts);
-    if (options.noHostFonts && !options.fontFile)
-        return QStringLiteral("--no-host-fonts needs --font-file: it draws with the given font "
-                              "files alone");
-    options.text = arguments.optionalValue(names.text);
-    options.textFile = arguments.optionalValue(names.textFile);
-    options.setNames = arguments.values(names.set);
-    options.stringsFrom = arguments.values(names.stringsFrom);
-    const QString setError = checkSetNames(options.setNames);
-    if (!setError.isEmpty())
-        return setError;
-    options.quiet = arguments.isSet(names.quiet);
-    options.reportPath = arguments.optionalValue(names.report);
-    if (options.reportPath && options.reportPath->isEmpty())
-        return QStringLiteral("--report needs a file name");
-    options.strict = arguments.isSet(names.strict);
-    options.force = arguments.isSet(names.force);
-    options.verbose = arguments.isSet(names.verbose);
-    // Each needs the glyphs drawn, and --report writes a file.
-    const char *const drawing = options.reportPath ? "--report"
-                                : options.strict   ? "--strict"
-                                : options.fit      ? "--fit"
-                                : options.fitTo    ? "--fit-to"
-                                                   : nullptr;
-    if (options.dryRun && drawing)
-        return QStringLiteral("--dry-run draws and writes nothing: it cannot be used with %1")
-            .arg(QLatin1String(drawing));
-    return QString();
 }
 
 Command generateCommand() {
@@ -445,12 +190,11 @@ Command generateCommand() {
     command.description =
         QStringLiteral("Writes a font file for an embedded display, byte for byte as the "
                        "window's \"Gerar Fonte\" writes it with the same settings.");
-    command.options = options();
+    command.options = generateOptionList();
     command.read = [](const CommandArguments &arguments) {
         GenerateOptions values;
-        const QString error = readGenerateOptions(arguments, values);
-        if (!error.isEmpty())
-            return usageErrorOf(error);
+        if (const Result<void> read = readGenerateOptions(arguments, values); !read)
+            return usageErrorOf(read.reason());
         CommandRun run = runOf([values](CommandStreams &streams) {
             return generateFromOptions(values, streams).status;
         });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/command/command.h"
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "fontfile/fontfit.h"
 #include "fontfile/generationresult.h"
 
@@ -9,10 +9,6 @@
 
 // `generate`: writes a font file, byte for byte as the window's "Gerar Fonte" writes it.
 Command generateCommand();
-
-// The values of generate's options into options, each checked against the bounds of the
-// window's controls; the usage error for the first that is not (empty when all are).
-QString readGenerateOptions(const CommandArguments &arguments, GenerateOptions &options);
 
 // What one generation of generate's options became: the exit status, and once it wrote the
 // font, its result and the size and shift a fit chose.

@@ -1,6 +1,6 @@
 #include "cli/generate/generateoutputs.h"
 
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 #include "format/fontformat.h"
 #include "format/hexcode.h"
 #include "format/replaceguard.h"
@@ -12,9 +12,11 @@
 
 namespace {
 
-// cannotWrite for a step that failed; empty for one that did not.
-QString outcome(const QString &path, const QString &error) {
-    return error.isEmpty() ? QString() : cannotWrite(path, error);
+// A step that failed, as cannotWrite says it.
+Result<void> outcome(const QString &path, const Result<void> &step) {
+    if (!step)
+        return Failure(cannotWrite(path, step.reason()));
+    return {};
 }
 
 struct NamedFile {
@@ -77,19 +79,28 @@ QString row(const GlyphReport &glyph, const FileDigests &digests) {
 
 } // namespace
 
-QString checkOutputPaths(const GenerateOptions &options) {
+Result<void> checkOutputPaths(const GenerateOptions &options) {
     for (const NamedFile &output : outputsOf(options)) {
         for (const NamedFile &other : overwritablesOf(options)) {
             if (other.role == output.role || !isSameFile(output.path, other.path))
                 continue;
-            return QStringLiteral("the %1 '%2' is the %3 '%4'; writing the %5 would replace the %6")
-                .arg(output.role, output.path, other.role, other.path, output.content,
-                     other.content);
+            return Failure(
+                QStringLiteral("the %1 '%2' is the %3 '%4'; writing the %5 would replace the %6")
+                    .arg(output.role, output.path, other.role, other.path, output.content,
+                         other.content));
         }
     }
-    return QString();
+    return {};
 }
 
+namespace {
+
+// The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
+// header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
+// index in the order of its codes, with the code and advance the index holds. Code and unit
+// are 0x and four upper-case hex digits, blank and clipped 0 or 1 (both empty for a code that
+// stands for no character, which is not checked), face the family name (empty when no
+// installed face has the character), quoted when it needs it.
 QByteArray glyphReportCsv(const GenerationResult &result) {
     QVector<const GlyphReport *> entries;
     for (const GlyphReport &glyph : result.glyphs)
@@ -107,6 +118,8 @@ QByteArray glyphReportCsv(const GenerationResult &result) {
     return csv.toUtf8();
 }
 
+} // namespace
+
 GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
     : m_fontPath(options.outputPath), m_force(options.force), m_font(options.outputPath),
       m_reportPath(options.reportPath) {
@@ -114,39 +127,39 @@ GenerateOutputs::GenerateOutputs(const GenerateOptions &options)
         m_report.emplace(*m_reportPath);
 }
 
-QString GenerateOutputs::open() {
+Result<void> GenerateOutputs::open() {
     if (!m_force) {
-        const QString foreign = foreignFileRefusal(m_fontPath);
-        if (!foreign.isEmpty())
-            return foreign;
+        if (Result<void> replaceable = mayReplaceFile(m_fontPath); !replaceable)
+            return replaceable;
     }
-    QString error = outcome(m_fontPath, m_font.open());
-    if (error.isEmpty() && m_report)
-        error = outcome(*m_reportPath, m_report->open());
-    return error;
+    Result<void> opened = outcome(m_fontPath, m_font.open());
+    if (opened && m_report)
+        opened = outcome(*m_reportPath, m_report->open());
+    return opened;
 }
 
-QString GenerateOutputs::commit(const GenerationResult &result) {
-    const QString error = writeReport(result);
-    if (!error.isEmpty())
-        return error;
+Result<void> GenerateOutputs::commit(const GenerationResult &result) {
+    if (Result<void> report = writeReport(result); !report)
+        return report;
     if (!m_report)
         return outcome(m_fontPath, m_font.commit());
     // The report first, the font last: should the font fail to go in place, the report gets
     // its old content back, and only the report's needs keeping meanwhile.
     const CommitFailure failure = commitTogether({&*m_report, &m_font});
-    return failure.failed() ? cannotWrite(failure.fileName, failure.reason) : QString();
+    if (failure.failed())
+        return Failure(cannotWrite(failure.fileName, failure.reason));
+    return {};
 }
 
-QString GenerateOutputs::commitReport(const GenerationResult &result) {
-    QString error = writeReport(result);
-    if (error.isEmpty() && m_report)
-        error = outcome(*m_reportPath, m_report->commit());
-    return error;
+Result<void> GenerateOutputs::commitReport(const GenerationResult &result) {
+    Result<void> written = writeReport(result);
+    if (written && m_report)
+        written = outcome(*m_reportPath, m_report->commit());
+    return written;
 }
 
-QString GenerateOutputs::writeReport(const GenerationResult &result) {
+Result<void> GenerateOutputs::writeReport(const GenerationResult &result) {
     if (!m_report)
-        return QString();
+        return {};
     return outcome(*m_reportPath, m_report->write(glyphReportCsv(result)));
 }

@@ -13,19 +13,11 @@ struct GenerateOptions;
 
 // The files `generate` writes: the font and, with --report, its report.
 
-// Why the files a generate run writes must be refused before anything is read or written: an
-// output (the font, the --report) that is an input (the --text-file, the --font-file) would
-// replace it, and a report that is the font output would replace the font. Paths are compared
-// as the files they name (see isSameFile). Empty when every file is a file of its own.
-QString checkOutputPaths(const GenerateOptions &options);
-
-// The report of a generation as CSV (UTF-8, one line per row, a line feed after each): the
-// header "code,unit,face,advance,blank,clipped", then one row per glyph entry of the file's
-// index in the order of its codes, with the code and advance the index holds. Code and unit
-// are 0x and four upper-case hex digits, blank and clipped 0 or 1 (both empty for a code that
-// stands for no character, which is not checked), face the family name (empty when no
-// installed face has the character), quoted when it needs it.
-QByteArray glyphReportCsv(const GenerationResult &result);
+// Fails, before anything is read or written, when the files a generate run writes must be
+// refused: an output (the font, the --report) that is an input (the --text-file, the --font-file)
+// would replace it, and a report that is the font output would replace the font. Paths are compared
+// as the files they name (see isSameFile).
+Result<void> checkOutputPaths(const GenerateOptions &options);
 
 // The font and its report, both opened before anything is rendered, so that a name that
 // cannot be written is refused at once, and both put in place together (see commitTogether)
@@ -35,21 +27,21 @@ class GenerateOutputs {
 public:
     explicit GenerateOutputs(const GenerateOptions &options);
 
-    // The first that cannot be opened, as cannotWrite says it (see exitstatus.h); empty when all
-    // are open. Without --force, an existing file at the font's name that is not a font file
-    // of this tool is refused first, as foreignFileRefusal says it.
-    QString open();
+    // Fails with the first that cannot be opened, as cannotWrite says it (see exitstatus.h).
+    // Without --force, an existing file at the font's name that is not a font file of this
+    // tool is refused first, as mayReplaceFile says it.
+    Result<void> open();
     // What the font is streamed into.
     QIODevice &font() { return m_font.device(); }
-    // Writes the report of result, then puts the report and the font in place together. The
-    // failure, as cannotWrite says it; empty when all is written.
-    QString commit(const GenerationResult &result);
+    // Writes the report of result, then puts the report and the font in place together. A
+    // failure is said as cannotWrite says it.
+    Result<void> commit(const GenerationResult &result);
     // Puts only the report of result in place (when one was asked for): what a --strict
     // refusal leaves, so that the codes it lists can be looked up.
-    QString commitReport(const GenerationResult &result);
+    Result<void> commitReport(const GenerationResult &result);
 
 private:
-    QString writeReport(const GenerationResult &result);
+    Result<void> writeReport(const GenerationResult &result);
 
     QString m_fontPath;
     bool m_force;

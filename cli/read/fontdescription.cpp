@@ -15,6 +15,20 @@ QString unknown() {
     return QStringLiteral("unknown");
 }
 
+// "single-byte", "Unicode", "double-byte".
+QString codeClassName(int codeClass) {
+    switch (codeClass) {
+    case SingleByteClass:
+        return QStringLiteral("single-byte");
+    case UnicodeClass:
+        return QStringLiteral("Unicode");
+    case DoubleByteClass:
+        return QStringLiteral("double-byte");
+    default:
+        return unknown();
+    }
+}
+
 using Rows = QList<QPair<QString, QString>>;
 
 bool hasHeader(const FontReader &font) {
@@ -107,19 +121,6 @@ QString entryKindName(int kind) {
         return QStringLiteral("space");
     case GlyphEntry:
         return QStringLiteral("glyph");
-    default:
-        return unknown();
-    }
-}
-
-QString codeClassName(int codeClass) {
-    switch (codeClass) {
-    case SingleByteClass:
-        return QStringLiteral("single-byte");
-    case UnicodeClass:
-        return QStringLiteral("Unicode");
-    case DoubleByteClass:
-        return QStringLiteral("double-byte");
     default:
         return unknown();
     }

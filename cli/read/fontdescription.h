@@ -10,8 +10,6 @@
 
 // "none", "carriage return", "line feed", "space", "glyph".
 QString entryKindName(int kind);
-// "single-byte", "Unicode", "double-byte".
-QString codeClassName(int codeClass);
 // The encoding's name as --encoding takes it.
 QString encodingNameOf(int encodingId);
 

@@ -2,6 +2,7 @@
 
 #include "cli/command/exitstatus.h"
 #include "cli/command/interrupts.h"
+#include "cli/command/numberoption.h"
 #include "cli/command/textinput.h"
 #include "cli/read/fontdescription.h"
 #include "cli/read/readinput.h"
@@ -29,10 +30,10 @@ struct InspectValues {
 };
 
 int runInspect(const InspectValues &values, CommandStreams &streams) {
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
+    const Result<FontReader> input = readFontInput(values.path);
+    if (!input)
+        return failWith(streams.err, input.reason());
+    const FontReader &font = input.value();
     if (values.json) {
         streams.out
             << QJsonDocument(inspectJson(values.path, font)).toJson(QJsonDocument::Indented);
@@ -47,9 +48,10 @@ int runInspect(const InspectValues &values, CommandStreams &streams) {
 CommandRun readInspect(const CommandArguments &arguments) {
     InspectValues values;
     values.json = arguments.isSet(kJson);
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     return runOf([values](CommandStreams &streams) { return runInspect(values, streams); });
 }
 
@@ -118,10 +120,10 @@ QString scalarHint(const FontReader &font, int code) {
 }
 
 int runDump(const DumpValues &values, CommandStreams &streams) {
-    const FontInput input = readFontInput(values.path);
-    if (!input.font)
-        return failWith(streams.err, input.error);
-    const FontReader &font = *input.font;
+    const Result<FontReader> input = readFontInput(values.path);
+    if (!input)
+        return failWith(streams.err, input.reason());
+    const FontReader &font = input.value();
     qint64 code = values.code;
     if (values.character) {
         code = codeOfCharacter(font, *values.character);
@@ -164,9 +166,10 @@ std::optional<uint> parseCharacter(const QString &text) {
 
 CommandRun readDump(const CommandArguments &arguments) {
     DumpValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     if (arguments.isSet(kCode) == arguments.isSet(kChar))
         return usageErrorOf(QStringLiteral("give the entry to show with either --code CODE or "
                                            "--char C"));
@@ -197,6 +200,7 @@ const RenderOptionNames renderNames;
 // --scale takes a whole number in this range.
 constexpr int kSmallestScale = 1;
 constexpr int kLargestScale = 64;
+constexpr WholeNumberOption kScaleOption{"scale", "a whole number", kSmallestScale, kLargestScale};
 
 struct RenderValues {
     QString path;
@@ -206,13 +210,6 @@ struct RenderValues {
     int scale = kSmallestScale;
 };
 
-QString scaleError(const QString &value) {
-    return QStringLiteral("invalid scale '%1': expected a whole number from %2 to %3")
-        .arg(value)
-        .arg(kSmallestScale)
-        .arg(kLargestScale);
-}
-
 QString tooLarge(qint64 width, qint64 height) {
     return QStringLiteral("the image would be %1 x %2 pixels, more than the %3 pixels allowed")
         .arg(width)
@@ -220,40 +217,39 @@ QString tooLarge(qint64 width, qint64 height) {
         .arg(kLargestComposedPixels);
 }
 
-QString sameFileRefusal(const RenderValues &values) {
+Result<void> checkOutputPath(const RenderValues &values) {
     if (isSameFile(values.outputPath, values.path))
-        return QStringLiteral("the output '%1' is the font file '%2'; writing the image would "
-                              "replace it")
-            .arg(values.outputPath, values.path);
+        return Failure(QStringLiteral("the output '%1' is the font file '%2'; writing the image "
+                                      "would replace it")
+                           .arg(values.outputPath, values.path));
     if (values.textFile && isSameFile(values.outputPath, *values.textFile))
-        return QStringLiteral("the output '%1' is the text file '%2'; writing the image would "
-                              "replace the text")
-            .arg(values.outputPath, *values.textFile);
-    return QString();
+        return Failure(QStringLiteral("the output '%1' is the text file '%2'; writing the image "
+                                      "would replace the text")
+                           .arg(values.outputPath, *values.textFile));
+    return {};
 }
 
 // The text to draw, or nothing after printing why it cannot be read.
 std::optional<QString> readText(const RenderValues &values, QTextStream &err) {
     if (values.text)
         return values.text;
-    TextInput file = readTextInput(*values.textFile);
-    if (file.ok())
-        return std::move(file.text);
-    printErrorLine(err, file.error);
+    Result<QString> file = readTextInput(*values.textFile);
+    if (file)
+        return std::move(file).value();
+    printErrorLine(err, file.reason());
     return std::nullopt;
 }
 
-// Writes image as a PNG into file, not yet put in place. Returns why it failed (the system's
-// words), or an empty string; after a failure nothing at the file's name has changed.
-QString writePng(OutputFile &file, const QImage &image) {
+// Writes image as a PNG into file, not yet put in place. A failure has the reason (the
+// system's words); after one nothing at the file's name has changed.
+Result<void> writePng(OutputFile &file, const QImage &image) {
     // Opened first, so that a name that cannot be written is refused before any encoding.
-    const QString reason = file.open();
-    if (!reason.isEmpty())
-        return reason;
+    if (Result<void> opened = file.open(); !opened)
+        return opened;
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QStringLiteral("the image could not be encoded as PNG");
+        return Failure(QStringLiteral("the image could not be encoded as PNG"));
     return file.write(png);
 }
 
@@ -261,18 +257,17 @@ QString writePng(OutputFile &file, const QImage &image) {
 // file is replaced only by a complete new one, never when it is not a regular file.
 int writePngFile(const QString &fileName, const QImage &image, QTextStream &err) {
     OutputFile file(fileName);
-    QString reason = writePng(file, image);
-    if (reason.isEmpty() && interruptRequested())
+    Result<void> written = writePng(file, image);
+    if (written && interruptRequested())
         return cancelledRun(err);
-    if (reason.isEmpty())
-        reason = file.commit();
-    return reason.isEmpty() ? ExitStatus::kSuccess : failWith(err, cannotWrite(fileName, reason));
+    if (written)
+        written = file.commit();
+    return written ? ExitStatus::kSuccess : failWith(err, cannotWrite(fileName, written.reason()));
 }
 
 int runRender(const RenderValues &values, CommandStreams &streams) {
-    const QString sameFile = sameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFile = checkOutputPath(values); !ownFile)
+        return failWith(streams.err, ownFile.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
@@ -302,9 +297,10 @@ int runRender(const RenderValues &values, CommandStreams &streams) {
 
 CommandRun readRender(const CommandArguments &arguments) {
     RenderValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.outputPath = arguments.value(renderNames.output);
     if (values.outputPath.isEmpty())
         return usageErrorOf(QStringLiteral("no output file given (use -o OUT.png)"));
@@ -313,12 +309,11 @@ CommandRun readRender(const CommandArguments &arguments) {
             QStringLiteral("give the text to draw with either --text or --text-file"));
     values.text = arguments.optionalValue(renderNames.text);
     values.textFile = arguments.optionalValue(renderNames.textFile);
-    if (arguments.isSet(renderNames.scale)) {
-        bool ok = false;
-        values.scale = arguments.value(renderNames.scale).toInt(&ok);
-        if (!ok || values.scale < kSmallestScale || values.scale > kLargestScale)
-            return usageErrorOf(scaleError(arguments.value(renderNames.scale)));
-    }
+    const Result<void> scale = arguments.read(
+        renderNames.scale, [](const QString &text) { return kScaleOption.parse(text); },
+        values.scale);
+    if (!scale)
+        return usageErrorOf(scale.reason());
     return runOf([values](CommandStreams &streams) { return runRender(values, streams); });
 }
 
@@ -387,9 +382,8 @@ Command renderCommand() {
          QStringLiteral("The text to draw, from a text file (UTF-8 when valid, else GBK)."),
          QStringLiteral("PATH")},
         {renderNames.scale,
-         QStringLiteral("Repeat each pixel N times each way, %1 to %2 (default 1).")
-             .arg(kSmallestScale)
-             .arg(kLargestScale),
+         QStringLiteral("Repeat each pixel N times each way, %1 (default 1).")
+             .arg(kScaleOption.range()),
          QStringLiteral("N")},
     };
     command.arguments = fileArgument(QStringLiteral("The font file to draw with."));

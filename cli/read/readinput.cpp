@@ -10,49 +10,43 @@ Command::Rows fileArgument(const QString &description) {
     return {{QStringLiteral("FILE"), description}};
 }
 
-QString takeFontFileArgument(const QStringList &positional, QString &path) {
+Result<QString> takeFontFileArgument(const QStringList &positional) {
     if (positional.isEmpty())
-        return QStringLiteral("no font file given");
+        return Failure(QStringLiteral("no font file given"));
     if (positional.size() > 1)
-        return QStringLiteral("unexpected argument '%1'").arg(positional.at(1));
-    path = positional.first();
-    return QString();
+        return Failure(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+    return positional.first();
 }
 
 // A file whose magic is wrong is no font file at all: whatever its bytes would say as a
 // header is invented, so the commands stop at the magic.
-FontInput readFontInput(const QString &path) {
-    const FontFileBytes file = loadFontFile(path);
-    FontInput input;
-    if (!file.ok()) {
-        input.error = QStringLiteral("cannot read '%1': %2").arg(path, file.reason);
-        return input;
-    }
-    FontReader font(file.bytes);
+Result<FontReader> readFontInput(const QString &path) {
+    Result<QByteArray> file = loadFontFile(path);
+    if (!file)
+        return Failure(QStringLiteral("cannot read '%1': %2").arg(path, file.reason()));
+    FontReader font(std::move(file).value());
     const QList<FontProblem> &problems = font.problems();
     const bool foreign =
         std::any_of(problems.cbegin(), problems.cend(), [](const FontProblem &problem) {
             return problem.kind == FontProblemKind::BadMagic;
         });
     if (foreign)
-        input.error = QStringLiteral("'%1' is not a font file: it does not start with \"%2\"")
-                          .arg(path, QLatin1String(FontFormat::kMagic));
-    else
-        input.font.emplace(std::move(font));
-    return input;
+        return Failure(QStringLiteral("'%1' is not a font file: it does not start with \"%2\"")
+                           .arg(path, QLatin1String(FontFormat::kMagic)));
+    return font;
 }
 
 std::optional<FontReader> readValidFont(const QString &path, QTextStream &err) {
-    FontInput input = readFontInput(path);
-    if (!input.font) {
-        printErrorLine(err, input.error);
+    Result<FontReader> input = readFontInput(path);
+    if (!input) {
+        printErrorLine(err, input.reason());
         return std::nullopt;
     }
-    if (!input.font->isValid()) {
-        printProblems(err, *input.font);
+    if (!input->isValid()) {
+        printProblems(err, input.value());
         return std::nullopt;
     }
-    return input.font;
+    return std::move(input).value();
 }
 
 void printProblems(QTextStream &err, const FontReader &font) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "cli/command/command.h"
 #include "format/fontreader.h"
 
@@ -14,16 +15,12 @@
 // The FILE argument's row for a command's help.
 Command::Rows fileArgument(const QString &description);
 
-// The one font file a reading command takes after its name, into path; the usage error when
-// there is none or more than one (empty when all is well).
-QString takeFontFileArgument(const QStringList &positional, QString &path);
+// The one font file a reading command takes after its name; the usage error when there is
+// none or more than one.
+Result<QString> takeFontFileArgument(const QStringList &positional);
 
 // The font file read whole and parsed; when it cannot be read, the line that says why.
-struct FontInput {
-    std::optional<FontReader> font;
-    QString error;
-};
-FontInput readFontInput(const QString &path);
+Result<FontReader> readFontInput(const QString &path);
 
 // The font file read and parsed, for a command that uses it as a display would: when it cannot
 // be read or has problems, nothing, after the lines that say why (one for each problem).

@@ -68,13 +68,13 @@ QString fileDescription(const QString &path, const FontReader &font) {
         .arg(form);
 }
 
-QString exportSameFileRefusal(const ExportValues &values) {
+Result<void> checkExportPaths(const ExportValues &values) {
     for (const QString &output : {values.sourcePath, values.headerPath})
         if (!output.isEmpty() && isSameFile(output, values.path))
-            return QStringLiteral("the output '%1' is the font file '%2'; writing it would "
-                                  "replace the font")
-                .arg(output, values.path);
-    return QString();
+            return Failure(QStringLiteral("the output '%1' is the font file '%2'; writing it "
+                                          "would replace the font")
+                               .arg(output, values.path));
+    return {};
 }
 
 CArrayForm formOf(const ExportValues &values) {
@@ -88,36 +88,35 @@ CArrayForm formOf(const ExportValues &values) {
     return form;
 }
 
-QString writeSource(OutputFile &source, const ExportValues &values, const QByteArray &bytes,
-                    const QString &about) {
-    QString reason = source.write(cArrayOpening(
+Result<void> writeSource(OutputFile &source, const ExportValues &values, const QByteArray &bytes,
+                         const QString &about) {
+    Result<void> written = source.write(cArrayOpening(
         values.name, QFileInfo(values.headerPath).fileName(), bytes.size(), about, formOf(values)));
-    for (int at = 0; reason.isEmpty() && at < bytes.size(); at += kExportChunk)
-        reason = source.write(
+    for (int at = 0; written && at < bytes.size(); at += kExportChunk)
+        written = source.write(
             cArrayBytes(bytes.constData() + at, std::min(kExportChunk, bytes.size() - at)));
-    if (reason.isEmpty())
-        reason = source.write(cArrayClosing());
-    return reason;
+    if (written)
+        written = source.write(cArrayClosing());
+    return written;
 }
 
 // A binary map, written complete and put in place unless a stop was asked for meanwhile.
-QString writeBinary(const ExportValues &values, const QByteArray &bytes, bool &cancelled) {
+Result<void> writeBinary(const ExportValues &values, const QByteArray &bytes, bool &cancelled) {
     OutputFile file(values.sourcePath);
-    QString reason = file.open();
-    if (reason.isEmpty())
-        reason = file.write(bytes);
-    if (!reason.isEmpty())
-        return reason;
+    Result<void> written = file.open();
+    if (written)
+        written = file.write(bytes);
+    if (!written)
+        return written;
     cancelled = interruptRequested();
-    return cancelled ? QString() : file.commit();
+    return cancelled ? Result<void>() : file.commit();
 }
 
 // Writes NAME.c and NAME.h complete, then puts them in place together (see commitTogether),
-// unless a stop was asked for meanwhile (cancelled is then set); the reason when that failed
-// (nothing has changed then), or an empty string. failedPath names the file. A binary map is
-// the one file.
-QString writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
-                    bool &cancelled) {
+// unless a stop was asked for meanwhile (cancelled is then set); a failure (nothing has changed
+// then) has the reason, and failedPath names the file. A binary map is the one file.
+Result<void> writeExport(const ExportValues &values, const FontReader &font, QString &failedPath,
+                         bool &cancelled) {
     QString about = fileDescription(values.path, font);
     const QByteArray bytes = values.unicodeMap ? unicodeMapBytes(font) : font.bytes();
     if (values.unicodeMap)
@@ -127,29 +126,30 @@ QString writeExport(const ExportValues &values, const FontReader &font, QString 
         return writeBinary(values, bytes, cancelled);
     // The header is named by the source's name, not by the user: a link there is replaced.
     OutputFile source(values.sourcePath), header(values.headerPath, OutputFile::Links::Replace);
-    QString reason = source.open();
-    if (reason.isEmpty())
-        reason = writeSource(source, values, bytes, about);
-    if (reason.isEmpty()) {
+    Result<void> written = source.open();
+    if (written)
+        written = writeSource(source, values, bytes, about);
+    if (written) {
         failedPath = values.headerPath;
-        reason = header.open();
+        written = header.open();
     }
-    if (reason.isEmpty())
-        reason = header.write(cArrayHeader(values.name, bytes.size(), about, formOf(values)));
-    if (!reason.isEmpty())
-        return reason;
+    if (written)
+        written = header.write(cArrayHeader(values.name, bytes.size(), about, formOf(values)));
+    if (!written)
+        return written;
     cancelled = interruptRequested();
     if (cancelled)
-        return QString();
+        return {};
     const CommitFailure failure = commitTogether({&header, &source});
     failedPath = failure.fileName;
-    return failure.reason;
+    if (failure.failed())
+        return Failure(failure.reason);
+    return {};
 }
 
 int runExport(const ExportValues &values, CommandStreams &streams) {
-    const QString sameFile = exportSameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFiles = checkExportPaths(values); !ownFiles)
+        return failWith(streams.err, ownFiles.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
@@ -164,19 +164,20 @@ int runExport(const ExportValues &values, CommandStreams &streams) {
                      encodingNameOf(font.header().encodingId)));
     QString failedPath;
     bool cancelled = false;
-    const QString reason = writeExport(values, font, failedPath, cancelled);
+    const Result<void> written = writeExport(values, font, failedPath, cancelled);
     if (cancelled)
         return cancelledRun(streams.err);
-    if (!reason.isEmpty())
-        return failWith(streams.err, cannotWrite(failedPath, reason));
+    if (!written)
+        return failWith(streams.err, cannotWrite(failedPath, written.reason()));
     return ExitStatus::kSuccess;
 }
 
 CommandRun readExport(const CommandArguments &arguments) {
     ExportValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.unicodeMap = arguments.isSet(exportNames.unicodeMap);
     values.progmem = arguments.isSet(exportNames.progmem);
     if (arguments.isSet(exportNames.c) == values.unicodeMap)
@@ -329,21 +330,21 @@ StringsHeader stringsHeader(const EncodeValues &values, const FontReader &font,
     return header;
 }
 
-QString encodeSameFileRefusal(const EncodeValues &values) {
+Result<void> checkEncodePaths(const EncodeValues &values) {
     if (!values.outputPath)
-        return QString();
+        return {};
     for (const QString &input : {values.path, values.stringsFile.value_or(QString())}) {
         if (!input.isEmpty() && isSameFile(*values.outputPath, input))
-            return QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
-                .arg(*values.outputPath, input);
+            return Failure(
+                QStringLiteral("the output '%1' is the input '%2'; writing it would replace it")
+                    .arg(*values.outputPath, input));
     }
-    return QString();
+    return {};
 }
 
 int runEncode(const EncodeValues &values, CommandStreams &streams) {
-    const QString sameFile = encodeSameFileRefusal(values);
-    if (!sameFile.isEmpty())
-        return failWith(streams.err, sameFile);
+    if (const Result<void> ownFile = checkEncodePaths(values); !ownFile)
+        return failWith(streams.err, ownFile.reason());
     const std::optional<FontReader> valid = readValidFont(values.path, streams.err);
     if (!valid)
         return ExitStatus::kFailure;
@@ -371,9 +372,8 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
         shown = *values.text;
     }
     if (values.outputPath) {
-        const QString reason = writeFileBytes(*values.outputPath, written);
-        if (!reason.isEmpty())
-            return failWith(streams.err, cannotWrite(*values.outputPath, reason));
+        if (const Result<void> put = writeFileBytes(*values.outputPath, written); !put)
+            return failWith(streams.err, cannotWrite(*values.outputPath, put.reason()));
     } else {
         streams.out << QString::fromLatin1(written);
         streams.out.flush();
@@ -384,9 +384,10 @@ int runEncode(const EncodeValues &values, CommandStreams &streams) {
 
 CommandRun readEncode(const CommandArguments &arguments) {
     EncodeValues values;
-    const QString error = takeFontFileArgument(arguments.positional(), values.path);
-    if (!error.isEmpty())
-        return usageErrorOf(error);
+    const Result<QString> file = takeFontFileArgument(arguments.positional());
+    if (!file)
+        return usageErrorOf(file.reason());
+    values.path = file.value();
     values.text = arguments.optionalValue(encodeNames.text);
     values.stringsFile = arguments.optionalValue(encodeNames.stringsFile);
     values.outputPath = arguments.optionalValue(encodeNames.output);

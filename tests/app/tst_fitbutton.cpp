@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "fontfile/fontfit.h"
 #include "support/fakedialogs.h"
+#include "support/hostfaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,8 +57,8 @@ QImage shownCell(const MainWindow &window) {
 } // namespace
 
 void TestFitButton::initTestCase() {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    const int id = QFontDatabase::addApplicationFont(HostFaces::dejaVuSans.path());
     QVERIFY(id >= 0);
     dejaVu = QFont(QFontDatabase::applicationFontFamilies(id).first());
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "support/fakedialogs.h"
+#include "support/hostfaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@ class TestGenerateButton : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void writesTheAsciiFile();
@@ -49,6 +51,10 @@ private:
     MainWindow *window = nullptr;
 };
 
+void TestGenerateButton::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+}
+
 void TestGenerateButton::init() {
     dialogs = new FakeDialogs;
     window = new MainWindow;
@@ -75,8 +81,7 @@ void TestGenerateButton::writesTheAsciiFile() {
 
 // "Gerado!" as before, with the summary as the notice's details: nothing more to click through.
 void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    const int id = QFontDatabase::addApplicationFont(HostFaces::dejaVuSans.path());
     dialogs->acceptFont = true;
     dialogs->chosenFont = QFont(QFontDatabase::applicationFontFamilies(id).first());
     QMetaObject::invokeMethod(window, "on_setFont_clicked");
@@ -115,7 +120,7 @@ void TestGenerateButton::noticeDetailsSummarizeTheGlyphs() {
     QCOMPARE(lines.mid(8, 3).join(" | "), QStringLiteral("Ausentes de todas as fontes: 0 | "
                                                          "Em branco: 0 | Cortados pela celula: 0"));
     // Then each face that drew glyphs, by family, style, file and the file's SHA-256.
-    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const QString dejaVu = HostFaces::dejaVuSans.path();
     QFile dejaVuFile(dejaVu);
     QVERIFY(dejaVuFile.open(QIODevice::ReadOnly));
     const QString dejaVuDigest = QString::fromLatin1(

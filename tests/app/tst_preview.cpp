@@ -3,6 +3,7 @@
 #include "format/fontreader.h"
 #include "format/textcomposer.h"
 #include "support/fakedialogs.h"
+#include "support/hostfaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +51,8 @@ private:
 };
 
 void TestPreview::initTestCase() {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    const int id = QFontDatabase::addApplicationFont(HostFaces::dejaVuSans.path());
     QVERIFY(id >= 0);
     dejaVu = QFontDatabase::applicationFontFamilies(id).first();
 }

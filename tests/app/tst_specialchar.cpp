@@ -1,6 +1,7 @@
 #include "picker/blockcatalogue.h"
 #include "picker/specialchar.h"
 #include "support/fakedialogs.h"
+#include "support/hostfaces.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@ class TestSpecialChar : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,6 +54,10 @@ private:
 
     std::unique_ptr<SpecialChar> dialog;
 };
+
+void TestSpecialChar::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming, HostFaces::dejaVuSans);
+}
 
 void TestSpecialChar::init() {
     dialog = std::make_unique<SpecialChar>();

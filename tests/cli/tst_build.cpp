@@ -1,4 +1,5 @@
 #include "cli/clirun.h"
+#include "support/hostfaces.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@ class TestBuild : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void recipeFaults_data();
     void recipeFaults();
@@ -38,9 +40,9 @@ private:
 
 namespace {
 
-const QByteArray kUming = "/usr/share/fonts/truetype/arphic/uming.ttc";
-const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-const QString kDejaVuMono = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+const QByteArray kUming = HostFaces::uming.file;
+const QString kDejaVu = HostFaces::dejaVuSans.path();
+const QString kDejaVuMono = HostFaces::dejaVuSansMono.path();
 
 // Two fonts: a GB2312 custom set from a text file, strings and a named set, exported as C; and
 // a small ASCII font.
@@ -70,6 +72,10 @@ QString lockOf(const QString &folder) {
 }
 
 } // namespace
+
+void TestBuild::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::dejaVuSansMono, HostFaces::uming);
+}
 
 void TestBuild::init() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -420,9 +426,12 @@ void TestBuild::usageErrors_data() {
     QTest::newRow("check writes nothing")
         << QStringList{"build", "--check", "--depfile", "x.d"}
         << "--check writes nothing: it cannot be used with --update-lock, --depfile or --stamp";
-    QTest::newRow("bad job count")
-        << QStringList{"build", "--jobs", "0"}
-        << "invalid job count '0': expected a whole number from 1 to 256";
+    for (const char *jobs : {"0", "257", "two"}) {
+        QTest::addRow("job count %s", jobs)
+            << QStringList{"build", "--jobs", jobs}
+            << QStringLiteral("invalid job count '%1': expected a whole number from 1 to 256")
+                   .arg(QLatin1String(jobs));
+    }
     QTest::newRow("an option of generate")
         << QStringList{"build", "--cell", "16x16"}
         << "unknown option 'cell' for build (try 'orvik-font-cli build --help')";

@@ -2,7 +2,7 @@
 #include "cli/command/console.h"
 #include "cli/command/exitstatus.h"
 #include "cli/commandline.h"
-#include "cli/generate/generate.h"
+#include "cli/options/generatearguments.h"
 #include "fileio/outputfile.h"
 #include "format/fontbytes.h"
 #include "render/defaultfont.h"
@@ -97,6 +97,7 @@ QStringList generateTo(const QStringList &options) {
 } // namespace
 
 void TestCommandLine::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::freeSerif);
     QVERIFY(dir.isValid());
     installDefaultFontSubstitutions();
 }
@@ -137,6 +138,19 @@ void TestCommandLine::parsesOptions_data() {
     QTest::newRow("size 255.99") << generateTo({QStringLiteral("--size"), QStringLiteral("255.99")})
                                  << defaultsWith(QStringLiteral("size=24"),
                                                  QStringLiteral("size=255.99"));
+    // Numbers as QString::toInt and toDouble read them: a sign, spaces around, an exponent.
+    QTest::newRow("size with an exponent")
+        << generateTo({QStringLiteral("--size"), QStringLiteral("1.5e1")})
+        << defaultsWith(QStringLiteral("size=24"), QStringLiteral("size=15"));
+    QTest::newRow("shift with a plus sign")
+        << generateTo({QStringLiteral("--shift-up"), QStringLiteral("+3")})
+        << defaultsWith(QStringLiteral("shift=0"), QStringLiteral("shift=3"));
+    QTest::newRow("threads between spaces")
+        << generateTo({QStringLiteral("--threads"), QStringLiteral(" 3 ")})
+        << defaultsWith(QStringLiteral("threads=0"), QStringLiteral("threads=3"));
+    QTest::newRow("cell with a capital X")
+        << generateTo({QStringLiteral("--cell"), QStringLiteral("20X10")})
+        << defaultsWith(QStringLiteral("cell=32x32"), QStringLiteral("cell=20x10"));
     QTest::newRow("dpi") << generateTo({QStringLiteral("--dpi"), QStringLiteral("300")})
                          << defaultsWith(QStringLiteral("dpi=96"), QStringLiteral("dpi=300"));
     QTest::newRow("threads and verbose")
@@ -182,7 +196,9 @@ void TestCommandLine::parsesOptions() {
     QCOMPARE(int(parsed.action), int(Invocation::Action::Run));
     QCOMPARE(parsed.command->name, QStringLiteral("generate"));
     GenerateOptions options;
-    QCOMPARE(readGenerateOptions(parsed.arguments, options), QString());
+    const Result<void> read = readGenerateOptions(parsed.arguments, options);
+    QCOMPARE(read.reason(), QString());
+    QVERIFY(read.ok());
     QCOMPARE(describe(options), expected);
 }
 
@@ -208,27 +224,28 @@ void TestCommandLine::rejectsWhatTheControlsCannotHold_data() {
             << encoding.arg(QString::fromLatin1(value));
     }
     const QString size = QStringLiteral("invalid size '%1': expected points from 0 to 255.99");
-    for (const char *value : {"-0.01", "255.991", "256", "twelve", "nan"}) {
+    for (const char *value : {"-0.01", "255.991", "256", "twelve", "nan", "inf", "1,5"}) {
         QTest::addRow("size %s", value)
             << generateWith(QStringLiteral("--size"), QString::fromLatin1(value))
             << size.arg(QString::fromLatin1(value));
     }
     const QString dpi = QStringLiteral("invalid dpi '%1': expected a whole number from 1 to 2400");
-    for (const char *value : {"0", "2401", "96.5"}) {
+    for (const char *value : {"0", "2401", "96.5", " "}) {
         QTest::addRow("dpi %s", value)
             << generateWith(QStringLiteral("--dpi"), QString::fromLatin1(value))
             << dpi.arg(QString::fromLatin1(value));
     }
     const QString threads =
         QStringLiteral("invalid thread count '%1': expected a whole number from 1 to 256");
-    for (const char *value : {"0", "257", "two"}) {
-        QTest::addRow("threads %s", value)
+    // A '%2' is said as typed, not taken for a place of the line's numbers.
+    for (const char *value : {"0", "257", "two", "0x10", "", "%2"}) {
+        QTest::addRow("threads '%s'", value)
             << generateWith(QStringLiteral("--threads"), QString::fromLatin1(value))
             << threads.arg(QString::fromLatin1(value));
     }
     const QString shift =
         QStringLiteral("invalid shift '%1': expected whole pixels from -256 to 256");
-    for (const char *value : {"257", "-257", "1.5", "up"}) {
+    for (const char *value : {"257", "-257", "1.5", "up", "1e1"}) {
         QTest::addRow("shift %s", value)
             << generateWith(QStringLiteral("--shift-up"), QString::fromLatin1(value))
             << shift.arg(QString::fromLatin1(value));
@@ -416,7 +433,7 @@ void TestCommandLine::runningOutOfMemoryIsAFailure() {
     const int status = runCatchingOutOfMemory(
         [&]() -> int {
             OutputFile file(output);
-            if (!file.open().isEmpty() || !file.write("half a font").isEmpty())
+            if (!file.open() || !file.write("half a font"))
                 return 0;
             throw std::bad_alloc();
         },
@@ -551,7 +568,7 @@ void TestCommandLine::optionsReachTheGlyphs_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<bool>("sameBytes");
-    const QString dejaVu = dejaVuSansPath();
+    const QString dejaVu = HostFaces::dejaVuSans.path();
     const QStringList unicode{QStringLiteral("--encoding"), QStringLiteral("UNICODE")};
     QTest::newRow("a font file differs from the default font")
         << QStringList{} << QStringList{QStringLiteral("--font-file"), dejaVu} << false;
@@ -571,8 +588,7 @@ void TestCommandLine::optionsReachTheGlyphs_data() {
                          << QStringList{QStringLiteral("--dpi"), QStringLiteral("72")} << false;
     // Symbols the chosen face lacks: which fallback face draws one depends on those drawn before.
     const QStringList symbols =
-        unicode + QStringList{QStringLiteral("--font-file"),
-                              QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"),
+        unicode + QStringList{QStringLiteral("--font-file"), HostFaces::freeSerif.path(),
                               QStringLiteral("--text"), QStringLiteral("\u23B7\u237D\u2336永A")};
     QTest::newRow("one thread") << symbols
                                 << symbols +
@@ -615,7 +631,7 @@ void TestCommandLine::optionsReachTheGlyphs() {
 void TestCommandLine::verboseSaysHowEachFaceIsDrawn_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("chosen");
-    const QString dejaVu = dejaVuSansPath();
+    const QString dejaVu = HostFaces::dejaVuSans.path();
     const QString digest = QString::fromLatin1(
         QCryptographicHash::hash(fileBytes(dejaVu), QCryptographicHash::Sha256).toHex());
     QTest::newRow("drawn directly")

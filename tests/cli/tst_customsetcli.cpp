@@ -21,6 +21,7 @@ private:
 };
 
 void TestCustomSetCli::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans);
     QVERIFY(dir.isValid());
 }
 
@@ -97,7 +98,7 @@ void TestCustomSetCli::namesWhatItCannotHold() {
                               QStringLiteral("-o"),
                               output,
                               QStringLiteral("--font-file"),
-                              dejaVuSansPath(),
+                              HostFaces::dejaVuSans.path(),
                               QStringLiteral("--cell"),
                               QStringLiteral("16x16"),
                               QStringLiteral("--size"),

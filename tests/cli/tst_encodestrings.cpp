@@ -67,6 +67,7 @@ QByteArray drawingProgram(const QString &header, const QString &font, const QStr
 } // namespace
 
 void TestEncodeStrings::initTestCase() {
+    REQUIRE_FACES(HostFaces::notoSansCjk, HostFaces::uming);
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
 }
@@ -79,8 +80,8 @@ void TestEncodeStrings::headerCompilesAndDraws_data() {
     QTest::addColumn<QStringList>("macros");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("face");
-    const QString uming = FontRecipe::umingPath();
-    const QString noto = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    const QString uming = HostFaces::uming.path();
+    const QString noto = HostFaces::notoSansCjk.path();
     QTest::newRow("GB2312, a catalogue")
         << "GB2312"
         << "GB2312"

@@ -45,7 +45,7 @@ private:
 
 namespace {
 
-const char kUmingPath[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
+const char *const kUmingPath = HostFaces::uming.file;
 
 int glyphCountOf(const QByteArray &file) {
     return file.size() < 15 ? -1 : quint8(file.at(13)) << 8 | quint8(file.at(14));
@@ -89,6 +89,7 @@ QByteArray ofAnotherVendor(const QByteArray &font) {
 } // namespace
 
 void TestExecutable::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     QVERIFY(dir.isValid());
     installDefaultFontSubstitutions();
     FontRecipe set;
@@ -103,7 +104,7 @@ void TestExecutable::initTestCase() {
 void TestExecutable::argumentsArriveAsTyped_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("glyphs"); // -1: a usage error
-    const QStringList dejaVu{QStringLiteral("--font-file"), dejaVuSansPath(),
+    const QStringList dejaVu{QStringLiteral("--font-file"), HostFaces::dejaVuSans.path(),
                              QStringLiteral("--cell"), QStringLiteral("16x16")};
     const QStringList unicode{QStringLiteral("--encoding"), QStringLiteral("UNICODE"),
                               QStringLiteral("--cell"), QStringLiteral("16x16")};
@@ -317,7 +318,7 @@ void TestExecutable::answersAsAUserExpects() {
 // warning, and the face drawn is the file's, whose name then carries its foundry.
 void TestExecutable::familyOfAnotherFoundryIsTheFilesFace() {
     const QString font = path(QStringLiteral("other-vendor.ttf"));
-    QVERIFY(writeBytes(font, ofAnotherVendor(fileBytes(dejaVuSansPath()))));
+    QVERIFY(writeBytes(font, ofAnotherVendor(fileBytes(HostFaces::dejaVuSans.path()))));
     for (const QStringList &family :
          {QStringList(), QStringList{QStringLiteral("--font"), QStringLiteral("DejaVu Sans")}}) {
         const ProcessRun run = runExecutable(
@@ -455,9 +456,9 @@ void TestExecutable::setsListsEveryNamedSet() {
 }
 
 void TestExecutable::styleChangesTheGlyphs() {
-    const QStringList regular{QStringLiteral("generate"), QStringLiteral("--font-file"),
-                              dejaVuSansPath(),           QStringLiteral("--cell"),
-                              QStringLiteral("16x16"),    QStringLiteral("-o")};
+    const QStringList regular{QStringLiteral("generate"),   QStringLiteral("--font-file"),
+                              HostFaces::dejaVuSans.path(), QStringLiteral("--cell"),
+                              QStringLiteral("16x16"),      QStringLiteral("-o")};
     const QString regularFile = path(QStringLiteral("regular.bin"));
     const QString boldFile = path(QStringLiteral("bold.bin"));
     QCOMPARE(runExecutable(regular + QStringList{regularFile}).status, 0);
@@ -540,7 +541,7 @@ void TestExecutable::platformOfTheEnvironmentIsIgnored() {
 
 void TestExecutable::damagedFontIsOneWarning() {
     const QString font = path(QStringLiteral("damaged.ttf"));
-    QVERIFY(writeBytes(font, damagedFont(fileBytes(dejaVuSansPath()))));
+    QVERIFY(writeBytes(font, damagedFont(fileBytes(HostFaces::dejaVuSans.path()))));
     const QString output = path(QStringLiteral("damaged.bin"));
     const ProcessRun run = runExecutable({QStringLiteral("generate"), QStringLiteral("-o"), output,
                                           QStringLiteral("--font-file"), font,

@@ -35,7 +35,7 @@ private:
 
 namespace {
 
-const QString kUming = QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
+const QString kUming = HostFaces::uming.path();
 
 // The first 200 characters of GB2312's level 1, in code order.
 QString gb2312Characters(int count) {
@@ -48,6 +48,7 @@ QString gb2312Characters(int count) {
 } // namespace
 
 void TestFileForms::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QVERIFY(m_dir.isValid());
     m_text = gb2312Characters(200);
     QCOMPARE(m_text.size(), 200);

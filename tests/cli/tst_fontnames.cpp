@@ -1,5 +1,6 @@
 #include "cli/clirun.h"
 #include "cli/windowcontrols.h"
+#include "support/hostfaces.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,8 +26,8 @@ private:
 
 namespace {
 
-const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
-const QString kDejaVuBold = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+const QString kWenQuanYi = HostFaces::wenQuanYiZenHei.path();
+const QString kDejaVuBold = HostFaces::dejaVuSansBold.path();
 
 QProcessEnvironment inLocale(const QString &locale) {
     QProcessEnvironment environment = headlessEnvironment();
@@ -39,6 +40,7 @@ QProcessEnvironment inLocale(const QString &locale) {
 } // namespace
 
 void TestFontNames::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSansBold, HostFaces::wenQuanYiZenHei);
     QVERIFY(m_dir.isValid());
 }
 

@@ -1,5 +1,6 @@
 #include "cli/clirun.h"
 #include "render/defaultfont.h"
+#include "support/hostfaces.h"
 
 #include <QtTest>
 
@@ -47,6 +48,7 @@ int rankOf(const QVector<CoverageRow> &rows, const QString &family) {
 } // namespace
 
 void TestFontsCommand::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming, HostFaces::dejaVuSans, HostFaces::notoSerifCjk);
     installDefaultFontSubstitutions();
 }
 

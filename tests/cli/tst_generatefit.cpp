@@ -25,8 +25,8 @@ private:
 
 namespace {
 
-const QString kUming = QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
-const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+const QString kUming = HostFaces::uming.path();
+const QString kWenQuanYi = HostFaces::wenQuanYiZenHei.path();
 
 QStringList face(const QString &file, const QString &encoding, const QString &cell) {
     return {QStringLiteral("--font-file"), file, QStringLiteral("--encoding"), encoding,
@@ -56,6 +56,7 @@ Fitted fittedOf(const QString &summary) {
 } // namespace
 
 void TestGenerateFit::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming, HostFaces::wenQuanYiZenHei);
     QVERIFY(dir.isValid());
 }
 
@@ -64,7 +65,7 @@ void TestGenerateFit::printedOptionsReproduceTheFile_data() {
     QTest::addColumn<bool>("executable");
     QTest::newRow("GB2312 16x16, the executable")
         << face(kWenQuanYi, QStringLiteral("GB2312"), QStringLiteral("16x16")) << true;
-    QTest::newRow("ASCII 12x20") << face(dejaVuSansPath(), QStringLiteral("ASCII"),
+    QTest::newRow("ASCII 12x20") << face(HostFaces::dejaVuSans.path(), QStringLiteral("ASCII"),
                                          QStringLiteral("12x20"))
                                  << false;
     QTest::newRow("SJIS 14x14") << face(kUming, QStringLiteral("SJIS"), QStringLiteral("14x14"))
@@ -74,7 +75,7 @@ void TestGenerateFit::printedOptionsReproduceTheFile_data() {
                QStringList{QStringLiteral("--text"), QStringLiteral("温度: 23.5℃ |_")}
         << false;
     QTest::newRow("UNICODE custom set, fallback faces")
-        << face(dejaVuSansPath(), QStringLiteral("UNICODE"), QStringLiteral("16x16")) +
+        << face(HostFaces::dejaVuSans.path(), QStringLiteral("UNICODE"), QStringLiteral("16x16")) +
                QStringList{QStringLiteral("--text"), QStringLiteral("Aé中ä¿")}
         << false;
 }
@@ -130,9 +131,10 @@ void TestGenerateFit::fitToKeepsOnlyItsCharactersWhole() {
 
 void TestGenerateFit::nothingToFitIsAnError() {
     const QString output = path(QStringLiteral("nothing.bin"));
-    const CliRun run = runCli(generateTo(
-        output, face(dejaVuSansPath(), QStringLiteral("UNICODE"), QStringLiteral("16x16")) +
-                    QStringList{QStringLiteral("--fit-to"), QStringLiteral(" \t")}));
+    const CliRun run = runCli(
+        generateTo(output, face(HostFaces::dejaVuSans.path(), QStringLiteral("UNICODE"),
+                                QStringLiteral("16x16")) +
+                               QStringList{QStringLiteral("--fit-to"), QStringLiteral(" \t")}));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("orvik-font-cli: --fit-to: no character to fit (only "
                                      "whitespace, controls or codes that stand for no "

@@ -32,7 +32,7 @@ namespace {
 const QString kHeader = QStringLiteral("code,unit,face,advance,blank,clipped,style,file,sha256");
 
 QStringList dejaVu(const QString &points, const QString &cell) {
-    return {QStringLiteral("--font-file"), dejaVuSansPath(),
+    return {QStringLiteral("--font-file"), HostFaces::dejaVuSans.path(),
             QStringLiteral("--size"),      points,
             QStringLiteral("--cell"),      cell};
 }
@@ -49,6 +49,7 @@ QStringList generateTo(const QString &output, const QStringList &options) {
 } // namespace
 
 void TestGenerateReport::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans);
     QVERIFY(dir.isValid());
 }
 
@@ -65,9 +66,10 @@ void TestGenerateReport::summaryLineOnStdout() {
     // Then the one face that drew them, by what it is.
     QVERIFY2(run.out.section(QLatin1Char('\n'), 1) ==
                  QStringLiteral("  chosen face 'DejaVu Sans' Book: 94 glyphs, %1, sha256 %2\n")
-                     .arg(dejaVuSansPath(), QCryptographicHash::hash(fileBytes(dejaVuSansPath()),
-                                                                     QCryptographicHash::Sha256)
-                                                .toHex()),
+                     .arg(HostFaces::dejaVuSans.path(),
+                          QCryptographicHash::hash(fileBytes(HostFaces::dejaVuSans.path()),
+                                                   QCryptographicHash::Sha256)
+                              .toHex()),
              qPrintable(run.out));
 }
 
@@ -217,7 +219,7 @@ void TestGenerateReport::outputThatIsAnotherFileIsRefused() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     QVERIFY(writeBytes(folder.filePath(QStringLiteral("text.txt")), "abc"));
-    QVERIFY(QFile::copy(dejaVuSansPath(), folder.filePath(QStringLiteral("font.ttf"))));
+    QVERIFY(QFile::copy(HostFaces::dejaVuSans.path(), folder.filePath(QStringLiteral("font.ttf"))));
     QVERIFY(QFile::link(QStringLiteral("font.ttf"), folder.filePath(QStringLiteral("link.ttf"))));
     const auto contents = [&] {
         QStringList files;

@@ -1,6 +1,7 @@
 #include "cli/clirun.h"
 #include "fontfile/generationplan.h"
 #include "format/encodings.h"
+#include "support/hostfaces.h"
 #include "support/referenceglyph.h"
 
 #include <QDataStream>
@@ -132,13 +133,15 @@ void TestGivenFonts::initTestCase() {
     QVERIFY(QDir().mkpath(path(QStringLiteral("fonts"))));
     QVERIFY(QDir().mkpath(path(QStringLiteral("xdg/fontconfig"))));
     // Copies, so that a fontconfig file can know these and nothing else.
-    const QList<QPair<QString, QString>> sources{
-        {QStringLiteral("/usr/share/fonts/truetype/dejavu/"), kDejaVu},
-        {QStringLiteral("/usr/share/fonts/truetype/wqy/"), kWenQuanYi},
-        {QStringLiteral("/usr/share/fonts/truetype/freefont/"), kFreeSerif},
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::wenQuanYiZenHei, HostFaces::freeSerif,
+                  HostFaces::uming);
+    const QList<QPair<HostFace, QString>> sources{
+        {HostFaces::dejaVuSans, kDejaVu},
+        {HostFaces::wenQuanYiZenHei, kWenQuanYi},
+        {HostFaces::freeSerif, kFreeSerif},
     };
     for (const auto &source : sources)
-        QVERIFY(QFile::copy(source.first + source.second, font(source.second)));
+        QVERIFY(QFile::copy(source.first.path(), font(source.second)));
     const QString onlyGiven = path(QStringLiteral("only-given.conf"));
     const QString fixed = path(QStringLiteral("reference.conf"));
     const QString cache = path(QStringLiteral("cache"));
@@ -260,8 +263,8 @@ void TestGivenFonts::sameBytesOnEveryMachine() {
 void TestGivenFonts::fallbackFilesInTheOrderGiven_data() {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("face");
-    const QString uming = QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
-    const QString wenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+    const QString uming = HostFaces::uming.path();
+    const QString wenQuanYi = HostFaces::wenQuanYiZenHei.path();
     QTest::newRow("UMing first")
         << QStringList{uming, wenQuanYi}
         << QStringLiteral("  fallback face 'AR PL UMing CN' Light: 1 glyphs, %1").arg(uming);

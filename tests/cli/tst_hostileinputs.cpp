@@ -32,7 +32,7 @@ private:
 
 namespace {
 
-const QString kMonoPath = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+const QString kMonoPath = HostFaces::dejaVuSansMono.path();
 
 // A table of an sfnt file: where it starts and how long it is.
 struct Table {
@@ -197,6 +197,7 @@ QStringList generateArguments(const QString &fontFile, const QString &output) {
 } // namespace
 
 void TestHostileInputs::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSansMono);
     QVERIFY(m_dir.isValid());
     m_mono = fileBytes(kMonoPath);
     QVERIFY2(!m_mono.isEmpty(), "fonts-dejavu-core is installed by make setup");
@@ -303,19 +304,15 @@ void TestHostileInputs::hostileGlyphIsRefusedWhenDrawn() {
 // The faces the tests draw with, the widest real ones among them, are not refused.
 void TestHostileInputs::realFacesPassTheCheck_data() {
     QTest::addColumn<QString>("face");
-    for (const char *path : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                             "/usr/share/fonts/truetype/arphic/uming.ttc",
-                             "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf",
-                             "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"})
-        QTest::newRow(path) << QString::fromLatin1(path);
+    for (const HostFace &face :
+         {HostFaces::dejaVuSansMono, HostFaces::dejaVuSans, HostFaces::notoSansCjk,
+          HostFaces::uming, HostFaces::interVariable, HostFaces::notoSansArabicBold})
+        QTest::newRow(face.file) << face.path();
 }
 
 void TestHostileInputs::realFacesPassTheCheck() {
     QFETCH(QString, face);
-    if (!QFileInfo::exists(face))
-        QSKIP("not installed here");
+    REQUIRE_FACE_FILE(face);
     const QString output = m_dir.filePath(QStringLiteral("real.bin"));
     const ProcessRun run = runExecutable(generateArguments(face, output));
     QVERIFY2(run.status == 0, qPrintable(run.err));

@@ -294,7 +294,7 @@ void TestProcessFaults::signalWithAnOutputOpenAsksToStopOnce() {
     sigaction(SIGINT, nullptr, &saved);
     installInterruptHandlers();
     OutputFile output(dir.filePath(QStringLiteral("open.bin")));
-    QCOMPARE(output.open(), QString());
+    QCOMPARE(output.open().reason(), QString());
     ::raise(SIGINT);
     struct sigaction now = {};
     sigaction(SIGINT, nullptr, &now);

@@ -108,6 +108,7 @@ QImage pngImage(const QString &path) {
 } // namespace
 
 void TestReadCommands::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QVERIFY(m_dir.isValid());
     m_ascii = generateFont(FontRecipe());
     m_unicodeSet = generateFont(twoLineSetRecipe());

@@ -90,6 +90,7 @@ QByteArray compileAndRun(const QString &compiler, const QString &source, const Q
 } // namespace
 
 void TestSourceCommands::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QVERIFY(m_dir.isValid());
     const QList<QPair<QString, FontRecipe>> fonts = {
         {QStringLiteral("ascii"), FontRecipe()},

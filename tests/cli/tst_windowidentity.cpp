@@ -23,6 +23,7 @@ private:
 };
 
 void TestWindowIdentity::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::wenQuanYiZenHei);
     QVERIFY(dir.isValid());
     // As both entry points do at start-up.
     installDefaultFontSubstitutions();
@@ -69,20 +70,19 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
                                QStringLiteral("--set"),      QStringLiteral("kana")};
 
     WindowControls dejaVu;
-    dejaVu.fontFamily = fontFromFile(dejaVuSansPath()).family();
+    dejaVu.fontFamily = fontFromFile(HostFaces::dejaVuSans.path()).family();
     // Its upright style, which the command line draws when no style is named.
     dejaVu.styleName = QStringLiteral("Book");
     dejaVu.pointSize = 14;
     QTest::newRow("a font chosen in the dialog, loaded from its file")
         << dejaVu
-        << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(), QStringLiteral("--size"),
-                       QStringLiteral("14")};
+        << QStringList{QStringLiteral("--font-file"), HostFaces::dejaVuSans.path(),
+                       QStringLiteral("--size"), QStringLiteral("14")};
 
     // Its Regular has the weight 500, which the dialog's font carries: the fallback faces that
     // draw what the face lacks (private-use characters, here) are chosen by it too.
     WindowControls wenQuanYi;
-    QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"));
+    QFontDatabase::addApplicationFont(HostFaces::wenQuanYiZenHei.path());
     wenQuanYi.fontFamily = QStringLiteral("WenQuanYi Zen Hei");
     wenQuanYi.styleName = QStringLiteral("Regular");
     wenQuanYi.encoding = QStringLiteral("GB2312");
@@ -97,14 +97,14 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
     WindowControls bold = dejaVu;
     bold.styleName = QStringLiteral("Bold");
     QTest::newRow("a style chosen in the dialog")
-        << bold << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+        << bold << QStringList{QStringLiteral("--font-file"), HostFaces::dejaVuSans.path(),
                                QStringLiteral("--size"),      QStringLiteral("14"),
                                QStringLiteral("--style"),     QStringLiteral("Bold")};
 
     WindowControls shifted = dejaVu;
     shifted.shiftUp = -3;
     QTest::newRow("text moved down")
-        << shifted << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
+        << shifted << QStringList{QStringLiteral("--font-file"), HostFaces::dejaVuSans.path(),
                                   QStringLiteral("--size"),      QStringLiteral("14"),
                                   QStringLiteral("--shift-up"),  QStringLiteral("-3")};
 
@@ -113,9 +113,9 @@ void TestWindowIdentity::sameBytesAsTheWindow_data() {
     fitted.cellHeight = 16;
     fitted.fit = true;
     QTest::newRow("fitted") << fitted
-                            << QStringList{QStringLiteral("--font-file"), dejaVuSansPath(),
-                                           QStringLiteral("--cell"), QStringLiteral("16x16"),
-                                           QStringLiteral("--fit")};
+                            << QStringList{QStringLiteral("--font-file"),
+                                           HostFaces::dejaVuSans.path(), QStringLiteral("--cell"),
+                                           QStringLiteral("16x16"), QStringLiteral("--fit")};
 }
 
 void TestWindowIdentity::sameBytesAsTheWindow() {

@@ -50,9 +50,10 @@ FakeDialogs::Call noticeOf(const FakeDialogs &dialogs) {
 } // namespace
 
 void TestWindowRecipe::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     // As the window does at start-up; and the family of the dialog's font, by path.
     installDefaultFontSubstitutions();
-    QCOMPARE(fontFromFile(dejaVuSansPath()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(fontFromFile(HostFaces::dejaVuSans.path()).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void TestWindowRecipe::recipeMakesTheSameFile_data() {
@@ -284,11 +285,11 @@ void TestWindowRecipe::aRecipeOfSeveralFontsAsksWhich() {
     const QString recipe = dir.filePath(QStringLiteral("fonts.toml"));
     QVERIFY(
         writeBytes(dir.filePath(QStringLiteral("t.txt")), QString::fromUtf8("温度\n").toUtf8()));
-    QVERIFY(writeBytes(recipe,
-                       "[font.a]\noutput = \"a.bin\"\n\n"
-                       "[font.b]\noutput = \"b.bin\"\nencoding = \"GBK\"\ncell = \"16x16\"\n"
-                       "size = 11\ntext-file = \"t.txt\"\nreport = \"b.csv\"\nfont-file = \""
-                       "/usr/share/fonts/truetype/arphic/uming.ttc\"\n"));
+    QVERIFY(
+        writeBytes(recipe, "[font.a]\noutput = \"a.bin\"\n\n"
+                           "[font.b]\noutput = \"b.bin\"\nencoding = \"GBK\"\ncell = \"16x16\"\n"
+                           "size = 11\ntext-file = \"t.txt\"\nreport = \"b.csv\"\nfont-file = \"" +
+                               QByteArray(HostFaces::uming.file) + "\"\n"));
     FakeDialogs dialogs;
     MainWindow window;
     dialogs.fileNames << recipe << dir.filePath(QStringLiteral("window.bin"));

@@ -146,7 +146,7 @@ QImage renderedByTheCommandLine(const QString &fontPath, const QString &text,
     const QString textPath = dir.filePath(QStringLiteral("text.txt"));
     const QString pngPath = dir.filePath(QStringLiteral("out.png"));
     QFile::remove(pngPath);
-    if (!writeFileBytes(textPath, text.toUtf8()).isEmpty())
+    if (!writeFileBytes(textPath, text.toUtf8()))
         return QImage();
     QProcess process;
     process.start(QStringLiteral(ORVIK_BUILD_DIR "/orvik-font-cli"),
@@ -193,6 +193,7 @@ private:
 };
 
 void TestDeviceReader::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QVERIFY(m_dir.isValid());
     for (const QString &encoding : encodingNames())
         m_files[encoding] = generateFont(recipe(encoding));
@@ -780,7 +781,7 @@ void TestDeviceReader::drawsTextAsRender() {
     QCOMPARE(drawnText(streamed, bytes, expected.size(), buffered), expected);
 
     const QString fontPath = m_dir.filePath(QStringLiteral("font.bin"));
-    QVERIFY(writeFileBytes(fontPath, fontBytes).isEmpty());
+    QVERIFY(writeFileBytes(fontPath, fontBytes).ok());
     const QByteArray pgmPath = QFile::encodeName(m_dir.filePath(QStringLiteral("out.pgm")));
     QFile::remove(QString::fromLocal8Bit(pgmPath));
     const RawRun run = runRaw(text2pgm(), {QFile::encodeName(fontPath), bytes, pgmPath},
@@ -798,7 +799,7 @@ void TestDeviceReader::text2pgmRefusesAWrongChecksum() {
     QByteArray bytes = m_files.value(QStringLiteral("GBK custom"));
     bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 1);
     const QString fontPath = m_dir.filePath(QStringLiteral("damaged.bin"));
-    QVERIFY(writeFileBytes(fontPath, bytes).isEmpty());
+    QVERIFY(writeFileBytes(fontPath, bytes).ok());
     const QString pgmPath = m_dir.filePath(QStringLiteral("refused.pgm"));
     const QString errPath = m_dir.filePath(QStringLiteral("refused.err"));
     const RawRun run =

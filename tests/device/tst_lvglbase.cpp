@@ -17,6 +17,7 @@ class TestLvglBase : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void mapFindsWhatRenderFinds_data();
     void mapFindsWhatRenderFinds();
     void refusesAnotherFilesMap();
@@ -49,6 +50,10 @@ FontRecipe recipe(const QString &encoding, const QString &customText) {
 }
 
 } // namespace
+
+void TestLvglBase::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
+}
 
 void TestLvglBase::mapFindsWhatRenderFinds_data() {
     QTest::addColumn<QString>("encoding");

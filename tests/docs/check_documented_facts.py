@@ -7,6 +7,13 @@
 - Ranges: each option range, worked out from the constant the code checks it with, is what
   the command line's --help, its manual page and the user guide say.
 - Links: every link from one document to a file or a heading of the tree leads somewhere.
+- Code spaces: the glyph count doc/file-format.md gives each code space is the count of a file
+  the command line makes of it.
+- Host faces: every package tests/support/hostfaces.def names is one the Makefile installs.
+- Device budgets: every budget of tests/device/targets/budgets.txt, which the device checks
+  enforce, is in device/README.md's table of figures, in a row that names its check.
+- Folders: every folder of the layers tests/structure/check_folder_layers.py holds the code
+  to is named in doc/architecture.md ("`cli/read/`"), so a new folder is described.
 
 Usage: check_documented_facts.py SOURCE_DIR ORVIK_FONT_CLI
 """
@@ -15,6 +22,13 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import hostfaces  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "structure"))
+import check_folder_layers  # noqa: E402
 
 DOCUMENTS = ["README.md", "CONTRIBUTING.md", "bench/README.md", "device/README.md"]
 # What a Debian package's name looks like among the backticked words of a document.
@@ -24,11 +38,11 @@ PACKAGE_NAME = re.compile(
     r"clang(-format)?|g\+\+|cmake|lintian|xvfb|xdotool|simavr)$")
 
 
-def makefile_packages(source):
-    """The words of the Makefile's PACKAGES and FUZZ_PACKAGES assignments."""
+def makefile_packages(source, lists=("PACKAGES", "FUZZ_PACKAGES")):
+    """The words of the Makefile's package lists (PACKAGES and FUZZ_PACKAGES)."""
     text = open(os.path.join(source, "Makefile"), encoding="utf-8").read().replace("\\\n", " ")
     packages = set()
-    for name in ("PACKAGES", "FUZZ_PACKAGES"):
+    for name in lists:
         match = re.search(r"^%s\s*:?=(.*)$" % name, text, re.MULTILINE)
         if not match:
             sys.exit("Makefile: no %s list" % name)
@@ -68,20 +82,23 @@ def constant(source, path, name):
 
 def ranges(source):
     """(option, its range as the documents word it, where it is stated) from the code's
-    limits. --help leaves the thread count's range to the manual."""
+    limits. --help takes its ranges from the parser's limits (cli/command/numberoption.h);
+    it leaves those of the resolution and the thread count to the manual."""
     limits = "fontfile/generationsettings.h"
     smallest_cell = constant(source, limits, "kSmallestCellSide")
     largest_cell = constant(source, "format/fontformat.h", "kLargestCellSide")
     largest_size = constant(source, limits, "kLargestPointSize")
     largest_shift = constant(source, limits, "kLargestShift")
     scale = "cli/read/readcommands.cpp"
+    options = "cli/options/generateoptions.h"
     both = ("orvik-font-cli --help", "doc/orvik-font-cli.1")
     return [
         ("--cell", "%s to %s" % (smallest_cell, largest_cell), both),
         ("--size", "0 to %s" % largest_size, both),
         ("--shift-up", "-%s to %s" % (largest_shift, largest_shift), both),
-        ("--threads", "1 to %s" % constant(source, "cli/generate/generateoptions.cpp",
-                                          "kMostRenderThreads"), both[1:]),
+        ("--dpi", "%s to %s" % (constant(source, options, "kLowestDotsPerInch"),
+                                constant(source, options, "kHighestDotsPerInch")), both[1:]),
+        ("--threads", "1 to %s" % constant(source, options, "kMostRenderThreads"), both[1:]),
         ("--scale", "%s to %s" % (constant(source, scale, "kSmallestScale"),
                                   constant(source, scale, "kLargestScale")), both),
     ]
@@ -154,16 +171,79 @@ def check_links(source):
     return problems
 
 
+def check_code_spaces(source, cli):
+    """The table of doc/file-format.md's "A code-space file" against files made of each."""
+    text = open(os.path.join(source, "doc", "file-format.md"), encoding="utf-8").read()
+    rows = re.findall(r"^\| (ASCII|GB2312|GBK|SJIS|UNICODE) \| [0-9,]+ \| .* \| ([0-9,]+) \|$",
+                      text, re.MULTILINE)
+    if len(rows) != 5:
+        return ["doc/file-format.md: no table of the five code spaces' glyph counts"]
+    if hostfaces.missing("dejaVuSans"):
+        print("code spaces not checked: " + hostfaces.missing("dejaVuSans"))
+        return []
+    problems = []
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    with tempfile.TemporaryDirectory() as folder:
+        output = os.path.join(folder, "font.bin")
+        for encoding, documented in rows:
+            subprocess.run([cli, "generate", "-o", output, "--encoding", encoding, "--cell",
+                            "10x10", "--size", "6", "--quiet", "--font-file",
+                            hostfaces.path("dejaVuSans")], check=True, env=environment,
+                           capture_output=True)
+            with open(output, "rb") as file:
+                header = file.read(15)
+            made = header[13] << 8 | header[14]  # the glyph count, high byte first
+            if made != int(documented.replace(",", "")):
+                problems.append("doc/file-format.md gives %s %s glyphs; a file of it has %d"
+                                % (encoding, documented, made))
+    return problems
+
+
+def check_host_faces(source):
+    known = makefile_packages(source, ("PACKAGES", "BENCH_PACKAGES"))
+    return ["tests/support/hostfaces.def names %s (%s), which the Makefile does not install"
+            % (package, name) for name, (package, _) in sorted(hostfaces.FACES.items())
+            if package not in known]
+
+
+def check_device_budgets(source):
+    budgets = os.path.join(source, "tests", "device", "targets", "budgets.txt")
+    readme = open(os.path.join(source, "device", "README.md"), encoding="utf-8").read()
+    rows = [line for line in readme.partition("## Size, stack and cycles")[2].splitlines()
+            if line.startswith("| ")]
+    problems = []
+    for line in open(budgets, encoding="utf-8"):
+        if line.startswith("#") or not line.strip():
+            continue
+        name, limit, unit, check = line.split()
+        worded = re.compile(r"(?<![\d.])(?<!\d,)%s(?!\d|,\d)" % format(int(limit), ","))
+        if not any("`%s`" % check in row and worded.search(row) for row in rows):
+            problems.append("device/README.md gives no %s of %s %s (%s) in a row of %s"
+                            % (name, format(int(limit), ","), unit, "budgets.txt", check))
+    return problems
+
+
+def check_folders(source):
+    architecture = open(os.path.join(source, "doc", "architecture.md"), encoding="utf-8").read()
+    return ["doc/architecture.md does not name %s/, a folder of the code's layers" % folder
+            for folder in sorted(check_folder_layers.LAYERS)
+            if os.path.isdir(os.path.join(source, folder))
+            and "`%s/`" % folder not in architecture]
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     source, cli = sys.argv[1], sys.argv[2]
     problems = check_packages(source) + check_ranges(source, cli) + check_links(source)
+    problems += check_code_spaces(source, cli) + check_host_faces(source)
+    problems += check_device_budgets(source) + check_folders(source)
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    print("the documents' packages, option ranges and links agree with the tree")
+    print("the documents' packages, option ranges, links, code spaces, device budgets and "
+          "folders agree with the tree")
     return 0
 
 

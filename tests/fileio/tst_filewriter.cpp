@@ -89,14 +89,14 @@ void TestFileWriter::writesTheWholeFile_data() {
 void TestFileWriter::writesTheWholeFile() {
     QFETCH(QByteArray, bytes);
     const QString path = dir.filePath(QStringLiteral("whole.bin"));
-    QCOMPARE(writeFileBytes(path, bytes), QString());
+    QCOMPARE(writeFileBytes(path, bytes).reason(), QString());
     QCOMPARE(contentOf(path), bytes);
 }
 
 void TestFileWriter::replacesALongerFileEntirely() {
     const QString path = dir.filePath(QStringLiteral("longer.bin"));
-    QCOMPARE(writeFileBytes(path, QByteArray(1000, 'x')), QString());
-    QCOMPARE(writeFileBytes(path, QByteArray("new")), QString());
+    QCOMPARE(writeFileBytes(path, QByteArray(1000, 'x')).reason(), QString());
+    QCOMPARE(writeFileBytes(path, QByteArray("new")).reason(), QString());
     QCOMPARE(contentOf(path), QByteArray("new"));
 }
 
@@ -115,7 +115,7 @@ void TestFileWriter::refusesWithTheReason() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     const QStringList before = entriesOf(folder.path());
-    QCOMPARE(writeFileBytes(folder.filePath(name), QByteArray("data")), reason);
+    QCOMPARE(writeFileBytes(folder.filePath(name), QByteArray("data")).reason(), reason);
     QCOMPARE(entriesOf(folder.path()), before);
     QVERIFY(entriesOf(folder.filePath(QStringLiteral("folder"))).isEmpty());
 }
@@ -138,7 +138,7 @@ void TestFileWriter::nonRegularTargetStaysWhatItWas() {
     const QString link = folder.filePath(QStringLiteral("link"));
     QVERIFY(QFile::link(path, link));
     for (const QString &name : {path, link}) {
-        const QString reason = writeFileBytes(name, QByteArray("data"));
+        const QString reason = writeFileBytes(name, QByteArray("data")).reason();
         QCOMPARE(reason, QStringLiteral("Not a regular file (a device, FIFO or socket)"));
     }
     QCOMPARE(typeOf(path), type);
@@ -178,7 +178,7 @@ void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
     QFETCH(int, size);
     FullDisk disk;
     const QString path = disk.filePath(QStringLiteral("kept.bin"));
-    QCOMPARE(writeFileBytes(path, QByteArray("old content")), QString());
+    QCOMPARE(writeFileBytes(path, QByteArray("old content")).reason(), QString());
     const QByteArray bytes(size, 'n');
     QString reason;
     {
@@ -188,16 +188,18 @@ void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
         else
             limit = std::make_unique<FileSizeLimit>(64);
         if (way == Way::WholeBytes) {
-            reason = writeFileBytes(path, bytes);
+            reason = writeFileBytes(path, bytes).reason();
         } else {
             OutputFile output(path);
-            QCOMPARE(output.open(), QString());
+            QCOMPARE(output.open().reason(), QString());
             QIODevice &device = output.device();
-            reason = writeAll(device, bytes.constData(), bytes.size());
-            if (reason.isEmpty())
-                reason = device.seek(0) ? writeAll(device, "head", 4) : failureReason(device);
-            if (reason.isEmpty())
-                reason = output.commit();
+            Result<void> written = writeAll(device, bytes.constData(), bytes.size());
+            if (written)
+                written = device.seek(0) ? writeAll(device, "head", 4)
+                                         : Result<void>(Failure(failureReason(device)));
+            if (written)
+                written = output.commit();
+            reason = written.reason();
         }
     }
     QCOMPARE(reason, fault == Fault::FullDisk ? disk.reason() : QStringLiteral("File too large"));
@@ -208,16 +210,16 @@ void TestFileWriter::failedWriteLeavesTheOldFileIntact() {
 void TestFileWriter::uncommittedOutputChangesNothing() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("old.bin"));
-    QCOMPARE(writeFileBytes(path, QByteArray("old")), QString());
+    QCOMPARE(writeFileBytes(path, QByteArray("old")).reason(), QString());
     {
         OutputFile discarded(path);
-        QCOMPARE(discarded.open(), QString());
-        QCOMPARE(discarded.write(QByteArray("new")), QString());
+        QCOMPARE(discarded.open().reason(), QString());
+        QCOMPARE(discarded.write(QByteArray("new")).reason(), QString());
         discarded.discard();
-        QVERIFY(!discarded.commit().isEmpty());
+        QVERIFY(!discarded.commit().ok());
         OutputFile abandoned(path);
-        QCOMPARE(abandoned.open(), QString());
-        QCOMPARE(abandoned.write(QByteArray("new")), QString());
+        QCOMPARE(abandoned.open().reason(), QString());
+        QCOMPARE(abandoned.write(QByteArray("new")).reason(), QString());
     }
     QCOMPARE(contentOf(path), QByteArray("old"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("old.bin")});
@@ -243,18 +245,18 @@ void TestFileWriter::filesGoInPlaceTogether() {
     const QString first = disk.filePath(QStringLiteral("first.csv"));
     const QString second = disk.filePath(QStringLiteral("second.bin"));
     if (firstExisted)
-        QCOMPARE(writeFileBytes(first, QByteArray("old first")), QString());
-    QCOMPARE(writeFileBytes(second, QByteArray("old second")), QString());
+        QCOMPARE(writeFileBytes(first, QByteArray("old first")).reason(), QString());
+    QCOMPARE(writeFileBytes(second, QByteArray("old second")).reason(), QString());
     const QStringList before = disk.entries();
 
     OutputFile firstOutput(first);
     OutputFile secondOutput(second);
-    QCOMPARE(firstOutput.open(), QString());
-    QCOMPARE(secondOutput.open(), QString());
-    QCOMPARE(secondOutput.write(QByteArray("new second")), QString());
+    QCOMPARE(firstOutput.open().reason(), QString());
+    QCOMPARE(secondOutput.open().reason(), QString());
+    QCOMPARE(secondOutput.write(QByteArray("new second")).reason(), QString());
     if (failing == QLatin1String("first written"))
         disk.fill();
-    QCOMPARE(firstOutput.write(QByteArray(10000, 'f')), QString());
+    QCOMPARE(firstOutput.write(QByteArray(10000, 'f')).reason(), QString());
     // A directory where the second file was: its rename fails once the first is in place.
     if (failing == QLatin1String("second put in place")) {
         QVERIFY(QFile::remove(second));

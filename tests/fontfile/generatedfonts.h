@@ -17,14 +17,10 @@ struct FontRecipe {
     int height = 10;
     // Not a custom set when null; an empty text is an empty custom set.
     QString customText;
-    QString fontPath = umingPath();
+    QString fontPath = HostFaces::uming.path();
     double pointSize = 7.5; // 10 pixels at 96 dpi
     FontFormat::IndexForm index = FontFormat::IndexForm::Dense;
     int bitsPerPixel = 4;
-
-    static QString umingPath() {
-        return QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc");
-    }
 };
 
 // The request of a recipe: its font loaded by path and sized, as a generation is asked for.

@@ -60,7 +60,8 @@ private:
 };
 
 void TestBuildFontFile::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_font = fontFromFile(HostFaces::dejaVuSans.path());
     QVERIFY(QFontInfo(m_font).family().startsWith(QLatin1String("DejaVu Sans")));
 }
 
@@ -243,7 +244,9 @@ void TestBuildFontFile::generationsInARowEqualEachAlone() {
 void TestBuildFontFile::progressRisesToTheTotal() {
     GenerationSettings ascii = settings(QStringLiteral("ASCII"), 16, 16);
     QList<QPair<int, int>> calls;
-    buildFontFile(ascii, Repertoire(), [&](int done, int total) { calls.append({done, total}); });
+    QVERIFY(buildFontFile(ascii, Repertoire(), [&](int done, int total) {
+                calls.append({done, total});
+            }).ok());
     QVERIFY(!calls.isEmpty());
     QCOMPARE(calls.last(), qMakePair(94, 94));
     for (int i = 1; i < calls.size(); ++i)

@@ -3,8 +3,7 @@
 #include "fontfile/builders.h"
 #include "fontfile/glyphstream.h"
 #include "format/encodings.h"
-#include "format/fontformat.h"
-#include "render/singleglyph.h"
+#include "support/referenceglyph.h"
 #include "text/codeconversion.h"
 
 #include <QMap>
@@ -21,32 +20,10 @@ struct BuiltBody {
     QByteArray body;
 };
 
-const char *codecNameOf(int encodingId) {
-    switch (encodingId) {
-    case Gb2312Encoding:
-        return "gb2312";
-    case GbkEncoding:
-        return "gbk";
-    case ShiftJisEncoding:
-        return "Shift-JIS";
-    default:
-        return nullptr;
-    }
-}
-
-int unitOf(int encodingId, int code) {
-    const char *codec = codecNameOf(encodingId);
-    return codec && code > 0xFF ? codeToChar(code, codec) : code;
-}
-
-int dataStartOf(int encodingId) {
-    return encodingId == AsciiEncoding ? FontFormat::kSingleByteDataStart
-                                       : FontFormat::kDoubleByteDataStart;
-}
-
-int tableSizeOf(int encodingId) {
-    return encodingId == AsciiEncoding ? 256 * 5 : 65536 * 5;
-}
+// The expected values below are literals: the characters of the codes from the published
+// code tables, the glyph counts and offsets from doc/file-format.md, and each bitmap drawn by
+// the test's own plain-Qt reference, so that none of them comes from the code under test.
+constexpr int kBitmapBytes = 60; // 10 x 12 pixels, two a byte
 
 } // namespace
 
@@ -72,13 +49,16 @@ private:
     const BuiltBody &built(int encodingId);
     // The bitmap stored at a file offset of a body.
     QByteArray bitmapAt(const QByteArray &body, int offset) const;
+    // The character as the test's own reference draws it in the builders' cell.
+    StoredGlyph referenceOf(int unit) const;
 
     QFont m_font;
     QMap<int, BuiltBody> m_built;
 };
 
 void TestCodeSpaceBuilders::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_font = fontFromFile(HostFaces::dejaVuSans.path());
     QVERIFY(QFontInfo(m_font).family().startsWith(QLatin1String("DejaVu Sans")));
 }
 
@@ -106,7 +86,13 @@ const BuiltBody &TestCodeSpaceBuilders::built(int encodingId) {
 }
 
 QByteArray TestCodeSpaceBuilders::bitmapAt(const QByteArray &body, int offset) const {
-    return body.mid(offset - FontFormat::kHeaderSize, paddedBitmapLength(kWidth, kHeight));
+    return body.mid(offset - 256, kBitmapBytes); // a body starts after the 256-byte header
+}
+
+StoredGlyph TestCodeSpaceBuilders::referenceOf(int unit) const {
+    QFont font = m_font;
+    font.setPointSizeF(8);
+    return referenceGlyph(font, kWidth, kHeight, unit);
 }
 
 void TestCodeSpaceBuilders::singleByteCodes_data() {
@@ -146,9 +132,9 @@ void TestCodeSpaceBuilders::singleByteCodes() {
     }
     for (int code = 33; code <= 126; ++code) {
         const ReadEntry entry = readEntry(body, 0, code);
-        const GlyphBitmap expected = makeGlyphData(result.settings, code);
+        const StoredGlyph expected = referenceOf(code);
         QCOMPARE(entry.kind, int(GlyphEntry));
-        QCOMPARE(entry.advance, expected.advance & 0xFF);
+        QCOMPARE(entry.advance, expected.advance);
         QCOMPARE(bitmapAt(body, entry.offset), expected.bytes);
     }
 }
@@ -156,60 +142,64 @@ void TestCodeSpaceBuilders::singleByteCodes() {
 void TestCodeSpaceBuilders::doubleByteBoundaries_data() {
     QTest::addColumn<int>("encodingId");
     QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("glyph");
-    QTest::newRow("GBK 8140") << int(GbkEncoding) << 0x8140 << true;
-    QTest::newRow("GBK 81FE") << int(GbkEncoding) << 0x81FE << true;
-    QTest::newRow("GBK 8040: lead 0x80") << int(GbkEncoding) << 0x8040 << false;
-    QTest::newRow("GBK 81FF: trail 0xFF") << int(GbkEncoding) << 0x81FF << false;
-    QTest::newRow("GB2312 A1A1") << int(Gb2312Encoding) << 0xA1A1 << true;
-    QTest::newRow("GB2312 F7FE") << int(Gb2312Encoding) << 0xF7FE << true;
-    QTest::newRow("GB2312 A1A0") << int(Gb2312Encoding) << 0xA1A0 << false;
-    QTest::newRow("GB2312 F8A1") << int(Gb2312Encoding) << 0xF8A1 << false;
-    QTest::newRow("SJIS 8140") << int(ShiftJisEncoding) << 0x8140 << true;
-    QTest::newRow("SJIS 9FFC") << int(ShiftJisEncoding) << 0x9FFC << true;
-    QTest::newRow("SJIS E040") << int(ShiftJisEncoding) << 0xE040 << true;
-    QTest::newRow("SJIS FC40") << int(ShiftJisEncoding) << 0xFC40 << true;
-    QTest::newRow("SJIS 817F") << int(ShiftJisEncoding) << 0x817F << false;
-    QTest::newRow("SJIS A040") << int(ShiftJisEncoding) << 0xA040 << false;
-    QTest::newRow("SJIS FD40") << int(ShiftJisEncoding) << 0xFD40 << false;
-    QTest::newRow("SJIS A1: single byte") << int(ShiftJisEncoding) << 0xA1 << false;
-    QTest::newRow("UNICODE 0100") << int(UnicodeEncoding) << 0x100 << true;
-    QTest::newRow("UNICODE FFEF") << int(UnicodeEncoding) << 0xFFEF << true;
+    QTest::addColumn<int>("unit"); // 0: no glyph
+    QTest::newRow("GBK 8140") << int(GbkEncoding) << 0x8140 << 0x4E02;
+    QTest::newRow("GBK 81FE") << int(GbkEncoding) << 0x81FE << 0x4FA2;
+    QTest::newRow("GBK 8040: lead 0x80") << int(GbkEncoding) << 0x8040 << 0;
+    QTest::newRow("GBK 81FF: trail 0xFF") << int(GbkEncoding) << 0x81FF << 0;
+    QTest::newRow("GB2312 A1A1") << int(Gb2312Encoding) << 0xA1A1 << 0x3000;
+    QTest::newRow("GB2312 F7FE") << int(Gb2312Encoding) << 0xF7FE << 0x9F44;
+    QTest::newRow("GB2312 A1A0") << int(Gb2312Encoding) << 0xA1A0 << 0;
+    QTest::newRow("GB2312 F8A1") << int(Gb2312Encoding) << 0xF8A1 << 0;
+    QTest::newRow("SJIS 8140") << int(ShiftJisEncoding) << 0x8140 << 0x3000;
+    QTest::newRow("SJIS 9FFC") << int(ShiftJisEncoding) << 0x9FFC << 0x6ECC;
+    QTest::newRow("SJIS E040") << int(ShiftJisEncoding) << 0xE040 << 0x6F3E;
+    QTest::newRow("SJIS FC40") << int(ShiftJisEncoding) << 0xFC40 << 0x9ADC;
+    QTest::newRow("SJIS 817F") << int(ShiftJisEncoding) << 0x817F << 0;
+    QTest::newRow("SJIS A040") << int(ShiftJisEncoding) << 0xA040 << 0;
+    QTest::newRow("SJIS FD40") << int(ShiftJisEncoding) << 0xFD40 << 0;
+    QTest::newRow("SJIS A1: single byte") << int(ShiftJisEncoding) << 0xA1 << 0;
+    QTest::newRow("UNICODE 0100") << int(UnicodeEncoding) << 0x100 << 0x100;
+    QTest::newRow("UNICODE FFEF") << int(UnicodeEncoding) << 0xFFEF << 0xFFEF;
 }
 
 void TestCodeSpaceBuilders::doubleByteBoundaries() {
     QFETCH(int, encodingId);
     QFETCH(int, code);
-    QFETCH(bool, glyph);
+    QFETCH(int, unit);
     const BuiltBody &result = built(encodingId);
-    if (!glyph) {
+    if (unit == 0) {
         QVERIFY(entryIsZero(result.body, 0, code));
         return;
     }
     const ReadEntry entry = readEntry(result.body, 0, code);
-    const GlyphBitmap expected = makeGlyphData(result.settings, unitOf(encodingId, code));
+    const StoredGlyph expected = referenceOf(unit);
     QCOMPARE(entry.kind, int(GlyphEntry));
-    QCOMPARE(entry.advance, expected.advance & 0xFF);
+    QCOMPARE(entry.advance, expected.advance);
     QCOMPARE(bitmapAt(result.body, entry.offset), expected.bytes);
 }
 
 void TestCodeSpaceBuilders::glyphsRunBackToBack_data() {
     QTest::addColumn<int>("encodingId");
-    QTest::newRow("ASCII") << int(AsciiEncoding);
-    QTest::newRow("GB2312") << int(Gb2312Encoding);
-    QTest::newRow("GBK") << int(GbkEncoding);
-    QTest::newRow("SJIS") << int(ShiftJisEncoding);
-    QTest::newRow("UNICODE") << int(UnicodeEncoding);
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("dataStart"); // the first bitmap's offset in the file
+    QTest::addColumn<int>("glyphs");
+    QTest::newRow("ASCII") << int(AsciiEncoding) << 256 << 1536 << 94;
+    QTest::newRow("GB2312") << int(Gb2312Encoding) << 65536 << 0x50100 << 8272;
+    QTest::newRow("GBK") << int(GbkEncoding) << 65536 << 0x50100 << 24034;
+    QTest::newRow("SJIS") << int(ShiftJisEncoding) << 65536 << 0x50100 << 9698;
+    QTest::newRow("UNICODE") << int(UnicodeEncoding) << 65536 << 0x50100 << 65358;
 }
 
 // Offsets even, rising with the code, each bitmap right behind the previous one; the count,
 // the kind-15 entries and the bitmaps agree, and nextOffset ends at the file's length.
 void TestCodeSpaceBuilders::glyphsRunBackToBack() {
     QFETCH(int, encodingId);
+    QFETCH(int, entries);
+    QFETCH(int, dataStart);
+    QFETCH(int, glyphs);
     const BuiltBody &result = built(encodingId);
-    const int bitmapSize = paddedBitmapLength(kWidth, kHeight);
-    const int entries = tableSizeOf(encodingId) / 5;
-    int expectedOffset = dataStartOf(encodingId);
+    int expectedOffset = dataStart;
     int glyphEntries = 0;
     for (int code = 0; code < entries; ++code) {
         const ReadEntry entry = readEntry(result.body, 0, code);
@@ -217,14 +207,13 @@ void TestCodeSpaceBuilders::glyphsRunBackToBack() {
             continue;
         QCOMPARE(entry.offset, expectedOffset);
         QCOMPARE(entry.offset % 2, 0);
-        expectedOffset += bitmapSize;
+        expectedOffset += kBitmapBytes;
         ++glyphEntries;
     }
-    const int bitmaps = (result.body.size() - tableSizeOf(encodingId)) / bitmapSize;
-    QCOMPARE(result.body.size(), tableSizeOf(encodingId) + bitmaps * bitmapSize);
-    QCOMPARE(result.settings.glyphCount, glyphEntries);
-    QCOMPARE(result.settings.glyphCount, bitmaps);
-    QCOMPARE(result.settings.nextOffset, FontFormat::kHeaderSize + result.body.size());
+    QCOMPARE(glyphEntries, glyphs);
+    QCOMPARE(result.body.size(), 5 * entries + glyphs * kBitmapBytes);
+    QCOMPARE(result.settings.glyphCount, glyphs);
+    QCOMPARE(result.settings.nextOffset, 256 + result.body.size());
     QCOMPARE(result.settings.glyphAdvance, 0); // the last code's entry is of kind 0
 }
 
@@ -240,11 +229,12 @@ void TestCodeSpaceBuilders::unicodeEndsWithoutBitmaps() {
 void TestCodeSpaceBuilders::charactersAboveFfefGetNoEntry() {
     struct Case {
         int encodingId;
+        const char *codec;
         int code;
     };
-    const Case cases[] = {{GbkEncoding, 0x817F}, {ShiftJisEncoding, 0x85A0}};
+    const Case cases[] = {{GbkEncoding, "gbk", 0x817F}, {ShiftJisEncoding, "Shift-JIS", 0x85A0}};
     for (const Case &c : cases) {
-        QCOMPARE(codeToChar(c.code, codecNameOf(c.encodingId)), 0xFFFD);
+        QCOMPARE(codeToChar(c.code, c.codec), 0xFFFD);
         QVERIFY(entryIsZero(built(c.encodingId).body, 0, c.code));
     }
 }
@@ -264,15 +254,14 @@ void TestCodeSpaceBuilders::singleByteTableKeepsTheRunningState() {
     QByteArray index("x");
     QByteArray data("yz");
     buildSingleByteTable(settings, index, data);
-    const int bitmapSize = paddedBitmapLength(kWidth, kHeight);
     QCOMPARE(index.size(), 1 + 256 * 5);
-    QCOMPARE(data.size(), 2 + 94 * bitmapSize);
+    QCOMPARE(data.size(), 2 + 94 * kBitmapBytes);
     QCOMPARE(settings.glyphCount, 7 + 94);
-    QCOMPARE(settings.nextOffset, 1000 + 94 * bitmapSize);
+    QCOMPARE(settings.nextOffset, 1000 + 94 * kBitmapBytes);
     const QByteArray table = index.mid(1);
     QCOMPARE(readEntry(table, 0, 33).offset, 1000);
     QCOMPARE(readEntry(table, 0, 32).advance, kWidth / 2);
-    QCOMPARE(data.mid(2, bitmapSize), makeGlyphData(settings, 33).bytes);
+    QCOMPARE(data.mid(2, kBitmapBytes), referenceOf(33).bytes);
 }
 
 void TestCodeSpaceBuilders::threadCountDoesNotChangeTheBytes() {

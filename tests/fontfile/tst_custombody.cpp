@@ -35,7 +35,8 @@ private:
 };
 
 void TestCustomBody::initTestCase() {
-    m_font = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_font = fontFromFile(HostFaces::dejaVuSans.path());
     QVERIFY(QFontInfo(m_font).family().startsWith(QLatin1String("DejaVu Sans")));
 }
 

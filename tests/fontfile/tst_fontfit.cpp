@@ -33,8 +33,8 @@ int clippedAt(GenerationRequest request, double points, int shiftUp) {
     return clipped;
 }
 
-const QString kUming = FontRecipe::umingPath();
-const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+const QString kUming = HostFaces::uming.path();
+const QString kWenQuanYi = HostFaces::wenQuanYiZenHei.path();
 
 } // namespace
 
@@ -44,6 +44,7 @@ class TestFontFit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void largestSizeAndNearestShift_data();
     void largestSizeAndNearestShift();
     void unitsToFitAreThoseTheReportChecks();
@@ -52,13 +53,18 @@ private slots:
     void cancelled();
 };
 
+void TestFontFit::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming, HostFaces::wenQuanYiZenHei);
+}
+
 void TestFontFit::largestSizeAndNearestShift_data() {
     QTest::addColumn<FontRecipe>("fit");
     const QString ascii = QStringLiteral("ASCII");
-    QTest::newRow("ASCII 16x16") << fitCase(dejaVuSansPath(), ascii, QString(), 16, 16);
+    QTest::newRow("ASCII 16x16") << fitCase(HostFaces::dejaVuSans.path(), ascii, QString(), 16, 16);
     QTest::newRow("ASCII in a low, wide cell")
-        << fitCase(dejaVuSansPath(), ascii, QString(), 40, 12);
-    QTest::newRow("ASCII in a narrow cell") << fitCase(dejaVuSansPath(), ascii, QString(), 10, 40);
+        << fitCase(HostFaces::dejaVuSans.path(), ascii, QString(), 40, 12);
+    QTest::newRow("ASCII in a narrow cell")
+        << fitCase(HostFaces::dejaVuSans.path(), ascii, QString(), 10, 40);
     QTest::newRow("ideographs and tall symbols")
         << fitCase(kUming, QStringLiteral("GBK"), QStringLiteral("永中国|_‖"), 16, 16);
     QTest::newRow("ideographs only, a face that sets them low")
@@ -102,8 +108,8 @@ void TestFontFit::nothingToFit() {
 // A check that reports clipped a unit the drawings found whole (a set this small is drawn
 // whole): the search gives that size up and settles on a smaller one, which the check passes.
 void TestFontFit::aCheckThatDisagreesMovesTheSearchOn() {
-    const GenerationRequest request = requestFor(
-        fitCase(dejaVuSansPath(), QStringLiteral("UNICODE"), QStringLiteral("AWg|"), 16, 16));
+    const GenerationRequest request = requestFor(fitCase(
+        HostFaces::dejaVuSans.path(), QStringLiteral("UNICODE"), QStringLiteral("AWg|"), 16, 16));
     const QVector<int> units = unitsToFit(request);
     QVector<double> checked;
     const FitOutcome outcome = fitToCell(request.render, units, [&](const RenderSettings &render) {
@@ -117,8 +123,8 @@ void TestFontFit::aCheckThatDisagreesMovesTheSearchOn() {
 }
 
 void TestFontFit::cancelled() {
-    const GenerationRequest request =
-        requestFor(fitCase(dejaVuSansPath(), QStringLiteral("ASCII"), QString(), 16, 16));
+    const GenerationRequest request = requestFor(
+        fitCase(HostFaces::dejaVuSans.path(), QStringLiteral("ASCII"), QString(), 16, 16));
     const std::atomic<bool> cancel{true};
     GenerationControl control;
     control.cancel = &cancel;

@@ -4,6 +4,7 @@
 #include "fontfile/fontwriter.h"
 #include "fontfile/generation.h"
 #include "fontfile/glyphstream.h"
+#include "fontfile/samplefile.h"
 #include "format/encodings.h"
 
 #include <QBuffer>
@@ -20,7 +21,7 @@ namespace {
 GenerationRequest requestFor(const QString &encoding, const QString &customText = QString(),
                              int width = 11) {
     FontRecipe recipe;
-    recipe.fontPath = dejaVuSansPath();
+    recipe.fontPath = HostFaces::dejaVuSans.path();
     recipe.pointSize = 8;
     recipe.width = width;
     recipe.height = 10;
@@ -43,16 +44,23 @@ class TestGenerationControl : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void firstGenerationOnAnotherThreadIsQuiet();
     void cancelStopsAtTheNextGlyph();
     void streamedFileEqualsTheFileInMemory_data();
     void streamedFileEqualsTheFileInMemory();
     void cancelledStreamLeavesTheOldFile();
+    void runningOutOfMemoryIsAResult_data();
+    void runningOutOfMemoryIsAResult();
     void generationsOnSharedPoolThreadsFinish();
     void writerRefusesWhatTheFormatCannotHold_data();
     void writerRefusesWhatTheFormatCannotHold();
 };
+
+void TestGenerationControl::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+}
 
 void TestGenerationControl::cleanup() {
     setRenderThreadLimit(0);
@@ -117,10 +125,10 @@ void TestGenerationControl::streamedFileEqualsTheFileInMemory() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("streamed.bin"));
     OutputFile output(path);
-    QCOMPARE(output.open(), QString());
+    QCOMPARE(output.open().reason(), QString());
     const GenerationResult streamed = generateFont(request, output.device());
     QVERIFY(streamed.ok());
-    QCOMPARE(output.commit(), QString());
+    QCOMPARE(output.commit().reason(), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == inMemory.bytes);
@@ -141,10 +149,56 @@ void TestGenerationControl::cancelledStreamLeavesTheOldFile() {
     control.progress = [&](int, int) { cancel = true; };
     {
         OutputFile output(path);
-        QCOMPARE(output.open(), QString());
+        QCOMPARE(output.open().reason(), QString());
         const GenerationResult result = generateFont(gb2312Request(), output.device(), control);
         QCOMPARE(result.status, GenerationStatus::Cancelled);
     }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("old.bin")});
+}
+
+void TestGenerationControl::runningOutOfMemoryIsAResult_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("in memory") << "bytes";
+    QTest::newRow("streamed") << "stream";
+    // The window's line view draws its text from a sample file on a thread of its own.
+    QTest::newRow("sample") << "sample";
+}
+
+// Memory that runs out mid-generation (here at its first progress report) ends it with that
+// status and the command line's reason, never with an exception; an old file stays.
+void TestGenerationControl::runningOutOfMemoryIsAResult() {
+    QFETCH(QString, entry);
+    GenerationControl control;
+    control.progress = [](int, int) { throw std::bad_alloc(); };
+    const GenerationRequest request = gb2312Request();
+    GenerationStatus status = GenerationStatus::Generated;
+    QString reason;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.bin"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    if (entry == QLatin1String("sample")) {
+        const ComposedSample sample =
+            composeSample(planGeneration(request), request.render, QStringLiteral("啊"), control);
+        status = sample.status;
+        reason = sample.errorText;
+    } else if (entry == QLatin1String("stream")) {
+        OutputFile output(path);
+        QCOMPARE(output.open().reason(), QString());
+        const GenerationResult result = generateFont(request, output.device(), control);
+        status = result.status;
+        reason = result.errorText;
+    } else {
+        const GenerationResult result = generateFontBytes(request, control);
+        QVERIFY(result.bytes.isEmpty());
+        status = result.status;
+        reason = result.errorText;
+    }
+    QCOMPARE(status, GenerationStatus::OutOfMemory);
+    QCOMPARE(reason, QStringLiteral("out of memory"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
     QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("old.bin")});

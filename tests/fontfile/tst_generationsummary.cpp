@@ -48,7 +48,8 @@ private:
 };
 
 void TestGenerationSummary::initTestCase() {
-    m_dejaVu = fontFromFile(dejaVuSansPath());
+    REQUIRE_FACES(HostFaces::dejaVuSans);
+    m_dejaVu = fontFromFile(HostFaces::dejaVuSans.path());
     QCOMPARE(QFontInfo(m_dejaVu).family(), QStringLiteral("DejaVu Sans"));
 }
 

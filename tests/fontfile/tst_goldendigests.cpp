@@ -8,16 +8,17 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
+#include <QSaveFile>
 #include <QtTest>
 
 // Whole files checked against digests recorded from an earlier build. Every other comparison
 // runs today's drawing code on both of its sides; these catch a change that moves both.
 //
-// When a file's digest changes (a FreeType or Qt update, say), the test says which glyphs
-// moved, against a digest per bitmap kept in data/golden-glyphs.txt. Once a change is
-// judged right, run the test with ORVIK_GOLDEN_GLYPHS set to a file name: it writes the
-// list of this build there, to replace the fixture, and the new file digests are the ones
-// it prints.
+// The fixture, data/golden-digests.txt, holds under each file's name the SHA-256 of the whole
+// file, then a digest per bitmap, so that when a file's digest changes (a FreeType or Qt
+// update, say) the test says which glyphs moved. Once a change is judged right, `make golden`
+// runs the test with ORVIK_GOLDEN_DIGESTS set to the fixture's path: it writes this build's
+// digests there in place of the recorded ones (see CONTRIBUTING.md).
 namespace {
 
 QString digestOf(const QByteArray &bytes) {
@@ -45,9 +46,14 @@ QStringList glyphDigests(const GenerationResult &result) {
     return lines;
 }
 
-// The fixture: the lines of each row under "== <row name>".
+// The fixture's comment, written again when it is regenerated.
+const char kFixtureHead[] =
+    "# The golden digests (tests/fontfile/tst_goldendigests.cpp): under each file, the SHA-256\n"
+    "# of the whole file, then the header and table and each bitmap. `make golden` writes them.\n";
+
+// The fixture: the lines of each row under "== <row name>", its first line "file <digest>".
 QMap<QString, QStringList> recordedDigests() {
-    QFile file(QStringLiteral(ORVIK_TEST_DATA "/golden-glyphs.txt"));
+    QFile file(QStringLiteral(ORVIK_TEST_DATA "/golden-digests.txt"));
     QMap<QString, QStringList> rows;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rows;
@@ -59,6 +65,10 @@ QMap<QString, QStringList> recordedDigests() {
             rows[row] << line;
     }
     return rows;
+}
+
+QString fileLine(const QByteArray &bytes) {
+    return QStringLiteral("file ") + digestOf(bytes);
 }
 
 // What moved between the recorded lines and today's, a few lines at most.
@@ -96,43 +106,42 @@ private slots:
 
 private:
     QMap<QString, QStringList> m_recorded;
-    QStringList m_written; // for ORVIK_GOLDEN_GLYPHS
+    QString m_regenerated; // ORVIK_GOLDEN_DIGESTS: where this build's digests go
+    QStringList m_written;
+    int m_rows = 0;
+    int m_rowsMade = 0;
 };
 
 void TestGoldenDigests::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     m_recorded = recordedDigests();
+    m_regenerated = qEnvironmentVariable("ORVIK_GOLDEN_DIGESTS");
 }
 
 void TestGoldenDigests::fileDigest_data() {
     QTest::addColumn<QString>("fontPath");
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("customText");
-    QTest::addColumn<QString>("digest");
     // Only characters the face itself has, so no fallback face (which depends on the fonts
     // installed) draws any: Latin, CJK for UMing, ő and ß which GB2312 lacks (left out), €
     // which only GBK writes (kept at its GBK code), a line feed, a repeat.
     const QString latin = QString::fromUtf8("Orvik ő, ü ß\n€ aa");
     const QString withIdeographs = QString::fromUtf8("Orvik 永和九年, ü ő\n€ aa");
     const QString none;
-    QTest::newRow("ASCII 16 x 16, DejaVu Sans")
-        << dejaVuSansPath() << "ASCII" << none
-        << "3e2f6d4182070c1eaf5d469b7be2d31f8c3e0c0937cd08eef64bb0e25859363c";
-    QTest::newRow("GB2312 custom set, DejaVu Sans")
-        << dejaVuSansPath() << "GB2312" << latin
-        << "fe026c5e819b81ee5f212a55e0d863e55859948c15b9c0cb486900324adfcdf1";
-    QTest::newRow("ASCII 16 x 16, AR PL UMing")
-        << FontRecipe::umingPath() << "ASCII" << none
-        << "91c83cb2e9f17ac8d6cc88313f98033b4fb1644a380d4d01d82d1e2dc0b0c301";
-    QTest::newRow("GB2312 custom set, AR PL UMing")
-        << FontRecipe::umingPath() << "GB2312" << withIdeographs
-        << "11350ac3e23a5582c7f4e0c336fa8af5ca741be35fb1c8479768d192d7d8dc09";
+    const auto row = [this](const char *name) -> QTestData & {
+        ++m_rows;
+        return QTest::newRow(name);
+    };
+    row("ASCII 16 x 16, DejaVu Sans") << HostFaces::dejaVuSans.path() << "ASCII" << none;
+    row("GB2312 custom set, DejaVu Sans") << HostFaces::dejaVuSans.path() << "GB2312" << latin;
+    row("ASCII 16 x 16, AR PL UMing") << HostFaces::uming.path() << "ASCII" << none;
+    row("GB2312 custom set, AR PL UMing") << HostFaces::uming.path() << "GB2312" << withIdeographs;
 }
 
 void TestGoldenDigests::fileDigest() {
     QFETCH(QString, fontPath);
     QFETCH(QString, encoding);
     QFETCH(QString, customText);
-    QFETCH(QString, digest);
     FontRecipe recipe;
     recipe.fontPath = fontPath;
     recipe.encoding = encoding;
@@ -143,28 +152,36 @@ void TestGoldenDigests::fileDigest() {
     const GenerationResult result = generateFontBytes(requestFor(recipe));
     QVERIFY(result.ok());
     const QString row = QString::fromUtf8(QTest::currentDataTag());
-    const QStringList today = glyphDigests(result);
+    const QStringList today = QStringList{fileLine(result.bytes)} + glyphDigests(result);
     m_written << QStringLiteral("== ") + row << today;
-    const QString actual = digestOf(result.bytes);
-    if (actual != digest)
+    ++m_rowsMade;
+    const QStringList recorded = m_recorded.value(row);
+    if (today == recorded)
+        return;
+    const QString moved = movedGlyphs(recorded.mid(1), today.mid(1));
+    if (!m_regenerated.isEmpty()) {
+        qInfo().noquote() << QStringLiteral("%1: written anew; %2").arg(row, moved);
+        return;
+    }
+    if (recorded.value(0) != today.first())
         qWarning().noquote() << QStringLiteral("%1: the file digest is now %2; %3")
-                                    .arg(row, actual, movedGlyphs(m_recorded.value(row), today));
-    QCOMPARE(actual, digest);
-    // The list explains the next change only when it describes this file.
-    if (qEnvironmentVariableIsEmpty("ORVIK_GOLDEN_GLYPHS"))
-        QCOMPARE(today, m_recorded.value(row));
+                                    .arg(row, today.first().mid(5), moved);
+    QCOMPARE(today.first(), recorded.value(0));
+    // The glyph lines explain the next change only when they describe this file.
+    QCOMPARE(today, recorded);
 }
 
+// With ORVIK_GOLDEN_DIGESTS, every row's digests replace the file there, only once all of
+// them were made.
 void TestGoldenDigests::cleanupTestCase() {
-    const QString path = qEnvironmentVariable("ORVIK_GOLDEN_GLYPHS");
-    if (path.isEmpty())
+    if (m_regenerated.isEmpty())
         return;
-    QFile file(path);
+    QVERIFY2(m_rowsMade == m_rows, "not every file was made: nothing written");
+    QSaveFile file(m_regenerated);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write(
-        QStringLiteral("# Per-glyph digests of the golden files: see tst_goldendigests.cpp.\n")
-            .toUtf8());
+    file.write(kFixtureHead);
     file.write((m_written.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    QVERIFY2(file.commit(), qPrintable(file.errorString()));
 }
 
 QTEST_MAIN(TestGoldenDigests)

@@ -9,9 +9,14 @@ class TestReadBack : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readsBackWhatTheWriterPutIn_data();
     void readsBackWhatTheWriterPutIn();
 };
+
+void TestReadBack::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
+}
 
 void TestReadBack::readsBackWhatTheWriterPutIn_data() {
     addRoundTripRows();

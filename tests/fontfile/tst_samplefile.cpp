@@ -10,9 +10,14 @@ class TestSampleFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void composesAsTheWholeFile_data();
     void composesAsTheWholeFile();
 };
+
+void TestSampleFile::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
+}
 
 void TestSampleFile::composesAsTheWholeFile_data() {
     QTest::addColumn<QString>("encoding");

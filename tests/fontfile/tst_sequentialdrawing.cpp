@@ -83,6 +83,7 @@ private slots:
 };
 
 void TestSequentialDrawing::initTestCase() {
+    REQUIRE_FACES(HostFaces::freeSerif, HostFaces::firaCode, HostFaces::notoSansMono);
     // As both programs do at start-up: the default family is drawn with a substitute.
     installDefaultFontSubstitutions();
 }
@@ -94,8 +95,7 @@ void TestSequentialDrawing::cleanup() {
 void TestSequentialDrawing::fileIsTheSequentialDrawing_data() {
     QTest::addColumn<GenerationRequest>("request");
     QTest::addColumn<int>("runs");
-    const QFont freeSerif =
-        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"));
+    const QFont freeSerif = fontFromFile(HostFaces::freeSerif.path());
     // U+23B7 alone in FreeSerif gets another fallback face than after U+237D.
     QTest::newRow("symbols block in FreeSerif 9.75 pt")
         << customRequest(freeSerif, 9.75, 16, block(0x2300, 0x23FF)) << 20;
@@ -103,12 +103,10 @@ void TestSequentialDrawing::fileIsTheSequentialDrawing_data() {
         << customRequest(startGlyphFont(), 24, 32, QStringLiteral("\u237D\u23B7")) << 20;
     // Faces whose default features change a lone character's glyph: Fira Code composes its
     // two- and three-em dashes of several glyphs, Noto Sans Mono its barred i of i and a bar.
-    const QFont firaCode =
-        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/firacode/FiraCode-Regular.ttf"));
+    const QFont firaCode = fontFromFile(HostFaces::firaCode.path());
     QTest::newRow("Fira Code's long dashes")
         << customRequest(firaCode, 12, 48, QStringLiteral("\u2E3A\u2E3B-\u2014=>")) << 1;
-    const QFont notoSansMono =
-        fontFromFile(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"));
+    const QFont notoSansMono = fontFromFile(HostFaces::notoSansMono.path());
     QTest::newRow("Noto Sans Mono's barred letters")
         << customRequest(notoSansMono, 24, 32, QStringLiteral("\u0268\u1E2Di\u0180")) << 1;
 }

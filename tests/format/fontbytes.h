@@ -3,6 +3,7 @@
 // Reading font file bytes back in the tests, independently of the encoders.
 
 #include "device/orvik_font.h"
+#include "support/hostfaces.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -73,8 +74,4 @@ inline QFont fontFromFile(const QString &path) {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QFont() : QFont(families.first());
-}
-
-inline QString dejaVuSansPath() {
-    return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 }

@@ -3,6 +3,8 @@
 # 16 x 16, 10 points: the window's "Gerar Fonte" writes the file the command line writes for
 # --font 'WenQuanYi Zen Hei'. The dialog's font carries the weight of its style, which also
 # chooses the fallback faces of what the face lacks.
+source "$(dirname "$0")/../support/hostfaces.sh"
+require_faces wenQuanYiZenHei
 source "$(dirname "$0")/xvfb-session.sh"
 CLI="$(dirname "$1")/orvik-font-cli"
 OUT=$(mktemp -d)

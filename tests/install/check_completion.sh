@@ -4,6 +4,8 @@
 set -uo pipefail
 source /usr/share/bash-completion/bash_completion
 source "$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/hostfaces.sh"
+require_faces dejaVuSans dejaVuSerif
 
 fixture=$(mktemp -d) host=$(mktemp -d)
 trap 'rm -rf "$fixture" "$host"' EXIT
@@ -11,8 +13,7 @@ trap 'rm -rf "$fixture" "$host"' EXIT
 # faces alone (copied by path, whatever else this machine has).
 mkdir "$host/bin" "$host/fonts"
 ln -s "$(realpath "$2")" "$host/bin/orvik-font-cli"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf \
-    "$host/fonts/"
+cp "$(host_face dejaVuSans)" "$(host_face dejaVuSerif)" "$host/fonts/"
 cat >"$host/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">

@@ -7,6 +7,8 @@
 # Usage: check_firmware_build.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
+. "$source/tests/support/hostfaces.sh"
+require_faces wenQuanYiZenHei dejaVuSans
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -23,8 +25,8 @@ project=$work/firmware
 cp -r "$source/tests/install/firmware" "$project"
 mkdir -p "$project/fonts"
 # The faces by path, from the packages the build installs.
-ln -s /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc "$project/fonts/wqy-zenhei.ttc"
-ln -s /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$project/fonts/DejaVuSans.ttf"
+ln -s "$(host_face wenQuanYiZenHei)" "$project/fonts/wqy-zenhei.ttc"
+ln -s "$(host_face dejaVuSans)" "$project/fonts/DejaVuSans.ttf"
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$project" -B "$work/host" -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log" ||

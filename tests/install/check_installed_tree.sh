@@ -8,6 +8,8 @@
 # Usage: check_installed_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
+. "$(dirname "${BASH_SOURCE[0]}")/../support/hostfaces.sh"
+require_faces dejaVuSans
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 fail() {
@@ -88,7 +90,7 @@ for file in lvgl/orvik_font_lvgl.h lvgl/orvik_font_lvgl.c lvgl/examples/lvgl2pgm
 done
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$root/bin/orvik-font-cli" generate --quiet \
     -o "$stage/font.bin" --cell 16x16 --size 12 \
-    --font-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --font "DejaVu Sans"
+    --font-file "$(host_face dejaVuSans)" --font "DejaVu Sans"
 "$stage/text2pgm" "$stage/font.bin" "Hi" "$stage/built.pgm"
 "$root/bin/orvik-font-text2pgm" "$stage/font.bin" "Hi" "$stage/installed.pgm"
 cmp -s "$stage/built.pgm" "$stage/installed.pgm" ||

@@ -1,5 +1,6 @@
 #include "render/defaultfont.h"
 #include "render/singleglyph.h"
+#include "support/hostfaces.h"
 
 #include <QFontInfo>
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
 };
 
 void TestDefaultFont::initTestCase() {
+    REQUIRE_FACES(HostFaces::uming);
     QCOMPARE(installDefaultFontSubstitutions(),
              QStringList({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")}));
 }

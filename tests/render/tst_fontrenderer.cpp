@@ -2,6 +2,7 @@
 #include "render/preparedfont.h"
 #include "render/qtpainter.h"
 #include "render/singleglyph.h"
+#include "support/hostfaces.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -15,11 +16,11 @@
 
 namespace {
 
-const char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char kDejaVuSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char kUming[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
-const char kNotoSerifCjk[] = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc";
-const char kWenQuanYi[] = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+const char *const kDejaVuSans = HostFaces::dejaVuSans.file;
+const char *const kDejaVuSansBold = HostFaces::dejaVuSansBold.file;
+const char *const kUming = HostFaces::uming.file;
+const char *const kNotoSerifCjk = HostFaces::notoSerifCjk.file;
+const char *const kWenQuanYi = HostFaces::wenQuanYiZenHei.file;
 
 // The face of a file, asked for by family and style as the window and the command line ask.
 // Without a file, the installed face.
@@ -206,6 +207,7 @@ private:
 };
 
 void TestFontRenderer::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     m_dejaVu = fontFromFile(kDejaVuSans, QStringLiteral("DejaVu Sans"));
     m_uming = fontFromFile(kUming, QStringLiteral("AR PL UMing CN"));
     QCOMPARE(QFontInfo(m_dejaVu).family(), QStringLiteral("DejaVu Sans"));
@@ -303,6 +305,8 @@ void TestFontRenderer::directPathMakesQtsBytes() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, shiftUp);
+    if (!file.isEmpty())
+        REQUIRE_FACE_FILE(file);
     RenderSettings settings = settingsFor(fontFromFile(file, family, style), points, width, height);
     settings.shiftUp = shiftUp;
     const QFontInfo drawn(settings.glyphFont);

@@ -1,6 +1,7 @@
 #include "render/cellpixels.h"
 #include "render/inkscan.h"
 #include "render/singleglyph.h"
+#include "support/hostfaces.h"
 
 #include <QColor>
 #include <QFontDatabase>
@@ -12,8 +13,8 @@
 
 namespace {
 
-const char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char kUming[] = "/usr/share/fonts/truetype/arphic/uming.ttc";
+const QString kDejaVuSans = HostFaces::dejaVuSans.path();
+const QString kUming = HostFaces::uming.path();
 
 QFont fontFromFile(const QString &path) {
     const int id = QFontDatabase::addApplicationFont(path);
@@ -118,6 +119,7 @@ private:
 };
 
 void TestGlyphRenderer::initTestCase() {
+    REQUIRE_FACES(HostFaces::dejaVuSans, HostFaces::uming);
     m_dejaVu = fontFromFile(kDejaVuSans);
     m_uming = fontFromFile(kUming);
     QCOMPARE(m_dejaVu.family(), QStringLiteral("DejaVu Sans"));

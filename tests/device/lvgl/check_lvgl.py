@@ -23,8 +23,11 @@ import subprocess
 import sys
 import zlib
 
-UMING = "/usr/share/fonts/truetype/arphic/uming.ttc"
-NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import hostfaces  # noqa: E402
+
+UMING = hostfaces.path("uming")
+NOTO_CJK = hostfaces.path("notoSansCjk")
 
 # Texts of every file: letters, CJK, a space, a line feed, and characters some files lack
 # (drawn as gaps). No carriage return and no other control character: LVGL's text rules

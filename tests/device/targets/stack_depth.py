@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The deepest stack of each public function of the reader, from GCC's call graph.
 
-stack_depth.py FILE.ci
+stack_depth.py [--entry NAME]... FILE.ci...
 
-FILE.ci comes from compiling orvik_font.c with -fcallgraph-info=su: every function with its
-frame and its calls. The reader's own calls through a function pointer are resolved by the
-table below; the remaining ones are the caller's callbacks, counted as 0 bytes (their own
-frames come on top). Prints one line per public function, deepest first; exits 1 when the
-graph holds a call this script cannot follow.
+Each FILE.ci comes from compiling a source of device/ with -fcallgraph-info=su: every function
+with its frame and its calls; the files together are one graph (the LVGL driver's calls into
+the reader reach the reader's frames). The reader's own calls through a function pointer are
+resolved by the table below; the remaining ones are the caller's callbacks, counted as 0 bytes
+(their own frames come on top), and so are LVGL's functions. Prints one line per public
+function (orvik_font_...), or per --entry given, deepest first; exits 1 when the graph holds a
+call this script cannot follow.
 """
 
 import re
@@ -18,10 +20,10 @@ INTERNAL_POINTERS = {
     "walk_row": ["every_pixel", "send_run", "store_levels"],
     "lay_out": ["draw_at_pen"],
 }
-# Calls that reach the caller's callbacks (the read callback, pixel, row).
-CALLBACK_CALLERS = {"read_bytes", "every_pixel", "send_run"}
+# Calls that reach the caller's callbacks (the read callback, pixel, row; the map's read).
+CALLBACK_CALLERS = {"read_bytes", "every_pixel", "send_run", "map_read"}
 # Library routines: their frames are small and not in the graph.
-LIBRARY = {"memcpy", "memset", "memcmp", "__aeabi_uidivmod", "__aeabi_uidiv"}
+LIBRARY = {"memcpy", "memset", "memcmp", "__aeabi_uidivmod", "__aeabi_uidiv", "__aeabi_idiv"}
 
 
 def short(title):
@@ -49,8 +51,8 @@ def deepest(name, frames, calls, seen=()):
                 continue
             else:
                 raise ValueError("a call through a pointer in " + name)
-        elif callee in LIBRARY:
-            continue
+        elif callee in LIBRARY or callee.startswith("lv_"):
+            continue  # a library's or LVGL's own
         else:
             targets = [callee]
         for target in targets:
@@ -61,11 +63,20 @@ def deepest(name, frames, calls, seen=()):
 
 
 def main():
-    with open(sys.argv[1], encoding="utf-8") as file:
-        frames, calls = parse(file.read())
+    arguments = sys.argv[1:]
+    entries = [arguments[i + 1] for i, word in enumerate(arguments[:-1]) if word == "--entry"]
+    files = [word for i, word in enumerate(arguments)
+             if word != "--entry" and (i == 0 or arguments[i - 1] != "--entry")]
+    frames, calls = {}, {}
+    for path in files:
+        with open(path, encoding="utf-8") as file:
+            more_frames, more_calls = parse(file.read())
+        frames.update(more_frames)
+        for caller, callees in more_calls.items():
+            calls.setdefault(caller, []).extend(callees)
     try:
         depths = {name: deepest(name, frames, calls) for name in frames
-                  if name.startswith("orvik_font_")}
+                  if (name in entries if entries else name.startswith("orvik_font_"))}
     except ValueError as problem:
         print("stack_depth.py: " + str(problem), file=sys.stderr)
         return 1

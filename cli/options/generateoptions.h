@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/result.h"
+#include "cli/command/numberoption.h"
 #include "fontfile/generationrequest.h"
 #include "fontfile/generationsettings.h"
 #include "format/fontformat.h"
 #include "render/rendersettings.h"
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -60,79 +63,54 @@ struct GenerateOptions {
     int bitsPerPixel = FontFormat::kBitsPerPixel;
 };
 
-struct CellSizeValue {
-    int width = 0;
-    int height = 0;
-    QString error;
-};
+// generate's numbers, each defined once: what its parser accepts, and the range its --help and
+// its error line state (the window's controls hold the same, see SettingLimits).
+constexpr int kLowestDotsPerInch = 1;
+constexpr int kHighestDotsPerInch = 2400;
+constexpr int kMostRenderThreads = 256;
+// The sides a file holds: the parser takes 256 too, as the cell spin boxes do, for the
+// request to refuse it as the window refuses it.
+constexpr WholeNumberOption kCellSideOption{
+    "cell", "WxH with each side", SettingLimits::kSmallestCellSide, FontFormat::kLargestCellSide};
+constexpr DecimalOption kPointSizeOption{"size", "points", 0, SettingLimits::kLargestPointSize};
+constexpr WholeNumberOption kDotsPerInchOption{"dpi", "a whole number", kLowestDotsPerInch,
+                                               kHighestDotsPerInch};
+constexpr WholeNumberOption kThreadCountOption{"thread count", "a whole number", 1,
+                                               kMostRenderThreads};
+constexpr WholeNumberOption kShiftOption{"shift", "whole pixels", -SettingLimits::kLargestShift,
+                                         SettingLimits::kLargestShift};
 
 // "WxH", each side 10 to 256 as the cell spin boxes allow; a side of 256 is then refused as
 // the window refuses it, so 10 to 255 is what makes a file.
-CellSizeValue parseCellSize(const QString &text);
-
-struct PointSizeValue {
-    double points = 0;
-    QString error;
-};
+Result<QSize> parseCellSize(const QString &text);
 
 // 0 to 255.99, kept to two decimals as the point size spin box keeps it.
-PointSizeValue parsePointSize(const QString &text);
+Result<double> parsePointSize(const QString &text);
 
-struct DotsPerInchValue {
-    int dotsPerInch = 0;
-    QString error;
-};
-
-DotsPerInchValue parseDotsPerInch(const QString &text);
-
-struct ThreadCountValue {
-    int threads = 0;
-    QString error;
-};
+Result<int> parseDotsPerInch(const QString &text);
 
 // A whole number of render threads, 1 to 256.
-ThreadCountValue parseThreadCount(const QString &text);
-
-struct ShiftValue {
-    int pixels = 0;
-    QString error;
-};
+Result<int> parseThreadCount(const QString &text);
 
 // Whole pixels, as the shift box allows.
-ShiftValue parseShiftUp(const QString &text);
-
-struct IndexFormValue {
-    FontFormat::IndexForm form = FontFormat::IndexForm::Dense;
-    QString error;
-};
+Result<int> parseShiftUp(const QString &text);
 
 // "dense" or "sparse", in any case.
-IndexFormValue parseIndexForm(const QString &text);
-
-struct BitsPerPixelValue {
-    int bits = 0;
-    QString error;
-};
+Result<FontFormat::IndexForm> parseIndexForm(const QString &text);
 
 // 1, 2 or 4.
-BitsPerPixelValue parseBitsPerPixel(const QString &text);
-
-struct EncodingNameValue {
-    QString name; // as the encoding box has it
-    QString error;
-};
+Result<int> parseBitsPerPixel(const QString &text);
 
 // One of the encoding box's names in any case, with or without "-", "_" or spaces ("gb2312",
 // "Gb-2312"), or a spelling other tools use: "Shift_JIS" (or "Shift-JIS") for SJIS,
-// "US-ASCII" for ASCII.
-EncodingNameValue parseEncodingName(const QString &text);
+// "US-ASCII" for ASCII. The name as the encoding box has it.
+Result<QString> parseEncodingName(const QString &text);
 
-// Empty when every name is a named character set's (exact, case-sensitive).
-QString checkSetNames(const QStringList &names);
+// Fails unless every name is a named character set's (exact, case-sensitive).
+Result<void> checkSetNames(const QStringList &names);
 
-struct FontChoice {
+struct ChosenFont {
     QFont font;      // at 24 points, as the window's font starts; the size is set per render
-    QString error;   // a font file that cannot be loaded, a style the family does not have
     QString warning; // the family asked for is not installed; names the one drawn instead
     // The family asked for when it is not installed, and the one drawn instead: --strict
     // refuses that.
@@ -143,19 +121,16 @@ struct FontChoice {
 // The rendering font of the options: --font-file loaded first, then --font (any name of the
 // family, in any language; or the file's first family, or the default family) with --style
 // (see chooseStyle), then each --fallback-font-file, whose
-// first families follow the chosen one in the font's families. Needs a QGuiApplication.
-FontChoice chooseFont(const GenerateOptions &options);
-
-struct RepertoireChoice {
-    Repertoire repertoire;
-    QString error; // a text file that cannot be read
-};
+// first families follow the chosen one in the font's families. Fails for a font file that
+// cannot be loaded, a style the family does not have. Needs a QGuiApplication.
+Result<ChosenFont> chooseFont(const GenerateOptions &options);
 
 // A custom set from --text or --text-file (read as "Abrir Arq." reads it) followed by the
 // characters of the strings of each --strings-from, then those of each --set, as the box holds them
 // once "Conjunto" has appended those sets (see asCustomBoxText); else the code space of the
 // encoding.
-RepertoireChoice chooseRepertoire(const GenerateOptions &options);
+// A text file that cannot be read fails.
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options);
 
 // The settings the window captures from its controls, for the options' encoding, cell,
 // point size, shift and resolution, drawing with font.

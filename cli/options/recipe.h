@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 
 #include <QList>
 #include <QString>
@@ -40,15 +40,10 @@ struct Recipe {
     QList<RecipeFont> fonts;
 };
 
-struct RecipeReading {
-    Recipe recipe;
-    // "FILE:LINE: ..." naming the key for a key's fault; empty when the recipe is sound.
-    QString error;
-};
-
 // Reads and checks the recipe: the TOML itself, every key against generate's options and
-// every table as generate would check its command line. Needs no application object.
-RecipeReading readRecipe(const QString &path);
+// every table as generate would check its command line; a fault is "FILE:LINE: ..." naming
+// the key for a key's fault. Needs no application object.
+Result<Recipe> readRecipe(const QString &path);
 
 // The file names under folder that a glob matches ("po/*.po", "src/**/*.c": "**" is any
 // number of folders), relative to folder, sorted.

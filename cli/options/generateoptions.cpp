@@ -1,8 +1,8 @@
-#include "cli/generate/generateoptions.h"
+#include "cli/options/generateoptions.h"
 
 #include "cli/command/exitstatus.h"
 #include "cli/command/textinput.h"
-#include "cli/generate/stylename.h"
+#include "cli/options/stylename.h"
 #include "format/encodings.h"
 #include "format/fontformat.h"
 #include "render/defaultfont.h"
@@ -24,23 +24,10 @@
 
 namespace {
 
-using SettingLimits::kLargestCellSide;
-using SettingLimits::kLargestPointSize;
-using SettingLimits::kLargestShift;
-using SettingLimits::kPointSizeDecimals;
-using SettingLimits::kSmallestCellSide;
-constexpr int kLowestDotsPerInch = 1;
-constexpr int kHighestDotsPerInch = 2400;
-constexpr int kMostRenderThreads = 256;
-
+// The sides the parser takes: one more than a file holds, as the cell spin boxes take it.
 bool isCellSide(int side) {
-    return side >= kSmallestCellSide && side <= kLargestCellSide;
+    return side >= SettingLimits::kSmallestCellSide && side <= SettingLimits::kLargestCellSide;
 }
-
-struct LoadedFamilies {
-    QStringList families;
-    QString error;
-};
 
 // Why a file cannot be a font before the font library is asked: it is not a regular file
 // (checked before opening, which would wait on a FIFO), cannot be opened or is empty.
@@ -93,7 +80,7 @@ QString nameOfFileFace(const QString &path, const QStringList &names) {
 // The file's families, each under the name that draws with this file's face: with its
 // foundry when an installed face of another foundry has the same family name, as Qt then
 // lists the family once per foundry ("DejaVu Sans [PfEd]").
-LoadedFamilies loadFaceFile(const QString &path) {
+Result<QStringList> loadFaceFile(const QString &path) {
     QString problem = fileProblem(path);
     // FreeType reads the file first: Qt must never draw a face that claims absurd sizes (nor,
     // later, a glyph of it that does).
@@ -119,9 +106,9 @@ LoadedFamilies loadFaceFile(const QString &path) {
         }
     }
     if (!problem.isEmpty())
-        return {{}, faceFileRefusal(path, problem)};
+        return Failure(faceFileRefusal(path, problem));
     checkGlyphsBeforeDrawing(path);
-    return {families, QString()};
+    return families;
 }
 
 // Installed under that name, with or without a foundry ("DejaVu Sans", "DejaVu Sans [PfEd]"),
@@ -138,89 +125,57 @@ bool isAvailable(const QString &family) {
 
 } // namespace
 
-CellSizeValue parseCellSize(const QString &text) {
+Result<QSize> parseCellSize(const QString &text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})[xX](\\d{1,9})$"));
     const QRegularExpressionMatch match = pattern.match(text);
-    CellSizeValue cell;
     if (match.hasMatch()) {
-        cell.width = match.captured(1).toInt();
-        cell.height = match.captured(2).toInt();
-        if (isCellSide(cell.width) && isCellSide(cell.height))
-            return cell;
+        const std::optional<int> width = wholeNumber(match.captured(1));
+        const std::optional<int> height = wholeNumber(match.captured(2));
+        if (width && height && isCellSide(*width) && isCellSide(*height))
+            return QSize(*width, *height);
     }
     // The sides that make a file: 256 passes the parse only to be refused as the window
     // refuses it.
-    cell.error = QStringLiteral("invalid cell '%1': expected WxH with each side from %2 to %3")
-                     .arg(text)
-                     .arg(kSmallestCellSide)
-                     .arg(FontFormat::kLargestCellSide);
-    return cell;
+    return kCellSideOption.refusal(text);
 }
 
-PointSizeValue parsePointSize(const QString &text) {
-    bool ok = false;
-    const double points = text.toDouble(&ok);
-    // Written so that NaN fails the range too.
-    if (ok && points >= 0 && points <= kLargestPointSize) {
-        // The spin box keeps its value at its decimals by printing and reading it back.
-        return {QString::number(points, 'f', kPointSizeDecimals).toDouble(), QString()};
-    }
-    return {0, QStringLiteral("invalid size '%1': expected points from 0 to %2")
-                   .arg(text)
-                   .arg(kLargestPointSize)};
+Result<double> parsePointSize(const QString &text) {
+    const Result<double> points = kPointSizeOption.parse(text);
+    if (!points)
+        return points;
+    // The spin box keeps its value at its decimals by printing and reading it back.
+    return QString::number(points.value(), 'f', SettingLimits::kPointSizeDecimals).toDouble();
 }
 
-DotsPerInchValue parseDotsPerInch(const QString &text) {
-    bool ok = false;
-    const int dotsPerInch = text.toInt(&ok);
-    if (ok && dotsPerInch >= kLowestDotsPerInch && dotsPerInch <= kHighestDotsPerInch)
-        return {dotsPerInch, QString()};
-    return {0, QStringLiteral("invalid dpi '%1': expected a whole number from %2 to %3")
-                   .arg(text)
-                   .arg(kLowestDotsPerInch)
-                   .arg(kHighestDotsPerInch)};
+Result<int> parseDotsPerInch(const QString &text) {
+    return kDotsPerInchOption.parse(text);
 }
 
-ThreadCountValue parseThreadCount(const QString &text) {
-    bool ok = false;
-    const int threads = text.toInt(&ok);
-    if (ok && threads >= 1 && threads <= kMostRenderThreads)
-        return {threads, QString()};
-    return {0, QStringLiteral("invalid thread count '%1': expected a whole number from 1 to %2")
-                   .arg(text)
-                   .arg(kMostRenderThreads)};
+Result<int> parseThreadCount(const QString &text) {
+    return kThreadCountOption.parse(text);
 }
 
-ShiftValue parseShiftUp(const QString &text) {
-    bool ok = false;
-    const int pixels = text.toInt(&ok);
-    if (ok && pixels >= -kLargestShift && pixels <= kLargestShift)
-        return {pixels, QString()};
-    return {0, QStringLiteral("invalid shift '%1': expected whole pixels from %2 to %3")
-                   .arg(text)
-                   .arg(-kLargestShift)
-                   .arg(kLargestShift)};
+Result<int> parseShiftUp(const QString &text) {
+    return kShiftOption.parse(text);
 }
 
-IndexFormValue parseIndexForm(const QString &text) {
+Result<FontFormat::IndexForm> parseIndexForm(const QString &text) {
     const QString form = text.toLower();
     if (form == QLatin1String("dense"))
-        return {FontFormat::IndexForm::Dense, QString()};
+        return FontFormat::IndexForm::Dense;
     if (form == QLatin1String("sparse"))
-        return {FontFormat::IndexForm::Sparse, QString()};
-    return {FontFormat::IndexForm::Dense,
-            QStringLiteral("invalid index '%1': expected dense or sparse").arg(text)};
+        return FontFormat::IndexForm::Sparse;
+    return Failure(QStringLiteral("invalid index '%1': expected dense or sparse").arg(text));
 }
 
-BitsPerPixelValue parseBitsPerPixel(const QString &text) {
-    bool ok = false;
-    const int bits = text.toInt(&ok);
-    if (ok && FontFormat::isKnownDepth(bits))
-        return {bits, QString()};
-    return {0, QStringLiteral("invalid bits per pixel '%1': expected 1, 2 or 4").arg(text)};
+Result<int> parseBitsPerPixel(const QString &text) {
+    const std::optional<int> bits = wholeNumber(text);
+    if (bits && FontFormat::isKnownDepth(*bits))
+        return *bits;
+    return Failure(QStringLiteral("invalid bits per pixel '%1': expected 1, 2 or 4").arg(text));
 }
 
-EncodingNameValue parseEncodingName(const QString &text) {
+Result<QString> parseEncodingName(const QString &text) {
     // Upper case, without the separators that spellings differ by.
     const auto squeezed = [](const QString &name) {
         return name.toUpper().remove(QRegularExpression(QStringLiteral("[-_ ]")));
@@ -229,7 +184,7 @@ EncodingNameValue parseEncodingName(const QString &text) {
     const QStringList names = encodingNames();
     for (const QString &name : names) {
         if (squeezed(name) == typed)
-            return {name, QString()};
+            return name;
     }
     static const QList<QPair<QString, QString>> otherSpellings{
         {QStringLiteral("SHIFTJIS"), QStringLiteral("SJIS")},
@@ -237,69 +192,61 @@ EncodingNameValue parseEncodingName(const QString &text) {
     };
     for (const auto &spelling : otherSpellings) {
         if (spelling.first == typed)
-            return {spelling.second, QString()};
+            return spelling.second;
     }
-    return {QString(), QStringLiteral("unknown encoding '%1' (choose one of %2)")
-                           .arg(text, names.join(QStringLiteral(", ")))};
+    return Failure(QStringLiteral("unknown encoding '%1' (choose one of %2)")
+                       .arg(text, names.join(QStringLiteral(", "))));
 }
 
-QString checkSetNames(const QStringList &names) {
+Result<void> checkSetNames(const QStringList &names) {
     const QStringList known = characterSetNames();
     for (const QString &name : names) {
         if (!known.contains(name))
-            return QStringLiteral("unknown set '%1' (choose one of %2)")
-                .arg(name, known.join(QStringLiteral(", ")));
+            return Failure(QStringLiteral("unknown set '%1' (choose one of %2)")
+                               .arg(name, known.join(QStringLiteral(", "))));
     }
-    return QString();
+    return {};
 }
 
-FontChoice chooseFont(const GenerateOptions &options) {
-    FontChoice choice;
+Result<ChosenFont> chooseFont(const GenerateOptions &options) {
+    ChosenFont choice;
     QString family = options.fontFamily.isEmpty() ? defaultFontFamily() : options.fontFamily;
     QStringList givenFamilies; // every family of the given files, for --no-host-fonts
     if (options.fontFile) {
-        const LoadedFamilies loaded = loadFaceFile(*options.fontFile);
-        if (!loaded.error.isEmpty()) {
-            choice.error = loaded.error;
-            return choice;
-        }
+        const Result<QStringList> loaded = loadFaceFile(*options.fontFile);
+        if (!loaded)
+            return loaded.failure();
         if (options.fontFamily.isEmpty())
-            family = loaded.families.first();
+            family = loaded->first();
         // --font naming the file's family without its foundry means the file's face.
-        for (const QString &name : loaded.families) {
+        for (const QString &name : loaded.value()) {
             if (namesFamily(name, options.fontFamily))
                 family = name;
         }
-        givenFamilies << loaded.families;
+        givenFamilies << loaded.value();
     }
     // Any name fontconfig knows for the family, in any language, is the family.
     if (!options.fontFamily.isEmpty() && !givenFamilies.contains(family))
         family = listedFamilyName(family);
     QStringList fallbackFamilies;
     for (const QString &path : options.fallbackFontFiles) {
-        const LoadedFamilies loaded = loadFaceFile(path);
-        if (!loaded.error.isEmpty()) {
-            choice.error = loaded.error;
-            return choice;
-        }
-        fallbackFamilies << loaded.families.first();
-        givenFamilies << loaded.families;
+        const Result<QStringList> loaded = loadFaceFile(path);
+        if (!loaded)
+            return loaded.failure();
+        fallbackFamilies << loaded->first();
+        givenFamilies << loaded.value();
     }
-    if (options.noHostFonts && !givenFamilies.contains(family)) {
-        choice.error = QStringLiteral("--no-host-fonts draws only the given files' faces, and "
+    if (options.noHostFonts && !givenFamilies.contains(family))
+        return Failure(QStringLiteral("--no-host-fonts draws only the given files' faces, and "
                                       "'%1' is none of their families (%2)")
-                           .arg(family, givenFamilies.join(QStringLiteral(", ")));
-        return choice;
-    }
-    const StyleChoice style = chooseStyle(family, options.styleName);
-    if (!style.error.isEmpty()) {
-        choice.error = style.error;
-        return choice;
-    }
+                           .arg(family, givenFamilies.join(QStringLiteral(", "))));
+    const Result<QString> style = chooseStyle(family, options.styleName);
+    if (!style)
+        return style.failure();
     // A family or style named is drawn as the font dialog's choice of it draws.
     const bool named =
         options.fontFile || !options.fontFamily.isEmpty() || !options.styleName.isEmpty();
-    choice.font = named ? familyStyleFont(family, style.style) : startGlyphFont(family);
+    choice.font = named ? familyStyleFont(family, style.value()) : startGlyphFont(family);
     // Qt tries a font's further families, in order, before the faces fontconfig suggests.
     if (!fallbackFamilies.isEmpty())
         choice.font.setFamilies(QStringList{family} + fallbackFamilies);
@@ -312,33 +259,28 @@ FontChoice chooseFont(const GenerateOptions &options) {
     return choice;
 }
 
-RepertoireChoice chooseRepertoire(const GenerateOptions &options) {
-    RepertoireChoice choice;
+Result<Repertoire> chooseRepertoire(const GenerateOptions &options) {
     QString text;
     if (options.text) {
         text = *options.text;
     } else if (options.textFile) {
-        TextInput file = readTextInput(*options.textFile);
-        if (!file.ok()) {
-            choice.error = file.error;
-            return choice;
-        }
-        text = std::move(file.text);
+        Result<QString> file = readTextInput(*options.textFile);
+        if (!file)
+            return file.failure();
+        text = std::move(file).value();
     }
     for (const QString &file : options.stringsFrom) {
         const SourceStrings strings = readSourceStrings(file);
-        if (!strings.ok()) {
-            choice.error = strings.error;
-            return choice;
-        }
+        if (!strings.ok())
+            return Failure(strings.error);
         text += charactersOfStrings(strings.strings);
     }
     for (const QString &name : options.setNames)
         text += characterSet(name).characters;
     if (options.text || options.textFile || !options.stringsFrom.isEmpty() ||
         !options.setNames.isEmpty())
-        choice.repertoire = {true, asCustomBoxText(std::move(text))};
-    return choice;
+        return Repertoire{true, asCustomBoxText(std::move(text))};
+    return Repertoire();
 }
 
 GenerationSettings settingsFromOptions(const GenerateOptions &options, const QFont &font) {

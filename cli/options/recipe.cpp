@@ -1,8 +1,8 @@
-#include "cli/build/recipe.h"
+#include "cli/options/recipe.h"
 
 #include "cli/command/closestname.h"
 #include "cli/command/command.h"
-#include "cli/generate/generate.h"
+#include "cli/options/generatearguments.h"
 #include "cli/read/csource.h"
 #include "fileio/boundedread.h"
 #include "text/textfile.h"
@@ -39,7 +39,7 @@ QString longName(const QCommandLineOption &option) {
 
 QList<QCommandLineOption> recipeOptions() {
     QList<QCommandLineOption> options;
-    for (const QCommandLineOption &option : generateCommand().options) {
+    for (const QCommandLineOption &option : generateOptionList()) {
         if (!kNotInRecipes.contains(longName(option)))
             options << option;
     }
@@ -198,17 +198,18 @@ QString TableReader::readOwn(const QString &key, const toml::node &node, RecipeF
 // one of keys together is the table's.
 QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const {
     const QList<QCommandLineOption> options = recipeOptions();
-    const auto readArguments = [&](const QStringList &arguments, GenerateOptions &values) {
+    const auto readArguments = [&](const QStringList &arguments,
+                                   GenerateOptions &values) -> Result<void> {
         QCommandLineParser parser;
         parser.addOptions(options);
         if (!parser.parse(
                 QStringList{QStringLiteral("orvik-font-cli"), QStringLiteral("generate")} +
                 arguments))
-            return parser.errorText();
+            return Failure(parser.errorText());
         return readGenerateOptions(CommandArguments(parser, options), values);
     };
-    const QString error = readArguments(font.arguments, font.options);
-    if (error.isEmpty())
+    const Result<void> read = readArguments(font.arguments, font.options);
+    if (read)
         return QString();
     for (const auto &key : keys) {
         const QString prefix = QStringLiteral("--%1").arg(key.first);
@@ -218,11 +219,13 @@ QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &k
                 alone << argument;
         }
         GenerateOptions values;
-        const QString keyError = readArguments(alone, values);
-        if (!keyError.isEmpty())
-            return fault(key.second, key.first, keyError);
+        if (const Result<void> keyRead = readArguments(alone, values); !keyRead)
+            return fault(key.second, key.first, keyRead.reason());
     }
-    return QStringLiteral("%1:%2: [font.%3]: %4").arg(m_path).arg(m_line).arg(m_name, error);
+    return QStringLiteral("%1:%2: [font.%3]: %4")
+        .arg(m_path)
+        .arg(m_line)
+        .arg(m_name, read.reason());
 }
 
 QString TableReader::read(const toml::table &table, RecipeFont &font) {
@@ -412,24 +415,23 @@ QStringList recipeOptionKeys() {
     return keys;
 }
 
-RecipeReading readRecipe(const QString &path) {
-    RecipeReading reading;
-    reading.recipe.path = path;
-    reading.recipe.folder = QFileInfo(path).absolutePath();
+Result<Recipe> readRecipe(const QString &path) {
+    Recipe recipe;
+    recipe.path = path;
+    recipe.folder = QFileInfo(path).absolutePath();
     std::string bytes;
-    reading.error = readRecipeBytes(path, bytes);
-    if (!reading.error.isEmpty())
-        return reading;
+    if (const QString unread = readRecipeBytes(path, bytes); !unread.isEmpty())
+        return Failure(unread);
     toml::table document;
     try {
         document = toml::parse(bytes, std::string(path.toStdString()));
     } catch (const toml::parse_error &error) {
-        reading.error = QStringLiteral("%1:%2: %3")
-                            .arg(path)
-                            .arg(error.source().begin.line)
-                            .arg(qt(error.description()));
-        return reading;
+        return Failure(QStringLiteral("%1:%2: %3")
+                           .arg(path)
+                           .arg(error.source().begin.line)
+                           .arg(qt(error.description())));
     }
-    reading.error = readFonts(document, reading.recipe);
-    return reading;
+    if (const QString fault = readFonts(document, recipe); !fault.isEmpty())
+        return Failure(fault);
+    return recipe;
 }

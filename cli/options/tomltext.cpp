@@ -1,4 +1,4 @@
-#include "cli/build/tomltext.h"
+#include "cli/options/tomltext.h"
 
 #include <QRegularExpression>
 
