@@ -189,9 +189,8 @@ Result<void> TableReader::readOwn(const QString &key, const toml::node &node, Re
                              .arg(value));
         font.cSource = value;
     } else {
-        const QString problem = cIdentifierProblem(value);
-        if (!problem.isEmpty())
-            return fault(lineOf(node), key, problem);
+        if (const Result<void> name = checkCIdentifier(value); !name)
+            return fault(lineOf(node), key, name.reason());
         font.cName = value;
     }
     return {};
@@ -260,12 +259,11 @@ Result<void> TableReader::read(const toml::table &table, RecipeFont &font) {
     if (m_output.isEmpty())
         return tableFault(QStringLiteral("no output given (output = \"NAME.bin\")"));
     if (font.cSource) {
-        const QString problem = cIdentifierProblem(font.cName);
-        if (!problem.isEmpty())
+        if (const Result<void> name = checkCIdentifier(font.cName); !name)
             return fault(m_line, kCName,
                          QStringLiteral("the font's name cannot name its array: %1; give one "
                                         "with c-name")
-                             .arg(problem));
+                             .arg(name.reason()));
     }
     for (const QString &glob : m_stringGlobs) {
         const QStringList files = globFiles(m_folder, glob);
