@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header of a folder its own folder may not use.
+"""Fails when a file includes a header of a folder its own folder may not use, or a library
+links one of a folder its own may not use.
 
-Usage: check_folder_layers.py SOURCE_DIR
+Usage: check_folder_layers.py SOURCE_DIR [--links FOLDER LIBRARY...]...
 
 Each folder of the program has a layer: the folders it may include from (besides itself),
 below it in LAYERS. The linker already refuses a call into a later core library; this also
@@ -9,6 +10,11 @@ catches what the linker cannot see: a header's inline code, and the command line
 which are static libraries. A file belongs to the longest folder of LAYERS its path starts
 with; a folder of C or C++ files that is in no layer is a failure too, so a new folder is
 placed on purpose. tests/, bench/ and fuzz/ may use everything.
+
+Each --links gives the project's libraries that FOLDER's library links, directly or through
+another (tests/CMakeLists.txt works them out): each must be the library of a folder FOLDER
+may use, or one those may use in turn, so that the window, say, links no command of the
+command line, even one it never calls.
 """
 import os
 import re
@@ -91,11 +97,47 @@ def faults(source_dir):
     return found
 
 
+def library_folder(library):
+    """The folder a library of the project is built from: orvik_cli_read is cli/read/."""
+    name = library[len("orvik_"):]
+    if name == "widgets":
+        return "app"
+    if name.startswith("cli_"):
+        return "cli/" + name[len("cli_"):]
+    return name
+
+
+def reachable(folder):
+    """The folders folder may use and those they may use in turn: what its library may link."""
+    found = set()
+    pending = list(LAYERS[folder])
+    while pending:
+        used = pending.pop()
+        if used not in found:
+            found.add(used)
+            pending += LAYERS.get(used, [])
+    return found
+
+
+def link_faults(folder, libraries):
+    allowed = reachable(folder) | {folder}
+    return [f"{folder}/'s library links {library}, of {library_folder(library)}/, which "
+            f"{folder}/ may not use" for library in libraries
+            if library_folder(library) not in allowed]
+
+
 def main(arguments):
-    if len(arguments) != 1:
+    if not arguments or arguments[0].startswith("-"):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     found = faults(arguments[0])
+    groups = " ".join(arguments[1:]).split("--links")
+    for group in groups[1:]:
+        words = group.split()
+        if not words or words[0] not in LAYERS:
+            print(__doc__.strip(), file=sys.stderr)
+            return 2
+        found += link_faults(words[0], words[1:])
     for fault in found:
         print(fault)
     return 1 if found else 0
