@@ -138,6 +138,8 @@ UMING := $(call host_face,uming)
 bench-check: build
 	cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen && \
 	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" && \
+	FONTCONFIG_FILE=$(CURDIR)/bench/project-fonts.conf \
+		./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" && \
 	./bench_directcheck --font-file $(NOTO_CJK) --font "Noto Serif CJK SC" --size 7.5 --cell 17x11 && \
 	./bench_directcheck --font-file $(UMING) && \
 	./bench_directcheck --font-file $(UMING) --bold && \

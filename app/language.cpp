@@ -144,7 +144,7 @@ QLocale numberLocale(Language language, const QLocale &system) {
     return QLocale(info.locale, info.country);
 }
 
-QString installLanguage(Language language) {
+Result<void> installLanguage(Language language) {
     Installed &state = installed();
     const LanguageInfo &info = infoOf(language);
     state.language = language;
@@ -165,10 +165,10 @@ QString installLanguage(Language language) {
     replaceTranslator(state.window, std::move(window));
     replaceTranslator(state.qt, std::move(qt));
     if (windowMissing) {
-        return QStringLiteral("no %1.qm in %2")
-            .arg(windowFile, translationFolders().join(QStringLiteral(" or ")));
+        return Failure(QStringLiteral("no %1.qm in %2")
+                           .arg(windowFile, translationFolders().join(QStringLiteral(" or "))));
     }
-    return QString();
+    return {};
 }
 
 Language currentLanguage() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,9 @@ QLocale numberLocale(Language language, const QLocale &system = QLocale::system(
 
 // Makes the application speak language: the window's translations and Qt's own (its file
 // dialogs, message box buttons), replacing those installed before. Needs a
-// QCoreApplication. Returns why a translation file was not found (empty when none was
-// missing); the window then speaks Portuguese where it lacks one.
-QString installLanguage(Language language);
+// QCoreApplication. Fails with why when the window's translation file was not found; the
+// language is installed all the same, and the window speaks Portuguese where it lacks one.
+Result<void> installLanguage(Language language);
 
 // What installLanguage installed last: Portuguese, with numberLocale's locale, before any.
 // The window asks only for the locale (windowLocale); the tests check the language with it.

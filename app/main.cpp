@@ -39,9 +39,9 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     // The user's language, before any window is built: without its translation the window
     // speaks Portuguese, its source.
-    const QString missing = installLanguage(languageOf(languagePreferences()));
-    if (!missing.isEmpty())
-        std::fprintf(stderr, "orvik-font: %s\n", qPrintable(missing));
+    const Result<void> installed = installLanguage(languageOf(languagePreferences()));
+    if (!installed)
+        std::fprintf(stderr, "orvik-font: %s\n", qPrintable(installed.reason()));
     installDefaultFontSubstitutions();
     MainWindow window;
     window.show();

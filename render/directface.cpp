@@ -16,6 +16,12 @@ void DirectFace::deriveTables() {
         inkForCoverage[size_t(coverage)] = qint8(rgb16 < 0 ? -1 : rgb16 != kBlankRgb16);
         nibbleForCoverage[size_t(coverage)] = rgb16 < 0 ? 0 : rgb16Nibbles[rgb16];
     }
+    const auto firstInk = std::find(inkForCoverage.begin(), inkForCoverage.end(), 1);
+    inkThreshold =
+        everyCoverageKnown && firstInk != inkForCoverage.end() &&
+                std::all_of(firstInk, inkForCoverage.end(), [](qint8 ink) { return ink == 1; })
+            ? int(firstInk - inkForCoverage.begin())
+            : 0;
 }
 
 std::unique_ptr<FreeTypeFace> DirectFace::borrowFace() const {

@@ -24,6 +24,9 @@ struct DirectFace {
     std::array<qint8, 256> inkForCoverage{};
     std::array<quint8, 256> nibbleForCoverage{};
     bool everyCoverageKnown = false;
+    // The least coverage that is ink when every value known is ink from it up and none
+    // below; 0 when the values are not so ordered.
+    int inkThreshold = 0;
     void deriveTables();
 
     // FreeType faces are used by one thread at a time: each painter borrows one of these.

@@ -71,22 +71,81 @@ bool DirectPainter::load(quint32 glyph, Box *box) {
 
 // The outline rendered into a box `extraColumns` wider than the glyph's, as Qt renders it:
 // FT_Outline_Get_Bitmap into rows padded to four bytes.
-const std::vector<quint8> &DirectPainter::rasterize(const Box &box, int extraColumns) {
+void DirectPainter::rasterize(const Box &box, int extraColumns, std::vector<quint8> *out) {
     const int width = box.width + extraColumns;
     const int pitch = (width + 3) & ~3;
-    m_bitmap.assign(size_t(pitch * box.height), 0);
+    out->assign(size_t(pitch * box.height), 0);
     if (width > 0 && box.height > 0) {
         FT_Bitmap bitmap;
         std::memset(&bitmap, 0, sizeof bitmap);
         bitmap.rows = unsigned(box.height);
         bitmap.width = unsigned(width);
         bitmap.pitch = pitch;
-        bitmap.buffer = m_bitmap.data();
+        bitmap.buffer = out->data();
         bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
         bitmap.num_grays = 256;
         FT_Outline_Get_Bitmap(m_freeType->library, &m_freeType->face->glyph->outline, &bitmap);
     }
+}
+
+const std::vector<quint8> &DirectPainter::rasterize(const Box &box, int extraColumns) {
+    rasterize(box, extraColumns, &m_bitmap);
     return m_bitmap;
+}
+
+namespace {
+
+// How far a coverage value of the drawing 1/64 pixel further right may lie below the first
+// drawing's, at the glyph's outermost columns. Moving an outline by e pixels changes a
+// pixel's coverage by the winding in two strips e wide at its left and right edges, at most
+// 255 x e (4) for each contour there, and one of the two strips of an outermost column lies
+// outside the outline's control box, where the winding is 0; FreeType's rounding adds a unit
+// or two. Measured: at most 8 in any pixel over 2.1 million drawings of every face installed
+// here at five sizes, and never a wrong column with a margin of 4. This allows a winding of
+// three contours in the strip.
+constexpr int kMovedCoverageMargin = 16;
+
+int floorPixel(FT_Pos value) {
+    return int(value >> 6); // an arithmetic shift: the floor for negative values too
+}
+
+} // namespace
+
+// Qt's second drawing (the glyph 1/64 pixel further right in a box a column wider, into
+// m_moved) made first, and the first drawing's ink columns told from it without drawing
+// that, when they can be known for sure: no column left of the outline's control box has
+// coverage in the first drawing, so its ink starts at the box's first column inside the cell
+// if the moved drawing has a coverage there that the first cannot lack (and ends at the last
+// one alike). Not drawn when the ink may start at the cell's edge (the second drawing is then
+// not needed) or there is none; the outline is left as it was unless the ink is known. Only
+// for a face whose ink is every coverage from a threshold up.
+DirectPainter::Moved DirectPainter::drawMovedAndFindInk(const Box &box, const Placement &first,
+                                                        Ink *ink) {
+    FT_Outline *outline = &m_freeType->face->glyph->outline;
+    FT_BBox controls;
+    FT_Outline_Get_CBox(outline, &controls);
+    const int left = qMax(first.firstColumn, floorPixel(controls.xMin - 1));
+    const int right = qMin(first.endColumn - 1, floorPixel(controls.xMax + 1 + 63) - 1);
+    if (left > right || first.left + left <= 0)
+        return Moved::No;
+    FT_Outline_Translate(outline, 1, 0);
+    rasterize(box, 1, &m_moved);
+    const int pitch = (box.width + 1 + 3) & ~3;
+    const int sure = m_face->inkThreshold + kMovedCoverageMargin;
+    bool leftInk = false;
+    bool rightInk = false;
+    for (int row = first.firstRow; row < first.endRow; ++row) {
+        const quint8 *line = m_moved.data() + row * pitch;
+        leftInk = leftInk || line[left] >= sure;
+        rightInk = rightInk || line[right] >= sure;
+    }
+    if (!leftInk || !rightInk) {
+        FT_Outline_Translate(outline, -1, 0);
+        return Moved::Drawn;
+    }
+    // Only the columns count here (the rows of the ink are those of the drawing kept).
+    *ink = Ink{first.left + left, first.left + right, 0, 0};
+    return Moved::InkKnown;
 }
 
 // Where the glyph's bitmap lands with its left edge at penX + box.x and its top at the
@@ -205,22 +264,34 @@ void DirectPainter::place(const std::vector<quint8> &bitmap, const Placement &at
 //   here from the same loaded outline moved by one 26.6 unit;
 // - the 5-6-5 value of each coverage value is the one Qt's blend stores on black, which is
 //   gamma-corrected for CFF faces and plain for TrueType: learned, not computed.
+// The second drawing is made first when the first's ink columns can be told from it (see
+// drawMovedAndFindInk): one rasterisation instead of two, the same bytes. Without sub-pixel
+// pens the second drawing is the first.
 bool DirectPainter::paintGlyph(quint32 glyph, int baseline, GlyphBitmap *out) {
     Box box;
     Ink ink;
     if (!load(glyph, &box))
         return false;
-    Placement at = placement(box, box.width, 0, baseline);
-    if (!findInk(rasterize(box, 0), at, &ink))
+    const Placement first = placement(box, box.width, 0, baseline);
+    Moved moved = Moved::No;
+    if (m_face->subpixelPens && m_face->inkThreshold > 0 && first.firstColumn < first.endColumn &&
+        first.firstRow < first.endRow)
+        moved = drawMovedAndFindInk(box, first, &ink);
+    if (moved != Moved::InkKnown && !findInk(rasterize(box, 0), first, &ink))
         return false;
     const bool blank = ink.right < 0;
     const int advance = blank ? m_width + 1 : ink.right - ink.left + 1;
+    Placement at = first;
     if (ink.left > 0 && !blank) {
         const int extra = m_face->subpixelPens ? 1 : 0;
-        if (extra)
+        if (moved != Moved::No) {
+            m_bitmap.swap(m_moved);
+        } else if (extra) {
             FT_Outline_Translate(&m_freeType->face->glyph->outline, 1, 0);
+            rasterize(box, extra);
+        } // else the second drawing is the first, which m_bitmap holds
         at = placement(box, box.width + extra, -ink.left, baseline);
-        if (!findInk(rasterize(box, extra), at, &ink))
+        if (!findInk(m_bitmap, at, &ink))
             return false;
     }
     bool clipped = false;

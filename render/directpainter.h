@@ -47,7 +47,11 @@ private:
         int columns, rows, pitch, left, top, firstRow, endRow, firstColumn, endColumn;
     };
     bool load(quint32 glyph, Box *box);
+    void rasterize(const Box &box, int extraColumns, std::vector<quint8> *bitmap);
     const std::vector<quint8> &rasterize(const Box &box, int extraColumns);
+    // Whether m_moved holds the second drawing, and whether the first's ink is known from it.
+    enum class Moved { No, Drawn, InkKnown };
+    Moved drawMovedAndFindInk(const Box &box, const Placement &first, Ink *ink);
     Placement placement(const Box &box, int width, int penX, int baseline) const;
     bool findInk(const std::vector<quint8> &bitmap, const Placement &at, Ink *ink) const;
     bool findInkOutside(const std::vector<quint8> &bitmap, const Placement &at,
@@ -63,5 +67,6 @@ private:
     int m_shiftUp = 0;
     std::vector<quint8> m_coverage; // the cell's coverage, row by row
     std::vector<quint8> m_bitmap;
+    std::vector<quint8> m_moved; // the drawing at a sub-pixel pen, when made first
     int m_storedLength = 0;
 };

@@ -46,7 +46,9 @@ FallbackChoice::Choice FallbackChoice::choose(QChar character) const {
         return {};
     const glyph_t glyph = multi->glyphIndex(character.unicode());
     const int at = int(glyph >> 24);
-    if (at == 0 || (glyph & 0xFFFFFF) == 0)
+    if ((glyph & 0xFFFFFF) == 0)
+        return {nullptr, 0, true};
+    if (at == 0)
         return {};
     return {multi->engine(at), glyph & 0xFFFFFF};
 }

@@ -20,6 +20,8 @@ public:
     struct Choice {
         const void *face = nullptr; // the fallback face's engine; null: no face has it
         quint32 glyph = 0;
+        // No face maps the character: layout draws the chosen face's missing-glyph box.
+        bool missing = false;
     };
     // Only for a character the chosen face does not map.
     Choice choose(QChar character) const;

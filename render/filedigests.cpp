@@ -18,7 +18,9 @@ QByteArray fileSha256(const QByteArray &path) {
                                                                           &EVP_MD_CTX_free);
     if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
         return QByteArray();
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    // Below malloc's threshold for a mapping of its own: a chunk of 1 MiB was mapped, faulted
+    // in page by page and unmapped again for each of the tens of files a generation hashes.
+    QByteArray chunk(64 << 10, Qt::Uninitialized);
     for (;;) {
         const qint64 length = file.read(chunk.data(), chunk.size());
         if (length < 0)

@@ -198,26 +198,25 @@ OrderedGlyph FontRenderer::renderInOrder(int unit) {
         m_font->calibratesFallbackFaces ? m_choice.choose(character) : FallbackChoice::Choice();
     const auto known = m_plannedFaceAt.constFind(choice.face);
     if (choice.face && known != m_plannedFaceAt.constEnd() && isSimpleCharacter(character)) {
-        const PlannedFace &face = m_plannedFaces.at(size_t(known.value()));
-        if (!face.shaped.contains(choice.glyph)) {
-            auto plan = std::make_shared<FallbackPlan>();
-            plan->unit = unit;
-            plan->glyph = choice.glyph;
-            plan->face = face.direct;
-            plan->baseline = face.baseline;
-            plan->family = face.family;
-            plan->style = face.style;
-            plan->file = face.file;
-            plan->plannedFace = known.value();
-            return {std::nullopt, plan};
-        }
+        if (!m_plannedFaces.at(size_t(known.value())).shaped.contains(choice.glyph))
+            return {std::nullopt, plannedDrawing(unit, choice.glyph, known.value())};
     }
+    if (choice.missing && m_missingGlyphAt >= 0 && isSimpleCharacter(character))
+        return {std::nullopt, plannedDrawing(unit, 0, m_missingGlyphAt)};
     const LaidOutUnit laidOut = m_layout.layOut(QString(character));
     if (choice.face && known == m_plannedFaceAt.constEnd() &&
         !m_unplannedFaces.contains(choice.face))
         learnFace(choice, character, laidOut);
-    if (std::shared_ptr<const PlannedDrawing> plan = layoutPlan(unit, character, laidOut))
-        return {std::nullopt, std::move(plan)};
+    if (choice.missing && m_missingGlyphAt == -1)
+        learnMissingGlyph(character, laidOut);
+    // When Qt draws every face, its drawings take the time, and the laid-out unit goes out to
+    // any thread. Otherwise Qt draws it here, where its faces are loaded already: handed out,
+    // each thread loaded them too, which cost more CPU and time than it saved (UNICODE in Noto
+    // Serif CJK SC with the host's fonts: 4 % of the CPU).
+    if (!m_font->calibratesFallbackFaces) {
+        if (std::shared_ptr<const PlannedDrawing> plan = layoutPlan(unit, character, laidOut))
+            return {std::nullopt, std::move(plan)};
+    }
     return {draw(unit, laidOut), nullptr};
 }
 
@@ -288,6 +287,42 @@ void FontRenderer::learnFace(const FallbackChoice::Choice &choice, QChar charact
     const FaceReport &report = fallbackFace(laidOut.face).report;
     m_plannedFaces.push_back({laidOut.face, laidOut.baseline, std::move(shaped), painter->face(),
                               laidOut.family, report.style, report.identity.file});
+}
+
+// A character no face maps is drawn, standing alone, as the chosen face's glyph 0 on its
+// baseline, whatever came before: once layout has shown that of one, and the direct painter
+// drew it, the others are planned. (Qt's choice is still asked for each: asking is what keeps
+// this thread's fonts as layout leaves them.)
+void FontRenderer::learnMissingGlyph(QChar character, const LaidOutUnit &laidOut) {
+    if (!isSimpleCharacter(character))
+        return;
+    m_missingGlyphAt = -2;
+    const QRawFont &chosen = m_layout.chosenFace();
+    if (!laidOut.lone || laidOut.face != chosen || laidOut.glyph != 0 ||
+        laidOut.baseline != m_layout.baseline() || !m_direct || !laidOut.family.isEmpty())
+        return;
+    ShapedGlyphs shaped = glyphsShapingMayChange(chosen);
+    if (shaped.contains(0))
+        return;
+    m_missingGlyphAt = int(m_plannedFaces.size());
+    m_plannedFaces.push_back({chosen, laidOut.baseline, std::move(shaped), m_direct->face(),
+                              QString(), QString(), QByteArray()});
+}
+
+// A plan for the glyph of the planned face at `at`, for any thread's direct painter.
+std::shared_ptr<const PlannedDrawing> FontRenderer::plannedDrawing(int unit, quint32 glyph,
+                                                                   int at) const {
+    const PlannedFace &face = m_plannedFaces.at(size_t(at));
+    auto plan = std::make_shared<FallbackPlan>();
+    plan->unit = unit;
+    plan->glyph = glyph;
+    plan->face = face.direct;
+    plan->baseline = face.baseline;
+    plan->family = face.family;
+    plan->style = face.style;
+    plan->file = face.file;
+    plan->plannedFace = at;
+    return plan;
 }
 
 DirectPainter *FontRenderer::planPainter(const std::shared_ptr<const DirectFace> &face) {

@@ -73,6 +73,8 @@ private:
     void nameFace(const LaidOutUnit &unit, GlyphDiagnostics &diagnostics);
     void learnFace(const FallbackChoice::Choice &choice, QChar character,
                    const LaidOutUnit &laidOut);
+    void learnMissingGlyph(QChar character, const LaidOutUnit &laidOut);
+    std::shared_ptr<const PlannedDrawing> plannedDrawing(int unit, quint32 glyph, int at) const;
     DirectPainter *planPainter(const std::shared_ptr<const DirectFace> &face);
     std::shared_ptr<const PlannedDrawing> layoutPlan(int unit, QChar character,
                                                      const LaidOutUnit &laidOut);
@@ -91,6 +93,9 @@ private:
     std::vector<PlannedFace> m_plannedFaces;
     QHash<const void *, int> m_plannedFaceAt;
     QSet<const void *> m_unplannedFaces;
+    // The chosen face's missing-glyph box, for a character no face maps, once layout has drawn
+    // one with the direct painter: in m_plannedFaces (-1: not yet, -2: never).
+    int m_missingGlyphAt = -1;
     // This thread's painters of the plans' faces.
     QHash<const DirectFace *, std::shared_ptr<DirectPainter>> m_planPainters;
     // This thread's copies of the faces of laid-out plans, by script and place in Qt's list.

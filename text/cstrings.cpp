@@ -66,13 +66,11 @@ bool CLexer::fail(const QString &reason, int line) {
 void CLexer::endString() {
     if (!m_open)
         return;
-    QString text;
-    const QString error = m_open->decoded(text);
-    if (!error.isEmpty()) {
-        fail(error, m_openLine);
-    } else {
-        m_result.strings.append({QString::number(m_openLine), text, m_openLine});
-    }
+    const Result<QString> text = m_open->decoded();
+    if (!text)
+        fail(text.reason(), m_openLine);
+    else
+        m_result.strings.append({QString::number(m_openLine), text.value(), m_openLine});
     m_open.reset();
 }
 
@@ -147,11 +145,10 @@ bool CLexer::readQuoted(QChar quote, LiteralWidth width, EscapedText &text) {
                 advance(2);
                 continue;
             }
-            int length = 0;
-            const QString error = text.appendEscape(m_text, m_position, length);
-            if (!error.isEmpty())
-                return fail(error);
-            advance(length);
+            const Result<int> length = text.appendEscape(m_text, m_position);
+            if (!length)
+                return fail(length.reason());
+            advance(length.value());
             continue;
         }
         const QChar c = at();

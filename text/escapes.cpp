@@ -30,16 +30,15 @@ bool decodeUtf8(const QByteArray &bytes, QString &text) {
 
 } // namespace
 
-QString EscapedText::appendEscape(const QString &text, int at, int &length) {
+Result<int> EscapedText::appendEscape(const QString &text, int at) {
     const QChar kind = at + 1 < text.size() ? text.at(at + 1) : QChar();
     static const QString simple = QStringLiteral("ntrabfv\\'\"?");
     static const uint simpleValues[] = {'\n', '\t', '\r', '\a', '\b', '\f',
                                         '\v', '\\', '\'', '"',  '?'};
     const int simpleIndex = kind.isNull() ? -1 : simple.indexOf(kind);
     if (simpleIndex >= 0) {
-        length = 2;
         m_items.append({simpleValues[simpleIndex], false});
-        return QString();
+        return 2;
     }
     uint value = 0;
     int digits = 0;
@@ -53,29 +52,29 @@ QString EscapedText::appendEscape(const QString &text, int at, int &length) {
                 break;
             value = value * 16 + uint(digit);
         }
-        length = 2 + digits;
         if (digits != wanted)
-            return QStringLiteral("\\%1 needs %2 hex digits").arg(kind).arg(wanted);
+            return Failure(QStringLiteral("\\%1 needs %2 hex digits").arg(kind).arg(wanted));
         if (value > kLastCharacter || isSurrogate(value))
-            return QStringLiteral("\\%1%2 is no character")
-                .arg(kind)
-                .arg(value, wanted, 16, QLatin1Char('0'));
+            return Failure(QStringLiteral("\\%1%2 is no character")
+                               .arg(kind)
+                               .arg(value, wanted, 16, QLatin1Char('0')));
         m_items.append({value, false});
-        return QString();
+        return 2 + digits;
     }
     if (!numeric)
-        return QStringLiteral("unknown escape '\\%1'")
-            .arg(kind.isNull() ? QString() : QString(kind));
+        return Failure(
+            QStringLiteral("unknown escape '\\%1'").arg(kind.isNull() ? QString() : QString(kind)));
+    int length = 0;
     if (kind == QLatin1Char('x')) {
         while (at + 2 + digits < text.size() && hexValue(text.at(at + 2 + digits)) >= 0) {
             value = value * 16 + uint(hexValue(text.at(at + 2 + digits)));
             if (value > kLastCharacter)
-                return QStringLiteral("hex escape out of range");
+                return Failure(QStringLiteral("hex escape out of range"));
             ++digits;
         }
         length = 2 + digits;
         if (digits == 0)
-            return QStringLiteral("\\x without hex digits");
+            return Failure(QStringLiteral("\\x without hex digits"));
     } else {
         while (digits < 3 && at + 1 + digits < text.size() &&
                text.at(at + 1 + digits) >= QLatin1Char('0') &&
@@ -88,13 +87,13 @@ QString EscapedText::appendEscape(const QString &text, int at, int &length) {
     const bool byte = m_width == LiteralWidth::Narrow;
     const uint largest = byte ? 0xFF : m_width == LiteralWidth::Utf16 ? 0xFFFF : kLastCharacter;
     if (value > largest)
-        return QStringLiteral("escape out of range for its literal");
+        return Failure(QStringLiteral("escape out of range for its literal"));
     m_items.append({value, byte});
-    return QString();
+    return length;
 }
 
-QString EscapedText::decoded(QString &text) const {
-    text.clear();
+Result<QString> EscapedText::decoded() const {
+    QString text;
     QByteArray bytes;
     for (const Item &item : m_items) {
         if (item.isByte) {
@@ -103,7 +102,7 @@ QString EscapedText::decoded(QString &text) const {
         }
         if (!bytes.isEmpty()) {
             if (!decodeUtf8(bytes, text))
-                return QStringLiteral("escaped bytes that are not UTF-8");
+                return Failure(QStringLiteral("escaped bytes that are not UTF-8"));
             bytes.clear();
         }
         if (item.value > 0xFFFF)
@@ -112,6 +111,6 @@ QString EscapedText::decoded(QString &text) const {
             text += QChar(ushort(item.value));
     }
     if (!bytes.isEmpty() && !decodeUtf8(bytes, text))
-        return QStringLiteral("escaped bytes that are not UTF-8");
-    return QString();
+        return Failure(QStringLiteral("escaped bytes that are not UTF-8"));
+    return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 #include <QVector>
 
@@ -16,11 +18,11 @@ public:
     void setWidth(LiteralWidth width) { m_width = width; }
     // A character of the source, as itself.
     void appendCharacter(uint character) { m_items.append({character, false}); }
-    // The escape that starts with the backslash at text[at]: its length (with the backslash)
-    // into length; the reason it is not one C knows, or an empty string.
-    QString appendEscape(const QString &text, int at, int &length);
-    // The whole text; the reason when its bytes are not UTF-8.
-    QString decoded(QString &text) const;
+    // The escape that starts with the backslash at text[at]: its length (with the backslash),
+    // or the reason it is not one C knows.
+    Result<int> appendEscape(const QString &text, int at);
+    // The whole text; fails when its bytes are not UTF-8.
+    Result<QString> decoded() const;
 
 private:
     struct Item {

@@ -53,24 +53,22 @@ bool GettextReader::appendQuoted(const QString &quoted) {
     for (int i = 1; i < text.size() - 1; ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\\')) {
-            int length = 0;
-            const QString error = escaped.appendEscape(text, i, length);
-            if (!error.isEmpty())
-                return fail(error);
-            if (i + length > text.size() - 1)
+            const Result<int> length = escaped.appendEscape(text, i);
+            if (!length)
+                return fail(length.reason());
+            if (i + length.value() > text.size() - 1)
                 return fail(QStringLiteral("expected a quoted string"));
-            i += length - 1;
+            i += length.value() - 1;
         } else if (c == QLatin1Char('"')) {
             return fail(QStringLiteral("a quote inside a string must be \\\""));
         } else {
             escaped.appendCharacter(c.unicode());
         }
     }
-    QString decoded;
-    const QString error = escaped.decoded(decoded);
-    if (!error.isEmpty())
-        return fail(error);
-    *m_current += decoded;
+    const Result<QString> decoded = escaped.decoded();
+    if (!decoded)
+        return fail(decoded.reason());
+    *m_current += decoded.value();
     return true;
 }
 

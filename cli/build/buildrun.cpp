@@ -190,17 +190,17 @@ BuiltFont buildFont(const RecipeFont &font, const FontState &state, CommandStrea
 // The lock with the entries built put in (and, when every font was built, those of fonts no
 // longer in the recipe taken out), written only when it changed; read again under a lock of
 // its own, so that builds of other fonts at the same time keep theirs.
-QString updateLockFile(const QString &lockPath, const QString &recipeName,
-                       const QMap<QString, LockedFont> &built, const QStringList &recipeFonts,
-                       bool prune) {
+Result<void> updateLockFile(const QString &lockPath, const QString &recipeName,
+                            const QMap<QString, LockedFont> &built, const QStringList &recipeFonts,
+                            bool prune) {
     QLockFile guard(lockPath + QStringLiteral(".lck"));
     guard.setStaleLockTime(0);
     if (!guard.tryLock(60000))
-        return QStringLiteral("cannot lock '%1': another build holds it").arg(lockPath);
+        return Failure(QStringLiteral("cannot lock '%1': another build holds it").arg(lockPath));
     LockReading reading = readLock(lockPath);
     // No lock of no font.
     if (!reading.exists && built.isEmpty())
-        return QString();
+        return {};
     const QByteArray before = reading.error.isEmpty() && reading.exists
                                   ? lockText(reading.lock, recipeName)
                                   : QByteArray();
@@ -214,9 +214,9 @@ QString updateLockFile(const QString &lockPath, const QString &recipeName,
     }
     const QByteArray after = lockText(reading.lock, recipeName);
     if (after == before)
-        return QString();
+        return {};
     const Result<void> written = writeFileBytes(lockPath, after);
-    return written ? QString() : cannotWrite(lockPath, written.reason());
+    return written ? written : Failure(cannotWrite(lockPath, written.reason()));
 }
 
 QStringList absolute(const QStringList &files) {
@@ -226,8 +226,8 @@ QStringList absolute(const QStringList &files) {
     return paths;
 }
 
-QString writeDepfile(const BuildRequest &request, const QList<RecipeFont> &fonts,
-                     const BuildLock &lock, const QString &lockPath) {
+Result<void> writeDepfile(const BuildRequest &request, const QList<RecipeFont> &fonts,
+                          const BuildLock &lock, const QString &lockPath) {
     QStringList targets, prerequisites{request.recipePath};
     if (QFileInfo::exists(lockPath))
         prerequisites << QFileInfo(lockPath).absoluteFilePath();
@@ -244,14 +244,14 @@ QString writeDepfile(const BuildRequest &request, const QList<RecipeFont> &fonts
     prerequisites.removeDuplicates();
     const Result<void> written =
         writeFileBytes(*request.depfilePath, depfileText(targets, prerequisites));
-    return written ? QString() : cannotWrite(*request.depfilePath, written.reason());
+    return written ? written : Failure(cannotWrite(*request.depfilePath, written.reason()));
 }
 
-QString touch(const QString &path) {
+Result<void> touch(const QString &path) {
     QFile stamp(path);
     if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return cannotWrite(path, stamp.errorString());
-    return QString();
+        return Failure(cannotWrite(path, stamp.errorString()));
+    return {};
 }
 
 std::optional<QList<RecipeFont>> selectFonts(const Recipe &recipe, const QStringList &names,
@@ -399,14 +399,14 @@ int runBuild(const BuildRequest &request, CommandStreams &streams) {
     QStringList recipeFonts;
     for (const RecipeFont &font : recipe.fonts)
         recipeFonts << font.name;
-    QString error =
+    Result<void> recorded =
         updateLockFile(lockPath, recipeName, built, recipeFonts, request.fontNames.isEmpty());
-    if (error.isEmpty() && request.depfilePath)
-        error = writeDepfile(request, fonts, readLock(lockPath).lock, lockPath);
-    if (error.isEmpty() && ok && request.stampPath)
-        error = touch(*request.stampPath);
-    if (!error.isEmpty())
-        return failWith(streams.err, error);
+    if (recorded && request.depfilePath)
+        recorded = writeDepfile(request, fonts, readLock(lockPath).lock, lockPath);
+    if (recorded && ok && request.stampPath)
+        recorded = touch(*request.stampPath);
+    if (!recorded)
+        return failWith(streams.err, recorded.reason());
     if (interruptRequested())
         return interruptExitStatus();
     return ok ? ExitStatus::kSuccess : ExitStatus::kFailure;

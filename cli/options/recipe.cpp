@@ -82,22 +82,25 @@ public:
     TableReader(const QString &path, const QString &folder, const QString &name, int line)
         : m_path(path), m_folder(folder), m_name(name), m_line(line) {}
 
-    // The error ("FILE:LINE: ..."), or empty with font filled in.
-    QString read(const toml::table &table, RecipeFont &font);
+    // font filled in, or the fault ("FILE:LINE: ...").
+    Result<void> read(const toml::table &table, RecipeFont &font);
 
 private:
-    QString fault(int line, const QString &key, const QString &text) const {
-        return QStringLiteral("%1:%2: [font.%3] %4: %5")
-            .arg(m_path)
-            .arg(line)
-            .arg(m_name, key, text);
+    Failure fault(int line, const QString &key, const QString &text) const {
+        return Failure(
+            QStringLiteral("%1:%2: [font.%3] %4: %5").arg(m_path).arg(line).arg(m_name, key, text));
+    }
+    // The table's own fault, at its line.
+    Failure tableFault(const QString &text) const {
+        return Failure(
+            QStringLiteral("%1:%2: [font.%3]: %4").arg(m_path).arg(m_line).arg(m_name, text));
     }
     // One value as generate takes it; false when the node is of no type an option's value is.
     static bool scalarText(const toml::node &node, QString &text);
-    QString readOption(const QCommandLineOption &option, const QString &key, const toml::node &node,
-                       QStringList &values);
-    QString readOwn(const QString &key, const toml::node &node, RecipeFont &font);
-    QString check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const;
+    Result<void> readOption(const QCommandLineOption &option, const QString &key,
+                            const toml::node &node, QStringList &values);
+    Result<void> readOwn(const QString &key, const toml::node &node, RecipeFont &font);
+    Result<void> check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const;
 
     QString m_path;
     QString m_folder;
@@ -124,21 +127,21 @@ bool TableReader::scalarText(const toml::node &node, QString &text) {
     return false;
 }
 
-QString TableReader::readOption(const QCommandLineOption &option, const QString &key,
-                                const toml::node &node, QStringList &values) {
+Result<void> TableReader::readOption(const QCommandLineOption &option, const QString &key,
+                                     const toml::node &node, QStringList &values) {
     if (option.valueName().isEmpty()) {
         const auto *flag = node.as_boolean();
         if (!flag)
             return fault(lineOf(node), key, QStringLiteral("must be true or false"));
         if (flag->get())
             values << QStringLiteral("--") + key;
-        return QString();
+        return {};
     }
     const QString wrongType = QStringLiteral("must be a string or a number, or an array of them");
     QString text;
     if (scalarText(node, text)) {
         values << QStringLiteral("--%1=%2").arg(key, text);
-        return QString();
+        return {};
     }
     const auto *array = node.as_array();
     if (!array)
@@ -148,16 +151,16 @@ QString TableReader::readOption(const QCommandLineOption &option, const QString 
             return fault(lineOf(element), key, wrongType);
         values << QStringLiteral("--%1=%2").arg(key, text);
     }
-    return QString();
+    return {};
 }
 
-QString TableReader::readOwn(const QString &key, const toml::node &node, RecipeFont &font) {
+Result<void> TableReader::readOwn(const QString &key, const toml::node &node, RecipeFont &font) {
     if (key == kStrings) {
         m_stringsLine = lineOf(node);
         const auto *array = node.as_array();
         if (const auto *one = node.as_string()) {
             m_stringGlobs << qt(one->get());
-            return QString();
+            return {};
         }
         if (!array)
             return fault(lineOf(node), key, QStringLiteral("must be a glob or an array of globs"));
@@ -167,7 +170,7 @@ QString TableReader::readOwn(const QString &key, const toml::node &node, RecipeF
                 return fault(lineOf(element), key, QStringLiteral("must hold globs (strings)"));
             m_stringGlobs << qt(glob->get());
         }
-        return QString();
+        return {};
     }
     const auto *string = node.as_string();
     if (!string)
@@ -186,17 +189,16 @@ QString TableReader::readOwn(const QString &key, const toml::node &node, RecipeF
                              .arg(value));
         font.cSource = value;
     } else {
-        const QString problem = cIdentifierProblem(value);
-        if (!problem.isEmpty())
-            return fault(lineOf(node), key, problem);
+        if (const Result<void> name = checkCIdentifier(value); !name)
+            return fault(lineOf(node), key, name.reason());
         font.cName = value;
     }
-    return QString();
+    return {};
 }
 
 // The table's arguments read as generate reads them: a fault of one key alone is that key's;
 // one of keys together is the table's.
-QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const {
+Result<void> TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &keys) const {
     const QList<QCommandLineOption> options = recipeOptions();
     const auto readArguments = [&](const QStringList &arguments,
                                    GenerateOptions &values) -> Result<void> {
@@ -210,7 +212,7 @@ QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &k
     };
     const Result<void> read = readArguments(font.arguments, font.options);
     if (read)
-        return QString();
+        return read;
     for (const auto &key : keys) {
         const QString prefix = QStringLiteral("--%1").arg(key.first);
         QStringList alone{QStringLiteral("--output=") + m_output};
@@ -222,13 +224,10 @@ QString TableReader::check(RecipeFont &font, const QList<QPair<QString, int>> &k
         if (const Result<void> keyRead = readArguments(alone, values); !keyRead)
             return fault(key.second, key.first, keyRead.reason());
     }
-    return QStringLiteral("%1:%2: [font.%3]: %4")
-        .arg(m_path)
-        .arg(m_line)
-        .arg(m_name, read.reason());
+    return tableFault(read.reason());
 }
 
-QString TableReader::read(const toml::table &table, RecipeFont &font) {
+Result<void> TableReader::read(const toml::table &table, RecipeFont &font) {
     font.name = m_name;
     font.line = m_line;
     font.cName = m_name;
@@ -241,34 +240,30 @@ QString TableReader::read(const toml::table &table, RecipeFont &font) {
     for (auto &&[tomlKey, node] : table) {
         const QString key = qt(tomlKey.str());
         const int line = int(tomlKey.source().begin.line);
-        QString error;
+        Result<void> read;
         if (key == kOutput || key == kCSource || key == kCName || key == kStrings) {
-            error = readOwn(key, node, font);
+            read = readOwn(key, node, font);
         } else if (const std::optional<QCommandLineOption> option = optionNamed(options, key)) {
             keys.append({key, line});
-            error = readOption(*option, key, node, arguments);
+            read = readOption(*option, key, node, arguments);
         } else {
             const QString meant = closestName(key, known);
-            error =
+            read =
                 fault(line, key,
                       meant.isEmpty() ? QStringLiteral("unknown key")
                                       : QStringLiteral("unknown key; did you mean %1?").arg(meant));
         }
-        if (!error.isEmpty())
-            return error;
+        if (!read)
+            return read;
     }
     if (m_output.isEmpty())
-        return QStringLiteral("%1:%2: [font.%3]: no output given (output = \"NAME.bin\")")
-            .arg(m_path)
-            .arg(m_line)
-            .arg(m_name);
+        return tableFault(QStringLiteral("no output given (output = \"NAME.bin\")"));
     if (font.cSource) {
-        const QString problem = cIdentifierProblem(font.cName);
-        if (!problem.isEmpty())
+        if (const Result<void> name = checkCIdentifier(font.cName); !name)
             return fault(m_line, kCName,
                          QStringLiteral("the font's name cannot name its array: %1; give one "
                                         "with c-name")
-                             .arg(problem));
+                             .arg(name.reason()));
     }
     for (const QString &glob : m_stringGlobs) {
         const QStringList files = globFiles(m_folder, glob);
@@ -280,9 +275,8 @@ QString TableReader::read(const toml::table &table, RecipeFont &font) {
     if (!m_stringGlobs.isEmpty())
         keys.append({kStrings, m_stringsLine});
     font.arguments = QStringList{QStringLiteral("--output=") + m_output} + arguments;
-    const QString error = check(font, keys);
-    if (!error.isEmpty())
-        return error;
+    if (Result<void> checked = check(font, keys); !checked)
+        return checked;
     for (const QString &argument : font.arguments) {
         const QString key = argument.section(QLatin1Char('='), 0, 0).mid(2);
         const QString value = argument.section(QLatin1Char('='), 1);
@@ -290,51 +284,50 @@ QString TableReader::read(const toml::table &table, RecipeFont &font) {
             font.inputs << value;
     }
     std::sort(font.inputs.begin(), font.inputs.end());
-    return QString();
+    return {};
 }
 
 // A file's whole text; TOML is UTF-8, which the parser checks.
-QString readRecipeBytes(const QString &path, std::string &bytes) {
+Result<std::string> readRecipeBytes(const QString &path) {
     const BoundedRead read = readBounded(path, kLargestTextFileBytes);
     if (read.tooLarge)
-        return QStringLiteral("cannot read recipe '%1': the file is too large").arg(path);
+        return Failure(QStringLiteral("cannot read recipe '%1': the file is too large").arg(path));
     if (!read.ok())
-        return QStringLiteral("cannot read recipe '%1': %2").arg(path, read.error);
-    bytes = read.bytes.toStdString();
-    return QString();
+        return Failure(QStringLiteral("cannot read recipe '%1': %2").arg(path, read.error));
+    return read.bytes.toStdString();
 }
 
-QString readFonts(const toml::table &document, Recipe &recipe) {
+Result<void> readFonts(const toml::table &document, Recipe &recipe) {
     for (auto &&[tomlKey, node] : document) {
         const QString key = qt(tomlKey.str());
         const int line = int(tomlKey.source().begin.line);
         const auto *fonts = node.as_table();
         if (key != QLatin1String("font") || !fonts)
-            return QStringLiteral("%1:%2: %3: unknown key (a recipe holds [font.NAME] tables)")
-                .arg(recipe.path)
-                .arg(line)
-                .arg(key);
+            return Failure(
+                QStringLiteral("%1:%2: %3: unknown key (a recipe holds [font.NAME] tables)")
+                    .arg(recipe.path)
+                    .arg(line)
+                    .arg(key));
         for (auto &&[fontKey, fontNode] : *fonts) {
             const QString name = qt(fontKey.str());
             const auto *table = fontNode.as_table();
             const int fontLine = int(fontKey.source().begin.line);
             if (!table)
-                return QStringLiteral("%1:%2: font.%3: must be a table ([font.%3])")
-                    .arg(recipe.path)
-                    .arg(fontLine)
-                    .arg(name);
+                return Failure(QStringLiteral("%1:%2: font.%3: must be a table ([font.%3])")
+                                   .arg(recipe.path)
+                                   .arg(fontLine)
+                                   .arg(name));
             RecipeFont font;
             TableReader reader(recipe.path, recipe.folder, name, fontLine);
-            const QString error = reader.read(*table, font);
-            if (!error.isEmpty())
-                return error;
+            if (Result<void> read = reader.read(*table, font); !read)
+                return read;
             recipe.fonts << font;
         }
     }
     if (recipe.fonts.isEmpty())
-        return QStringLiteral("%1: no font in the recipe (add a [font.NAME] table)")
-            .arg(recipe.path);
-    return QString();
+        return Failure(
+            QStringLiteral("%1: no font in the recipe (add a [font.NAME] table)").arg(recipe.path));
+    return {};
 }
 
 QRegularExpression segmentPattern(const QString &segment) {
@@ -419,19 +412,19 @@ Result<Recipe> readRecipe(const QString &path) {
     Recipe recipe;
     recipe.path = path;
     recipe.folder = QFileInfo(path).absolutePath();
-    std::string bytes;
-    if (const QString unread = readRecipeBytes(path, bytes); !unread.isEmpty())
-        return Failure(unread);
+    const Result<std::string> bytes = readRecipeBytes(path);
+    if (!bytes)
+        return bytes.failure();
     toml::table document;
     try {
-        document = toml::parse(bytes, std::string(path.toStdString()));
+        document = toml::parse(bytes.value(), std::string(path.toStdString()));
     } catch (const toml::parse_error &error) {
         return Failure(QStringLiteral("%1:%2: %3")
                            .arg(path)
                            .arg(error.source().begin.line)
                            .arg(qt(error.description())));
     }
-    if (const QString fault = readFonts(document, recipe); !fault.isEmpty())
-        return Failure(fault);
+    if (Result<void> fonts = readFonts(document, recipe); !fonts)
+        return fonts.failure();
     return recipe;
 }

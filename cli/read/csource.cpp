@@ -172,26 +172,27 @@ QByteArray bytesOf(int encodingId, uint character) {
 
 } // namespace
 
-QString cIdentifierProblem(const QString &name) {
+Result<void> checkCIdentifier(const QString &name) {
     if (name.isEmpty())
-        return QStringLiteral("a C name cannot be empty");
+        return Failure(QStringLiteral("a C name cannot be empty"));
     for (int i = 0; i < name.size(); ++i) {
         if (!isIdentifierCharacter(name.at(i), i == 0))
-            return QStringLiteral("'%1' is not a C identifier (letters, digits and _, not a "
-                                  "digit first)")
-                .arg(name);
+            return Failure(QStringLiteral("'%1' is not a C identifier (letters, digits and _, "
+                                          "not a digit first)")
+                               .arg(name));
     }
     if (keywords().contains(name))
-        return QStringLiteral("'%1' is a keyword of C or C++").arg(name);
+        return Failure(QStringLiteral("'%1' is a keyword of C or C++").arg(name));
     if (name.startsWith(QLatin1String("__")) ||
         (name.size() > 1 && name.at(0) == QLatin1Char('_') && name.at(1).isUpper()))
-        return QStringLiteral("'%1' is reserved for the C library (it starts with __ or _ and a "
-                              "capital)")
-            .arg(name);
+        return Failure(QStringLiteral("'%1' is reserved for the C library (it starts with __ or _ "
+                                      "and a capital)")
+                           .arg(name));
     if (name == QLatin1String("orvik_font") || name.startsWith(QLatin1String("orvik_font_")) ||
         name.startsWith(QLatin1String("ORVIK_FONT_")))
-        return QStringLiteral("'%1' is one of the reader's own names (orvik_font...)").arg(name);
-    return QString();
+        return Failure(
+            QStringLiteral("'%1' is one of the reader's own names (orvik_font...)").arg(name));
+    return {};
 }
 
 QByteArray cArrayHeader(const QString &name, qint64 size, const QString &about,

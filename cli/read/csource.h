@@ -5,15 +5,17 @@
 
 #include "format/fontreader.h"
 
+#include "base/result.h"
 #include <QByteArray>
 #include <QList>
+
 #include <QString>
 
-// Why name cannot name a C array and, with "_SIZE" added, a macro; empty when it can. It must
-// be letters, digits and '_', not a digit first, not a keyword of C or C++, not a name the C
-// library reserves (two underscores, or one and a capital letter, first) and not one of the
-// reader's own (orvik_font, orvik_font_...).
-QString cIdentifierProblem(const QString &name);
+// Whether name can name a C array and, with "_SIZE" added, a macro; the failure says why not.
+// It must be letters, digits and '_', not a digit first, not a keyword of C or C++, not a name
+// the C library reserves (two underscores, or one and a capital letter, first) and not one of
+// the reader's own (orvik_font, orvik_font_...).
+Result<void> checkCIdentifier(const QString &name);
 
 // What an exported array holds and where it goes.
 struct CArrayForm {

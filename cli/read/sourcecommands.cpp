@@ -206,12 +206,11 @@ CommandRun readExport(const CommandArguments &arguments) {
     const bool named = arguments.isSet(exportNames.name);
     values.name =
         named ? arguments.value(exportNames.name) : QFileInfo(values.sourcePath).completeBaseName();
-    const QString problem = cIdentifierProblem(values.name);
-    if (!problem.isEmpty())
-        return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(problem)
+    if (const Result<void> name = checkCIdentifier(values.name); !name)
+        return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(name.reason())
                                   : QStringLiteral("the output's name cannot name the array: "
                                                    "%1; give one with --name")
-                                        .arg(problem));
+                                        .arg(name.reason()));
     return runOf([values](CommandStreams &streams) { return runExport(values, streams); });
 }
 
@@ -409,12 +408,11 @@ CommandRun readEncode(const CommandArguments &arguments) {
         const bool named = arguments.isSet(encodeNames.name);
         values.prefix = named ? arguments.value(encodeNames.name)
                               : macroPart(QFileInfo(*values.outputPath).completeBaseName());
-        const QString problem = cIdentifierProblem(values.prefix);
-        if (!problem.isEmpty())
-            return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(problem)
+        if (const Result<void> name = checkCIdentifier(values.prefix); !name)
+            return usageErrorOf(named ? QStringLiteral("invalid --name: %1").arg(name.reason())
                                       : QStringLiteral("the output's name cannot start the macros' "
                                                        "names: %1; give one with --name")
-                                            .arg(problem));
+                                            .arg(name.reason()));
     } else if (arguments.isSet(encodeNames.name)) {
         return usageErrorOf(QStringLiteral("--name names the macros of --strings-file"));
     }

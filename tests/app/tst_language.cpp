@@ -23,7 +23,7 @@ private slots:
 };
 
 void TestLanguage::cleanup() {
-    installLanguage(Language::Portuguese);
+    QCOMPARE(installLanguage(Language::Portuguese).reason(), QString());
 }
 
 void TestLanguage::chosenFromTheLocale_data() {
@@ -135,7 +135,7 @@ void TestLanguage::windowSpeaksTheLanguage() {
     QFETCH(QString, oneGlyph);
     QFETCH(QString, manyGlyphs);
     QFETCH(QString, fitted);
-    QCOMPARE(installLanguage(language), QString());
+    QCOMPARE(installLanguage(language).reason(), QString());
     QCOMPARE(currentLanguage(), language);
     const MainWindow window;
     QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), title);

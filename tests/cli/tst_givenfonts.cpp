@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 // With --no-host-fonts a file depends on its font files, its settings and the program alone:
 // the built executable makes the same bytes whatever else fontconfig knows or is configured
@@ -25,6 +26,7 @@ private slots:
     void fallbackFilesInTheOrderGiven_data();
     void fallbackFilesInTheOrderGiven();
     void faceOfNoGivenFileIsMissing();
+    void charactersNoFaceHasAreOneBox();
     void facesAreNamedByIdentity();
     void usageErrors_data();
     void usageErrors();
@@ -317,6 +319,41 @@ void TestGivenFonts::faceOfNoGivenFileIsMissing() {
     QCOMPARE(strict.status, 1);
     QVERIFY2(strict.err.contains(QStringLiteral("1 missing from every face (0x4E2D)")),
              qPrintable(strict.err));
+}
+
+// Characters no face has are each drawn as the chosen face's missing-glyph box, as layout drew
+// the first of them (the others are planned without layout), at any thread count.
+void TestGivenFonts::charactersNoFaceHasAreOneBox() {
+    const QString text = QStringLiteral("A\uD55C\uAD6D\uC5B4\u00E9\uC870\uC120");
+    QByteArray first;
+    for (const QString &threads : {QStringLiteral("1"), QStringLiteral("4")}) {
+        const QString output = path(QStringLiteral("box.bin"));
+        const ProcessRun run = runExecutable(
+            {QStringLiteral("generate"), QStringLiteral("-o"), output, QStringLiteral("--encoding"),
+             QStringLiteral("UNICODE"), QStringLiteral("--cell"), QStringLiteral("16x16"),
+             QStringLiteral("--size"), QStringLiteral("12"), QStringLiteral("--text"), text,
+             QStringLiteral("--font-file"), font(kDejaVu), QStringLiteral("--no-host-fonts"),
+             QStringLiteral("--threads"), threads},
+            m_host);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("5 missing from every face")),
+                 qPrintable(run.out));
+        const QByteArray bytes = fileBytes(output);
+        if (first.isNull())
+            first = bytes;
+        QVERIFY2(bytes == first, qPrintable(threads));
+    }
+    const GenerationPlan plan = planOf(QStringLiteral("UNICODE"), text, 16);
+    const QVector<StoredGlyph> stored = storedGlyphs(plan, first);
+    std::optional<StoredGlyph> box;
+    for (int i = 0; i < plan.glyphs.size(); ++i) {
+        if (QChar::script(uint(plan.glyphs.at(i).unit)) != QChar::Script_Hangul)
+            continue;
+        if (!box)
+            box = stored.at(i);
+        QVERIFY2(stored.at(i) == *box, qPrintable(QString::number(plan.glyphs.at(i).unit, 16)));
+    }
+    QVERIFY(box && box->bytes.count('\0') < box->bytes.size());
 }
 
 // Each face that drew glyphs, by family, style, file and the file's SHA-256, in the summary,
