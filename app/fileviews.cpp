@@ -5,6 +5,7 @@
 #include "app/magnifiedview.h"
 #include "app/planmemo.h"
 #include "app/ui_mainwindow.h"
+#include "base/outofmemory.h"
 #include "fontfile/generationestimate.h"
 #include "fontfile/notices.h"
 #include "fontfile/samplefile.h"
@@ -92,7 +93,14 @@ void FileViews::refresh() {
     m_scheduled = false;
     const Work work{m_currentRequest(), sampleLine(), m_ui.previewChar->text().toUcs4()};
     m_jobs->start([this, work, memo = m_planMemo](const LatestJob::Context &job) {
-        workOut(job, work, *memo);
+        // On the views' own thread: running out of memory there (a large plan) is said in the
+        // views, never an exception that would end the window.
+        if (!unlessOutOfMemory([&] { workOut(job, work, *memo); }))
+            job.deliver([this] {
+                m_ui.fileEstimate->setText(noticeText(NoticeId::OutOfMemory));
+                m_ui.lineDisplay->setPixmap(QPixmap());
+                m_ui.lineNote->setText(noticeText(NoticeId::OutOfMemory));
+            });
     });
 }
 

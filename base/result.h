@@ -24,10 +24,10 @@ struct Failure {
 // Result<void>), so a caller cannot drop a failure unseen: [[nodiscard]] makes ignoring it a
 // warning, and the build treats warnings as errors.
 //
-//     Result<QByteArray> read = readBounded(name, limit);
-//     if (!read)
-//         return Failure{read.reason()};
-//     use(read.value());
+//     Result<QByteArray> file = loadFontFile(name);
+//     if (!file)
+//         return file.failure(); // or Failure(...) in the caller's own words
+//     use(file.value());
 template <typename T> class [[nodiscard]] Result {
 public:
     Result(const T &value) : m_value(value) {}

@@ -7,6 +7,7 @@
 // --document is the yardstick: the box's text made by a QTextDocument, one block per line.
 #include "app/mainwindow.h"
 #include "dialogs/dialogs.h"
+#include "fileio/outputfile.h"
 #include "format/customset.h"
 #include "render/defaultfont.h"
 #include "text/customtext.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextDocument>
@@ -55,13 +55,21 @@ QByteArray pattern(const QString &kind) {
 
 int make(const QString &kind, qint64 size, const QString &path) {
     const QByteArray line = pattern(kind);
-    QFile file(path);
-    if (line.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+    if (line.isEmpty()) {
         out << "usage: --make linefeeds|crlf|cjk|random BYTES FILE\n";
         return 2;
     }
-    for (qint64 written = 0; written < size; written += line.size())
-        file.write(line.constData(), qMin<qint64>(line.size(), size - written));
+    // A file that could not be written in full would be timed as if it were whole.
+    OutputFile file(path);
+    Result<void> written = file.open();
+    for (qint64 at = 0; written && at < size; at += line.size())
+        written = file.write(line.left(int(qMin<qint64>(line.size(), size - at))));
+    if (written)
+        written = file.commit();
+    if (!written) {
+        out << path << ": " << written.reason() << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -113,7 +113,8 @@ bool writeEachGlyph(const GenerationPlan &plan, GlyphStream &stream, FontFileOut
 bool writeGlyphs(const GenerationPlan &plan, std::shared_ptr<const UnitRendererFactory> renderers,
                  FontFileOutput &output, const GenerationControl &control, GenerationResult &result,
                  Crc16 &dataCrc) {
-    GlyphStream stream(std::move(renderers), unitsOf(plan), control);
+    GlyphStream stream(std::move(renderers), unitsOf(plan), control,
+                       renderWindow(plan.bitmapLength));
     result.chosenFace = stream.chosenFamily();
     const bool written = writeEachGlyph(plan, stream, output, control, result, dataCrc);
     result.faces = stream.faceReports();

@@ -20,11 +20,10 @@ namespace {
 
 std::atomic<int> threadLimit{0};
 
-// How far the renderers may run ahead of the reader, in units: far enough that no thread
-// waits on one slow unit (a character Qt lays out with a fallback face it has still to load
-// takes thousands of times a direct glyph), little enough that memory does not grow with the
-// file.
-constexpr int kWindow = 2048;
+// How far a file's renderers may run ahead of the reader: as many units as this many bytes of
+// bitmaps hold, within the bounds below. Memory does not grow with the file.
+constexpr int kWindowBytes = 16 << 20;
+constexpr int kLargestWindow = 32768;
 // The units a helper claims at once: one lock, and at most one wake-up, for them all.
 constexpr int kBatch = 32;
 // Progress is reported this often, and for the last glyph.
@@ -96,7 +95,7 @@ int renderThreadCount() {
 }
 
 // What the reader, the ordered renderer and the helpers share. Glyph i waits in
-// window[i % kWindow] until read.
+// window[i % windowSize] until read.
 //
 // A unit the chosen face lacks is drawn with a fallback face, and which one Qt picks depends
 // on the fallback faces the drawing thread has loaded before: what it drew earlier. Such
@@ -113,10 +112,12 @@ struct GlyphStream::State {
     };
 
     State(std::shared_ptr<const UnitRendererFactory> rendererFactory, QVector<int> glyphUnits,
-          const GenerationControl &generationControl, bool everythingInOrder, bool plansShared)
+          const GenerationControl &generationControl, bool everythingInOrder, bool plansShared,
+          int windowUnits)
         : renderers(std::move(rendererFactory)), units(std::move(glyphUnits)),
           control(generationControl), orderedDrawsAll(everythingInOrder),
-          othersDrawPlans(plansShared), window(size_t(kWindow)) {
+          othersDrawPlans(plansShared), windowSize(qMax(1, windowUnits)),
+          window(size_t(windowSize)) {
         for (int index = 0; index < units.size(); ++index)
             (renderers->dependsOnHistory(units.at(index)) ? inOrder : anyOrder).append(index);
     }
@@ -129,6 +130,7 @@ struct GlyphStream::State {
     const bool othersDrawPlans; // else the ordered renderer draws its plans itself
     QVector<int> inOrder;       // indexes of the units that go through the ordered renderer
     QVector<int> anyOrder;      // indexes of the units any thread draws
+    const int windowSize;       // in units
 
     QMutex mutex;
     // Each waiter is woken only by what it waits for: the reader by its next glyph (or the
@@ -156,7 +158,7 @@ struct GlyphStream::State {
     std::exception_ptr failure; // what stopped a renderer, thrown again to the reader
 
     bool stopped() const { return stopping || failure || control.cancelled(); }
-    bool fits(int index) const { return index < read + kWindow; }
+    bool fits(int index) const { return index < read + windowSize; }
 
     // With the mutex held: the first unit any thread may draw now (a unit of anyOrder or a
     // plan, whichever comes first in the list), if the window takes it.
@@ -205,10 +207,10 @@ struct GlyphStream::State {
     // With the mutex held. The reader is woken once the glyphs it waits for are all there: a
     // batch of them, not each one.
     void store(int index, GlyphBitmap glyph) {
-        window[size_t(index % kWindow)] = std::move(glyph);
+        window[size_t(index % windowSize)] = std::move(glyph);
         firstMissing = qMax(firstMissing, read);
-        while (firstMissing < units.size() && firstMissing < read + kWindow &&
-               window[size_t(firstMissing % kWindow)])
+        while (firstMissing < units.size() && firstMissing < read + windowSize &&
+               window[size_t(firstMissing % windowSize)])
             ++firstMissing;
         if (readerWaiting && firstMissing > readerWaitsFor)
             glyphStored.wakeAll();
@@ -428,8 +430,12 @@ struct GlyphStream::State {
     }
 };
 
+int renderWindow(int bitmapLength) {
+    return qBound(kSmallestRenderWindow, kWindowBytes / qMax(1, bitmapLength), kLargestWindow);
+}
+
 GlyphStream::GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
-                         const GenerationControl &control) {
+                         const GenerationControl &control, int window) {
     const int wanted =
         control.threads > 0 && fontsDrawInThreads() ? control.threads : renderThreadCount();
     const int threads = qMax(1, qMin(wanted, units.size()));
@@ -439,7 +445,7 @@ GlyphStream::GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, Q
                                             : Reader::None;
     m_state = std::make_shared<State>(std::move(renderers), std::move(units), control,
                                       m_readerRenders != Reader::AnyOrder,
-                                      m_readerRenders == Reader::AnyOrder);
+                                      m_readerRenders == Reader::AnyOrder, window);
     if (m_readerRenders == Reader::InOrder)
         return;
     const std::shared_ptr<State> state = m_state;
@@ -501,7 +507,7 @@ GlyphBitmap GlyphStream::next() {
     std::optional<GlyphBitmap> glyph;
     {
         QMutexLocker lock(&state.mutex);
-        std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % kWindow)];
+        std::optional<GlyphBitmap> &slot = state.window[size_t(m_position % state.windowSize)];
         while (!slot && !state.stopped()) {
             // The reader renders too, rather than wait for helpers the pool has not started.
             if (readerDraws())

@@ -24,6 +24,17 @@ void shutDownRenderPool();
 // off the GUI thread.
 int renderThreadCount();
 
+// How far, in units, a stream's renderers may run ahead of the reader unless told otherwise:
+// far enough that no thread waits on one slow unit (a character Qt lays out with a fallback
+// face it has still to load takes thousands of times a direct glyph).
+constexpr int kSmallestRenderWindow = 2048;
+
+// The window for a file's glyphs of bitmapLength bytes: as many as 16 MiB of them, from
+// kSmallestRenderWindow to 32,768 units. The ordered renderer then goes on past a block of
+// characters the chosen face has (21,000 ideographs in a CJK face) while the others draw it:
+// with 2,048 units it waited, and UNICODE 32 x 32 in Noto Serif CJK SC took 1.4 times the wall.
+int renderWindow(int bitmapLength);
+
 // The glyphs of a list of UTF-16 units, handed out one by one in list order, each the glyph
 // a drawing of the whole list, one unit after another on one new thread, gives it: on any
 // number of threads, and whatever the threads drew before. The units whose glyph depends on
@@ -32,12 +43,12 @@ int renderThreadCount();
 // other unit, and every plan, is drawn in any order by helpers on the render pool (the
 // project's own, never Qt's shared one, so a generation may itself run on a pool thread), in
 // batches, and by the reading thread whenever its next glyph is not ready. The glyphs wait in
-// a window of a fixed size until read in list order. Each thread renders with a renderer the
+// a window of `window` units until read in list order. Each thread renders with a renderer the
 // factory makes for it; what a renderer throws is thrown again by next().
 class GlyphStream {
 public:
     GlyphStream(std::shared_ptr<const UnitRendererFactory> renderers, QVector<int> units,
-                const GenerationControl &control = {});
+                const GenerationControl &control = {}, int window = kSmallestRenderWindow);
     // Stops the renderers and waits for those that started; none is left running.
     ~GlyphStream();
     GlyphStream(const GlyphStream &) = delete;

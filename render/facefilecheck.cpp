@@ -1,5 +1,7 @@
 #include "render/facefilecheck.h"
 
+#include "render/freetypeface.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <atomic>
@@ -43,9 +45,11 @@ private:
 
 class OpenFace {
 public:
-    OpenFace(FT_Library library, const QByteArray &path, FT_Long index) {
-        m_error = library ? FT_New_Face(library, path.constData(), index, &m_face)
-                          : FT_Err_Cannot_Open_Resource;
+    // shared: through the process's one mapping of the file (see newSharedFace).
+    OpenFace(FT_Library library, const QByteArray &path, FT_Long index, bool shared = false) {
+        m_error = !library ? FT_Err_Cannot_Open_Resource
+                  : shared ? newSharedFace(library, path, index, &m_face)
+                           : FT_New_Face(library, path.constData(), index, &m_face);
     }
     ~OpenFace() {
         if (!m_error)
@@ -289,7 +293,8 @@ FaceFileGlyphs::Face &FaceFileGlyphs::faceOf(const QRawFont &font) {
     const QFontEngine::FaceId id = engine ? engine->faceId() : QFontEngine::FaceId();
     const QString path = checkedFiles().pathOf(id.filename);
     if (!path.isEmpty()) {
-        face->freeType = std::make_unique<OpenFace>(face->library.get(), id.filename, id.index);
+        face->freeType =
+            std::make_unique<OpenFace>(face->library.get(), id.filename, id.index, true);
         const FT_Face opened = face->freeType->get();
         if (!opened) {
             face->path = path;

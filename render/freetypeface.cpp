@@ -63,15 +63,19 @@ private:
     QHash<Key, Mapping> m_files;
 };
 
-FT_Error newFace(FT_Library library, const QByteArray &file, int index, FT_Face *face) {
+} // namespace
+
+const uchar *sharedFileBytes(const QByteArray &file, qint64 *size) {
     static FileMappings mappings;
+    return mappings.map(file, size);
+}
+
+FT_Error newSharedFace(FT_Library library, const QByteArray &file, FT_Long index, FT_Face *face) {
     qint64 size = 0;
-    if (const uchar *bytes = mappings.map(file, &size))
+    if (const uchar *bytes = sharedFileBytes(file, &size))
         return FT_New_Memory_Face(library, bytes, FT_Long(size), index, face);
     return FT_New_Face(library, file.constData(), index, face);
 }
-
-} // namespace
 
 std::unique_ptr<FreeTypeFace> openFreeTypeFace(const QByteArray &file, int index, long charSize) {
     auto freeType = std::make_unique<FreeTypeFace>();
@@ -80,7 +84,7 @@ std::unique_ptr<FreeTypeFace> openFreeTypeFace(const QByteArray &file, int index
     // Qt turns CFF stem darkening on for its library (FreeType leaves it off).
     FT_Bool noStemDarkening = false;
     FT_Property_Set(freeType->library, "cff", "no-stem-darkening", &noStemDarkening);
-    if (newFace(freeType->library, file, index, &freeType->face) ||
+    if (newSharedFace(freeType->library, file, index, &freeType->face) ||
         FT_Set_Char_Size(freeType->face, charSize, charSize, 0, 0))
         return nullptr;
     FT_Set_Transform(freeType->face, nullptr, nullptr);

@@ -40,21 +40,21 @@ void printFaces(const GenerationResult &result, const GenerateOptions &options, 
         printErrorLine(err, faceLine(face));
 }
 
-// Why a generation that was not refused failed; empty when it generated the file.
-QString failureOf(const GenerationResult &result, const QString &path) {
+// Fails, with the line that says why, for a generation that was refused or failed.
+Result<void> checkGenerated(const GenerationResult &result, const QString &path) {
     switch (result.status) {
     case GenerationStatus::Refused:
-        return refusalMessage(result.refusal);
+        return Failure(refusalMessage(result.refusal));
     case GenerationStatus::WriteFailed:
-        return cannotWrite(path, result.errorText);
+        return Failure(cannotWrite(path, result.errorText));
     case GenerationStatus::OutOfMemory:
     case GenerationStatus::RenderFailed:
-        return result.errorText;
+        return Failure(result.errorText);
     case GenerationStatus::Cancelled:
     case GenerationStatus::Generated:
         break;
     }
-    return QString();
+    return {};
 }
 
 // What became of a generation: the exit status, the outputs put in place only after a
@@ -64,9 +64,8 @@ int finish(const GenerationResult &result, GenerateOutputs &outputs, const Gener
            CommandStreams &streams, const std::optional<FitSettings> &fit = std::nullopt) {
     if (result.status == GenerationStatus::Cancelled)
         return cancelledRun(streams.err);
-    const QString failure = failureOf(result, options.outputPath);
-    if (!failure.isEmpty())
-        return failWith(streams.err, failure);
+    if (const Result<void> generated = checkGenerated(result, options.outputPath); !generated)
+        return failWith(streams.err, generated.reason());
     if (interruptRequested())
         return cancelledRun(streams.err);
     const GenerationSummary summary = summarizeGeneration(result);
@@ -152,9 +151,9 @@ GenerateOutcome generate(const GenerateOptions &options, CommandStreams &streams
         outcome.status = cancelledRun(streams.err);
         return outcome;
     }
-    const QString failure = fitFailure(fitted.fit, request.render, options.fitTo.has_value());
-    if (!failure.isEmpty())
-        return failed(failure);
+    if (const Result<void> fit = checkFitted(fitted.fit, request.render, options.fitTo.has_value());
+        !fit)
+        return failed(fit.reason());
     printFaces(fitted.result, options, streams.err);
     outcome.result = fitted.result;
     outcome.fit = fitted.fit.fit;

@@ -71,26 +71,26 @@ FittedGeneration fitAndGenerate(const GenerationRequest &request,
     return fitted;
 }
 
-QString fitFailure(const FitOutcome &fit, const RenderSettings &render, bool toText) {
+Result<void> checkFitted(const FitOutcome &fit, const RenderSettings &render, bool toText) {
     const QString option = toText ? QStringLiteral("--fit-to") : QStringLiteral("--fit");
     switch (fit.status) {
     case FitStatus::NothingToFit:
-        return QStringLiteral("%1: no character to fit (only whitespace, controls or codes that "
-                              "stand for no character)")
-            .arg(option);
+        return Failure(QStringLiteral("%1: no character to fit (only whitespace, controls or codes "
+                                      "that stand for no character)")
+                           .arg(option));
     case FitStatus::NoSizeFits:
-        return QStringLiteral("%1: no size from %2 to %3 points keeps every character whole in a "
-                              "%4x%5 cell")
-            .arg(option)
-            .arg(kSmallestFitSize)
-            .arg(kLargestFitSize)
-            .arg(render.glyphWidth)
-            .arg(render.glyphHeight);
+        return Failure(QStringLiteral("%1: no size from %2 to %3 points keeps every character "
+                                      "whole in a %4x%5 cell")
+                           .arg(option)
+                           .arg(kSmallestFitSize)
+                           .arg(kLargestFitSize)
+                           .arg(render.glyphWidth)
+                           .arg(render.glyphHeight));
     case FitStatus::Fitted:
     case FitStatus::Cancelled:
         break;
     }
-    return QString();
+    return {};
 }
 
 QString fitOptions(const FitSettings &fit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "fontfile/fontfit.h"
 #include "fontfile/generationrequest.h"
 #include "fontfile/generationresult.h"
@@ -28,9 +29,9 @@ FittedGeneration fitAndGenerate(const GenerationRequest &request,
                                 const std::optional<QString> &fitTo, QIODevice &output,
                                 QTextStream &err, bool showProgress, int threads);
 
-// Why a fit found nothing, for the command line's error line; empty when it fitted or was
-// cancelled.
-QString fitFailure(const FitOutcome &fit, const RenderSettings &render, bool toText);
+// Fails, with the command line's error line, when a fit found nothing; a fit that fitted or
+// was cancelled passes.
+Result<void> checkFitted(const FitOutcome &fit, const RenderSettings &render, bool toText);
 
 // The options that reproduce a fitted file: "--size 11.75 --shift-up 1".
 QString fitOptions(const FitSettings &fit);
