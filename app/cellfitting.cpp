@@ -26,12 +26,12 @@ QString noticeOf(FitStatus status) {
 
 std::optional<FitSettings> fitWithProgress(QWidget *window, const GenerationRequest &request) {
     FitOutcome outcome;
-    const WorkEnd end =
+    const Result<void> ran =
         runWithProgress(window, QCoreApplication::translate("MainWindow", "Ajustando fonte"),
                         [&](const GenerationControl &control) {
                             outcome = fitToCell(request.render, unitsToFit(request), control);
                         });
-    if (end == WorkEnd::OutOfMemory) {
+    if (!ran) {
         showNotice(window, noticeText(NoticeId::OutOfMemory));
         return std::nullopt;
     }

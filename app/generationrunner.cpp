@@ -23,13 +23,9 @@ struct SharedProgress {
     std::atomic<bool> cancel{false};
 };
 
-WorkEnd runGuarded(const ControlledWork &work, const GenerationControl &control) {
-    return unlessOutOfMemory([&] { work(control); }) ? WorkEnd::Finished : WorkEnd::OutOfMemory;
-}
-
 } // namespace
 
-WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledWork &work) {
+Result<void> runWithProgress(QWidget *parent, const QString &title, const ControlledWork &work) {
     SharedProgress shared;
     GenerationControl control;
     control.cancel = &shared.cancel;
@@ -37,9 +33,9 @@ WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledW
         shared.total = total;
         shared.done = done;
     };
-    WorkEnd end = WorkEnd::OutOfMemory;
+    Result<void> ran = outOfMemory();
     const std::unique_ptr<QThread> thread(
-        QThread::create([&] { end = runGuarded(work, control); }));
+        QThread::create([&] { ran = unlessOutOfMemory([&] { work(control); }); }));
     const std::unique_ptr<ProgressDialog> dialog = Dialogs::current().openProgress(parent, title);
 
     QEventLoop loop;
@@ -54,21 +50,21 @@ WorkEnd runWithProgress(QWidget *parent, const QString &title, const ControlledW
     thread->start();
     // A thread the system could not create never finishes: there is nothing to wait for.
     if (!thread->isRunning() && !thread->isFinished())
-        return WorkEnd::OutOfMemory;
+        return outOfMemory();
     refresh.start();
     loop.exec();
     thread->wait();
-    return end;
+    return ran;
 }
 
 GenerationResult runWithProgress(QWidget *parent, const Generation &generation) {
     GenerationResult result;
-    const WorkEnd end =
+    const Result<void> ran =
         runWithProgress(parent, QCoreApplication::translate("Dialogs", "Gerando fonte"),
                         [&](const GenerationControl &control) { result = generation(control); });
     // The generation says itself when it ran out of memory; this is for a thread that could
     // not be started, or work around it that ran out.
-    if (end == WorkEnd::OutOfMemory)
+    if (!ran)
         result = outOfMemoryGeneration();
     return result;
 }

@@ -6,18 +6,15 @@
 #include <optional>
 #include <utility>
 
-// Why something failed. reason is the system's words (the error text Qt or the C library
-// gives, or ours where the system has none); notice is what a caller shows first where it
-// needs a second text (the window's notice, with the reason as its details), empty where the
-// reason is all there is to say.
+// Why something failed: the system's words (the error text Qt or the C library gives, or ours
+// where the system has none). A caller that shows more (the window's translated notice, a
+// command line's "cannot write 'FILE': ...") words it itself around this reason.
 struct Failure {
     Failure() = default;
     // Explicit, so a string returned where a value is due is never taken for a failure.
-    explicit Failure(QString reason, QString notice = QString())
-        : reason(std::move(reason)), notice(std::move(notice)) {}
+    explicit Failure(QString reason) : reason(std::move(reason)) {}
 
     QString reason;
-    QString notice;
 };
 
 // A value, or why there is none. Every function of the tool that can fail returns one (or
@@ -62,10 +59,6 @@ public:
     // Why there is no value; empty for a result that is ok().
     const Failure &failure() const { return m_failure; }
     const QString &reason() const { return m_failure.reason; }
-    // The notice, or the reason when the failure has none.
-    const QString &notice() const {
-        return m_failure.notice.isEmpty() ? m_failure.reason : m_failure.notice;
-    }
 
 private:
     std::optional<T> m_value;
@@ -83,9 +76,6 @@ public:
 
     const Failure &failure() const { return m_failure; }
     const QString &reason() const { return m_failure.reason; }
-    const QString &notice() const {
-        return m_failure.notice.isEmpty() ? m_failure.reason : m_failure.notice;
-    }
 
 private:
     bool m_failed = false;

@@ -7,11 +7,11 @@ namespace {
 
 Result<int> half(int number) {
     if (number % 2 != 0)
-        return Failure{QStringLiteral("odd"), QStringLiteral("Not even!")};
+        return Failure(QStringLiteral("odd"));
     return number / 2;
 }
 
-// A failure handed on to a caller of another type keeps both its texts.
+// A failure handed on to a caller of another type keeps its reason.
 Result<QString> halfInWords(int number) {
     const Result<int> halved = half(number);
     if (!halved)
@@ -21,7 +21,7 @@ Result<QString> halfInWords(int number) {
 
 Result<void> check(bool good) {
     if (!good)
-        return Failure{QStringLiteral("bad")};
+        return Failure(QStringLiteral("bad"));
     return {};
 }
 
@@ -33,7 +33,7 @@ class TestResult : public QObject {
 private slots:
     void aValueIsNoFailure();
     void aFailureHasNoValue();
-    void aFailurePassesOnWithItsTexts();
+    void aFailurePassesOnWithItsReason();
     void aValueMayBeMoveOnly();
     void theVoidFormSaysOnlyWhetherAndWhy();
 };
@@ -46,7 +46,6 @@ void TestResult::aValueIsNoFailure() {
     QCOMPARE(*result, 4);
     QCOMPARE(result.valueOr(-1), 4);
     QVERIFY(result.reason().isEmpty());
-    QVERIFY(result.notice().isEmpty());
 }
 
 void TestResult::aFailureHasNoValue() {
@@ -55,19 +54,14 @@ void TestResult::aFailureHasNoValue() {
     QVERIFY(!result);
     QCOMPARE(result.valueOr(-1), -1);
     QCOMPARE(result.reason(), QStringLiteral("odd"));
-    QCOMPARE(result.notice(), QStringLiteral("Not even!"));
-    // Without a notice of its own a failure is shown by its reason.
-    const Result<int> plain = Failure{QStringLiteral("no such file")};
-    QCOMPARE(plain.notice(), QStringLiteral("no such file"));
-    QVERIFY(plain.failure().notice.isEmpty());
+    QCOMPARE(result.failure().reason, QStringLiteral("odd"));
 }
 
-void TestResult::aFailurePassesOnWithItsTexts() {
+void TestResult::aFailurePassesOnWithItsReason() {
     QCOMPARE(halfInWords(10).value(), QStringLiteral("5"));
     const Result<QString> failed = halfInWords(3);
     QVERIFY(!failed);
     QCOMPARE(failed.reason(), QStringLiteral("odd"));
-    QCOMPARE(failed.notice(), QStringLiteral("Not even!"));
     // A value that is itself a string is never taken for a reason.
     const Result<QString> empty = QString();
     QVERIFY(empty.ok());
@@ -87,7 +81,6 @@ void TestResult::theVoidFormSaysOnlyWhetherAndWhy() {
     const Result<void> failed = check(false);
     QVERIFY(!failed);
     QCOMPARE(failed.reason(), QStringLiteral("bad"));
-    QCOMPARE(failed.notice(), QStringLiteral("bad"));
     // A failure without a reason is still a failure.
     QVERIFY(!Result<void>(Failure{}).ok());
     QVERIFY(!Result<int>(Failure{}).ok());
