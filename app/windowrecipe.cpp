@@ -25,8 +25,8 @@ QString pathFrom(const QString &folder, const QString &path) {
     return relative.startsWith(QLatin1String("..")) ? QFileInfo(path).absoluteFilePath() : relative;
 }
 
-} // namespace
-
+// The settings of a file as the command line's: its folder is the one the command line runs
+// in.
 RecipeSettings recipeSettingsOf(const GenerationSettings &settings, const QString &fileName,
                                 const Repertoire &repertoire) {
     const QFileInfo file(fileName);
@@ -53,6 +53,8 @@ RecipeSettings recipeSettingsOf(const GenerationSettings &settings, const QStrin
     recipe.outputName = file.fileName();
     return recipe;
 }
+
+} // namespace
 
 bool WindowRecipe::offerCommandLine(const GeneratedFont &font, const GenerationSettings &settings,
                                     const Repertoire &repertoire) {

@@ -44,8 +44,3 @@ private:
     const QTextEdit *m_customTextBox;
     LastFolder &m_lastFolder;
 };
-
-// The settings of a file as the command line's: its folder is the one the command line runs
-// in.
-RecipeSettings recipeSettingsOf(const GenerationSettings &settings, const QString &fileName,
-                                const Repertoire &repertoire);

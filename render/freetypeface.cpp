@@ -63,12 +63,15 @@ private:
     QHash<Key, Mapping> m_files;
 };
 
-} // namespace
-
+// The file's bytes, mapped once for the process and read by every face of it opened through
+// newSharedFace (a mapping of each face's own counted the file's pages again in the process's
+// memory, once per thread); null when it cannot be mapped.
 const uchar *sharedFileBytes(const QByteArray &file, qint64 *size) {
     static FileMappings mappings;
     return mappings.map(file, size);
 }
+
+} // namespace
 
 FT_Error newSharedFace(FT_Library library, const QByteArray &file, FT_Long index, FT_Face *face) {
     qint64 size = 0;

@@ -25,13 +25,10 @@ public:
     }
 };
 
-// The file's bytes, mapped once for the process and read by every face of it opened through
-// newSharedFace (a mapping of each face's own counted the file's pages again in the process's
-// memory, once per thread); null when it cannot be mapped.
-const uchar *sharedFileBytes(const QByteArray &file, qint64 *size);
-
-// FT_New_Face of file's face `index` through that mapping (FT_New_Face itself when there is
-// none).
+// FT_New_Face of file's face `index` through the file's bytes, mapped once for the process
+// and read by every face of it opened so (a mapping of each face's own counted the file's
+// pages again in the process's memory, once per thread); FT_New_Face itself when the file
+// cannot be mapped.
 FT_Error newSharedFace(FT_Library library, const QByteArray &file, FT_Long index, FT_Face *face);
 
 // Opens file's face `index` (a named instance of a variable font in the bits above 16) at

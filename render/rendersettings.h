@@ -26,7 +26,8 @@ struct RenderSettings {
     int bitsPerPixel = 4;
 };
 
-// glyphFont at fontPointSize.
+// glyphFont at fontPointSize. Glyphs are drawn with drawnGlyphFont; the tests draw their
+// references with this, the same font at 4 bits per pixel.
 QFont sizedGlyphFont(const RenderSettings &settings);
 
 // The size font is drawn at when asked points: a size that is not positive leaves the font at

@@ -6,13 +6,13 @@ std::optional<int> wholeNumber(const QString &text) {
     return ok ? std::optional<int>(number) : std::nullopt;
 }
 
+namespace {
+
 std::optional<double> decimalNumber(const QString &text) {
     bool ok = false;
     const double number = text.toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
 }
-
-namespace {
 
 std::optional<int> numberOf(const QString &text, int) {
     return wholeNumber(text);

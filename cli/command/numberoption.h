@@ -7,9 +7,9 @@
 
 // The numbers the command line's options take, read by one parser: the whole number or the
 // decimal a text spells as QString::toInt and toDouble read it (an optional sign, spaces
-// around it; toDouble also takes an exponent), nothing else.
+// around it; toDouble also takes an exponent), nothing else. The whole number alone is for
+// parts of a value ("32x32"); NumberOption reads both.
 std::optional<int> wholeNumber(const QString &text);
-std::optional<double> decimalNumber(const QString &text);
 
 // An option's number and its limits, in one definition: what the parser accepts, and the
 // range its help and its error line state.
