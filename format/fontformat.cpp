@@ -36,16 +36,16 @@ QByteArray encodeHeader(const FontHeader &header) {
     QByteArray bytes(kHeaderSize, '\0');
     char *data = bytes.data();
     std::memcpy(data + kMagicOffset, kMagic, kMagicSize);
-    data[kConstant12Offset] = kConstant12;
+    data[kConstant12Offset] = lowByte(kConstant12);
     const bool sparse = header.index == IndexForm::Sparse;
     data[kCodeClassOffset] = lowByte(header.codeClass | (sparse ? kSparseClassFlag : 0));
     data[kEncodingIdOffset] = lowByte(header.encodingId);
-    data[kConstant17Offset] = kConstant17;
-    data[kConstant18Offset] = kConstant18;
+    data[kConstant17Offset] = lowByte(kConstant17);
+    data[kConstant18Offset] = lowByte(kConstant18);
     data[kBitsPerPixelOffset] = lowByte(header.bitsPerPixel);
     data[kGlyphWidthOffset] = lowByte(header.glyphWidth);
     data[kGlyphHeightOffset] = lowByte(header.glyphHeight);
-    data[kConstant22Offset] = kConstant22;
+    data[kConstant22Offset] = lowByte(kConstant22);
     if (sparse) {
         const quint32 entries = quint32(header.sparseEntries);
         for (int byte = 0; byte < 4; ++byte)

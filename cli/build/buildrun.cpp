@@ -11,6 +11,7 @@
 #include "fileio/filewriter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -247,9 +248,13 @@ Result<void> writeDepfile(const BuildRequest &request, const QList<RecipeFont> &
     return written ? written : Failure(cannotWrite(*request.depfilePath, written.reason()));
 }
 
+// The stamp's time is what counts: an existing file keeps its content (a stamp given the name
+// of a file that matters must not cost it), only its modification time moves.
 Result<void> touch(const QString &path) {
     QFile stamp(path);
-    if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!stamp.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Failure(cannotWrite(path, stamp.errorString()));
+    if (!stamp.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime))
         return Failure(cannotWrite(path, stamp.errorString()));
     return {};
 }

@@ -354,6 +354,18 @@ void TestBuild::depfileAndStamp() {
                  .status,
              0);
     QVERIFY(QFile::exists(path("fonts.stamp")));
+    // A stamp that exists keeps what it holds: only its time moves.
+    write("fonts.stamp", "kept");
+    QFile stamp(path("fonts.stamp"));
+    QVERIFY(stamp.open(QIODevice::ReadWrite));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    QVERIFY(stamp.setFileTime(old, QFileDevice::FileModificationTime));
+    stamp.close();
+    QCOMPARE(runCli({"build", "fonts.toml", "--depfile", "deps/fonts.d", "--stamp", "fonts.stamp"})
+                 .status,
+             0);
+    QCOMPARE(fileBytes(path("fonts.stamp")), QByteArray("kept"));
+    QVERIFY(QFileInfo(path("fonts.stamp")).lastModified() > old.addSecs(60));
     const QString depfile = QString::fromUtf8(fileBytes(path("deps/fonts.d")));
     QStringList lines = depfile.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.takeFirst(), path("fonts.stamp") + ": \\");
