@@ -67,20 +67,15 @@ grab_window() { /usr/bin/python3 "$HERE/xwindow.py" grab "$1" "$2"; }
 grab_screen() { /usr/bin/python3 "$HERE/xwindow.py" screen "$1" "$2" "$3"; }
 colour_box() { /usr/bin/python3 "$HERE/xwindow.py" box "$1" "$2"; }
 
-# Asks window $1 to close, as a window manager does, until APP_PID ends, and sets
-# EXIT_STATUS. On a loaded machine the program has been seen to let a first request pass
-# unanswered; like a user clicking again, the request is repeated every 5 s, for 30 s.
-# Runs in this shell (not in a command substitution), since only the shell that started
-# the program can wait for it.
+# Asks window $1 to close, once, as a window manager does, waits up to 30 s for APP_PID to
+# end, and sets EXIT_STATUS. Once: the request is delivered for sure (see xwindow.py), so a
+# program that lets it pass unanswered is at fault. Runs in this shell (not in a command
+# substitution), since only the shell that started the program can wait for it.
 close_until_exit() {
-    local attempt
-    for attempt in $(seq 6); do
-        # Once the program is on its way out, the window may be gone.
-        close_window "$1" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 "$APP_PID" 2>/dev/null || break 2
-            sleep 0.1
-        done
+    close_window "$1"
+    for _ in $(seq 300); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
     done
     if kill -0 "$APP_PID" 2>/dev/null; then
         echo "the program did not exit" >&2

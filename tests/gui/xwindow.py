@@ -25,7 +25,9 @@ def close(window_id):
     message = event.ClientMessage(window=window, client_type=protocols,
                                   data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)
-    dpy.flush()
+    # A round trip, not a flush: the X server drops a client that has hung up without reading
+    # what it still had to read, so a request sent just before exiting may never be carried out.
+    dpy.sync()
 
 
 def png(width, height, rgb_rows):
